@@ -1,0 +1,49 @@
+#include "engine/core/ComponentType.h"
+
+namespace engine {
+namespace {
+struct Tables {
+    std::unordered_map<std::type_index, std::unique_ptr<ComponentType>> byType;
+    std::unordered_map<std::string, ComponentType*> byName;
+};
+Tables& tables() {
+    static Tables t;
+    return t;
+}
+}  // namespace
+
+ComponentType& ComponentRegistry::Of(std::type_index type) {
+    auto& t = tables();
+    auto it = t.byType.find(type);
+    if (it != t.byType.end()) return *it->second;
+    auto entry = std::make_unique<ComponentType>();
+    entry->type = type;
+    entry->name = type.name();
+    auto* raw = entry.get();
+    t.byType.emplace(type, std::move(entry));
+    return *raw;
+}
+
+ComponentType* ComponentRegistry::Find(const std::string& name) {
+    auto& t = tables();
+    auto it = t.byName.find(name);
+    return it == t.byName.end() ? nullptr : it->second;
+}
+
+void ComponentRegistry::SetName(ComponentType& type, const std::string& name) {
+    auto& t = tables();
+    if (!type.name.empty()) {
+        auto it = t.byName.find(type.name);
+        if (it != t.byName.end() && it->second == &type) t.byName.erase(it);
+    }
+    type.name = name;
+    t.byName[name] = &type;
+}
+
+std::vector<ComponentType*> ComponentRegistry::All() {
+    std::vector<ComponentType*> out;
+    for (auto& [name, type] : tables().byName) out.push_back(type);
+    return out;
+}
+
+}  // namespace engine
