@@ -45,6 +45,11 @@ Engine::Engine() {
 
 Engine::~Engine() {
     DestroyAll();
+    // Owned systems go last (objects' OnDestroy may still reach them), in reverse creation order.
+    while (!ownedSystems_.empty()) {
+        RemoveSystem(ownedSystems_.back().second.get());
+        ownedSystems_.pop_back();
+    }
     if (current_ == this) current_ = nullptr;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <typeindex>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -47,9 +49,26 @@ public:
     /// Steps `seconds` in frames of `dt`.
     void Advance(float seconds, float dt = 1.0f / 60.0f);
 
-    /// Systems are called in the order added; the engine does not own them.
+    /// Systems are called in the order added; the engine does not own these.
     void AddSystem(EngineSystem* system);
     void RemoveSystem(EngineSystem* system);
+    /// The engine-owned system of type T, created (and added) on first use; destroyed with the
+    /// engine, so no state survives from one engine to the next.
+    template <typename T> T& GetSystem() {
+        for (auto& [type, sys] : ownedSystems_)
+            if (type == typeid(T)) return static_cast<T&>(*sys);
+        auto owned = std::make_unique<T>();
+        T& ref = *owned;
+        ownedSystems_.emplace_back(typeid(T), std::move(owned));
+        AddSystem(&ref);
+        return ref;
+    }
+    /// The owned system of type T if it was created, else null.
+    template <typename T> T* FindSystem() {
+        for (auto& [type, sys] : ownedSystems_)
+            if (type == typeid(T)) return static_cast<T*>(sys.get());
+        return nullptr;
+    }
 
     /// Sends pause/focus/quit to every active behaviour.
     void SendApplicationPause(bool paused);
@@ -92,6 +111,7 @@ private:
     Event<Scene&> sceneUnloaded_;
 
     std::vector<EngineSystem*> systems_;
+    std::vector<std::pair<std::type_index, std::unique_ptr<EngineSystem>>> ownedSystems_;
     std::vector<std::unique_ptr<Scene>> scenes_;
     Scene* active_ = nullptr;
     Scene* kept_ = nullptr;

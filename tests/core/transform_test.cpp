@@ -1,0 +1,110 @@
+// Transform maths: world/local conversion, Euler read-back, re-parenting.
+#include <gtest/gtest.h>
+
+#include "engine/core/Engine.h"
+
+using namespace engine;
+
+namespace {
+
+void ExpectNear(Vector3 a, Vector3 b, float eps = 1e-4f) {
+    EXPECT_NEAR(a.x, b.x, eps);
+    EXPECT_NEAR(a.y, b.y, eps);
+    EXPECT_NEAR(a.z, b.z, eps);
+}
+
+class TransformTest : public ::testing::Test {
+protected:
+    Engine engine;
+};
+
+TEST_F(TransformTest, ChildWorldPoseComposesParentScaleRotationAndPosition) {
+    auto* p = GameObject::Create("P")->transform();
+    p->SetPosition({10, 0, 0});
+    p->SetEulerAngles({0, 0, 90});
+    p->SetLocalScale({2, 2, 2});
+    auto* c = GameObject::Create("C", p)->transform();
+    c->SetLocalPosition({1, 0, 0});
+    ExpectNear(c->position(), {10, 2, 0});
+    ExpectNear(p->TransformPoint({1, 0, 0}), {10, 2, 0});
+    ExpectNear(p->InverseTransformPoint({10, 2, 0}), {1, 0, 0});
+    ExpectNear(c->lossyScale(), {2, 2, 2});
+    c->SetPosition({10, -4, 0});
+    ExpectNear(c->localPosition(), {-2, 0, 0});
+    // Moving the parent moves the cached child.
+    p->SetPosition({0, 0, 0});
+    ExpectNear(c->position(), {0, -4, 0});
+}
+
+struct EulerCase { Vector3 in; Vector3 out; };
+
+class EulerTable : public ::testing::TestWithParam<EulerCase> {};
+
+TEST_P(EulerTable, ReadsBackInZeroTo360) {
+    Engine engine;
+    auto* t = GameObject::Create("T")->transform();
+    t->SetLocalEulerAngles(GetParam().in);
+    ExpectNear(t->localEulerAngles(), GetParam().out, 1e-3f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Angles, EulerTable, ::testing::Values(
+    EulerCase{{0, 0, 90}, {0, 0, 90}},
+    EulerCase{{0, 0, -90}, {0, 0, 270}},
+    EulerCase{{0, 0, 450}, {0, 0, 90}},
+    EulerCase{{0, 0, 180}, {0, 0, 180}},
+    EulerCase{{30, 45, 60}, {30, 45, 60}},
+    EulerCase{{0, 0, 0}, {0, 0, 0}},
+    EulerCase{{0, 0, 359.5f}, {0, 0, 359.5f}}));
+
+TEST_F(TransformTest, ReparentKeepsWorldPoseOrLocalPoseAsAsked) {
+    auto* a = GameObject::Create("A")->transform();
+    a->SetPosition({5, 5, 0});
+    a->SetEulerAngles({0, 0, 45});
+    a->SetLocalScale({2, 1, 1});
+    auto* x = GameObject::Create("X")->transform();
+    x->SetPosition({1, 2, 0});
+    x->SetEulerAngles({0, 0, 10});
+
+    x->SetParent(a, true);
+    ExpectNear(x->position(), {1, 2, 0});
+    EXPECT_NEAR(x->eulerAngles().z, 10, 1e-3f);
+    EXPECT_EQ(x->parent(), a);
+
+    x->SetParent(nullptr, false);
+    EXPECT_EQ(x->parent(), nullptr);
+    ExpectNear(x->position(), x->localPosition());  // a root: world pose is local pose
+
+    auto* y = GameObject::Create("Y")->transform();
+    y->SetLocalPosition({1, 0, 0});
+    y->SetParent(a, false);
+    ExpectNear(y->localPosition(), {1, 0, 0});
+    ExpectNear(y->position(), a->TransformPoint({1, 0, 0}));
+}
+
+TEST_F(TransformTest, CannotParentUnderOwnDescendant) {
+    auto* a = GameObject::Create("A")->transform();
+    auto* b = GameObject::Create("B", a)->transform();
+    a->SetParent(b);
+    EXPECT_EQ(a->parent(), nullptr);
+    EXPECT_EQ(b->parent(), a);
+}
+
+TEST_F(TransformTest, ReparentingUnderAnInactiveParentDisablesTheObject) {
+    struct Flag : Behaviour {
+        int enables = 0, disables = 0;
+        void OnEnable() override { ++enables; }
+        void OnDisable() override { ++disables; }
+    };
+    auto* off = GameObject::Create("Off");
+    off->SetActive(false);
+    auto* go = GameObject::Create("Go");
+    auto* f = go->AddComponent<Flag>();
+    go->transform()->SetParent(off->transform());
+    EXPECT_FALSE(go->activeInHierarchy());
+    EXPECT_EQ(f->disables, 1);
+    go->transform()->SetParent(nullptr);
+    EXPECT_TRUE(go->activeInHierarchy());
+    EXPECT_EQ(f->enables, 2);
+}
+
+}  // namespace
