@@ -11,11 +11,19 @@ constexpr std::uint64_t kMultiplier = 6364136223846793005ULL;
 constexpr std::uint64_t kIncrement = 1442695040888963407ULL;
 }  // namespace
 
+std::uint32_t Random::Step() {
+    std::uint64_t old = state_;
+    state_ = old * kMultiplier + kIncrement;
+    auto xorshifted = static_cast<std::uint32_t>(((old >> 18u) ^ old) >> 27u);
+    auto rot = static_cast<std::uint32_t>(old >> 59u);
+    return (xorshifted >> rot) | (xorshifted << ((32u - rot) & 31u));
+}
+
 void Random::Seed(std::uint64_t seed) {
     state_ = 0;
-    NextUInt();
+    Step();
     state_ += seed;
-    NextUInt();
+    Step();
     seeded_ = true;
 }
 
@@ -31,12 +39,8 @@ void Random::InitState(int seed) {
 }
 
 std::uint32_t Random::NextUInt() {
-    if (!seeded_) EnsureSeeded();
-    std::uint64_t old = state_;
-    state_ = old * kMultiplier + kIncrement;
-    auto xorshifted = static_cast<std::uint32_t>(((old >> 18u) ^ old) >> 27u);
-    auto rot = static_cast<std::uint32_t>(old >> 59u);
-    return (xorshifted >> rot) | (xorshifted << ((32u - rot) & 31u));
+    EnsureSeeded();
+    return Step();
 }
 
 int Random::Range(int min, int max) {
@@ -63,8 +67,9 @@ float Random::value() {
 }
 
 float Random::Range(float min, float max) {
-    double t = value();
-    double v = double(min) + (double(max) - double(min)) * t;
+    // An explicit fused multiply-add is rounded once on every platform, whatever the compiler
+    // would contract on its own.
+    double v = std::fma(double(max) - double(min), double(value()), double(min));
     // Rounding to float may step just past an end; keep both ends inclusive and never beyond.
     auto lo = std::min(min, max), hi = std::max(min, max);
     return std::clamp(static_cast<float>(v), lo, hi);

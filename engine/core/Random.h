@@ -35,6 +35,8 @@ public:
 
 private:
     static void EnsureSeeded();
+    /// One generator step (PCG32 XSH-RR output of the old state).
+    static std::uint32_t Step();
     static void Seed(std::uint64_t seed);
     /// Coordinate in [-1, 1] on a grid of 2^-23 steps (exact in float and double).
     static double SignedUnit();

@@ -1,0 +1,77 @@
+#pragma once
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Event.h"
+
+namespace engine {
+
+/// Operating system the game was built for.
+enum class Platform { Linux, Windows, MacOS, Android, IOS, Other };
+
+/// Per-engine application state; reach it through Application or
+/// `Engine::current()->GetSystem<ApplicationSystem>()`, so nothing leaks between engines.
+class ApplicationSystem : public EngineSystem {
+public:
+    /// Frames per second the app loop aims for; -1 (or any value <= 0) means unlimited.
+    int targetFrameRate = -1;
+    /// Whether uncaught failures would be reported to a crash service; a flag only.
+    bool automaticExceptionReporting = true;
+    /// Set by Application::Quit and Application::NotifyQuit; the app loop leaves when it reads true.
+    bool quitting = false;
+    /// Replaces the built-in version string when not empty.
+    std::string versionOverride;
+
+    /// Raised by Application::NotifyPause with true when the app goes to the background.
+    Event<bool> pauseChanged;
+    /// Raised by Application::NotifyFocus with the new focus state (input cancels touches on loss).
+    Event<bool> focusChanged;
+};
+
+/// The running application, as game code sees it. Settings live in the current engine's
+/// ApplicationSystem; without an engine, getters return the defaults and setters do nothing.
+class Application {
+public:
+    static int targetFrameRate();
+    static void SetTargetFrameRate(int fps);
+
+    /// Version as text that parses as a number ("1.0" unless the build or SetVersion says otherwise).
+    static std::string version();
+    /// Overrides the version for the current engine (tests of version comparisons).
+    static void SetVersion(std::string version);
+    /// "Trickset".
+    static std::string productName();
+    /// Reverse-domain application id, "com.velmora.trickset"; store links append it.
+    static std::string identifier();
+
+    /// Switches crash reporting; failures are logged whatever the switch says.
+    static void SetAutomaticExceptionReporting(bool enabled);
+    static bool automaticExceptionReporting();
+
+    /// The user's writable data folder (Paths::userDataPath()).
+    static std::string persistentDataPath();
+
+    static Platform platform();
+    /// True on Android and iOS.
+    static bool isMobilePlatform();
+    /// Always false: there is no editor.
+    static bool isEditor() { return false; }
+
+    /// Asks the app loop to quit after this frame.
+    static void Quit();
+    /// True once Quit() was asked for or NotifyQuit() ran.
+    static bool isQuitting();
+
+    /// The app went to the background (true) or came back (false): sent to every behaviour and
+    /// to pauseChanged listeners, then on pause the key-value store is saved.
+    static void NotifyPause(bool paused);
+    /// The app gained or lost focus: sent to every behaviour and to focusChanged listeners.
+    static void NotifyFocus(bool focused);
+    /// The app is about to exit: sent to every behaviour, then the key-value store is saved.
+    static void NotifyQuit();
+
+    /// The current engine's application state, or null when no engine is running.
+    static ApplicationSystem* system();
+};
+
+}  // namespace engine

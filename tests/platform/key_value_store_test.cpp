@@ -1,0 +1,271 @@
+// Key-value store: kinds, persistence, damaged files and atomic saves.
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <climits>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/platform/KeyValueStore.h"
+#include "temp_env.h"
+
+using engine::KeyValueStore;
+using engine::LogCapture;
+using engine::LogLevel;
+namespace fs = std::filesystem;
+
+namespace {
+
+class KeyValueStoreTest : public ::testing::Test {
+protected:
+    testutil::TempDir dir;
+    fs::path file() const { return dir.path() / KeyValueStore::kFileName; }
+    // Writes a small valid file through the store itself.
+    void SaveBaseline() {
+        KeyValueStore s(dir.path());
+        s.SetInt("level", 7);
+        s.SetString("name", "first");
+        ASSERT_TRUE(s.Save());
+    }
+};
+
+TEST_F(KeyValueStoreTest, EveryKindSurvivesSaveAndFreshLoad) {
+    const std::vector<std::pair<std::string, int>> ints = {
+        {"zero", 0}, {"negative", -1}, {"min", INT_MIN}, {"max", INT_MAX},
+        {"key with spaces", 3}, {"", 4}, {"quote\"key", 5}, {"new\nline", 6}, {"ключ 🔑", 8},
+    };
+    const std::vector<std::pair<std::string, float>> floats = {
+        {"tenth", 0.1f}, {"negzero", -0.0f}, {"tiny", 1e-38f}, {"denormal", 1e-45f},
+        {"huge", FLT_MAX}, {"third", -1.0f / 3.0f}, {"inf", INFINITY}, {"-inf", -INFINITY},
+    };
+    const std::vector<std::pair<std::string, std::string>> strings = {
+        {"empty", ""}, {"spaces", "  two  spaces  "}, {"quotes", "say \"hi\" and 'bye'"},
+        {"newlines", "line1\nline2\r\n\tend"}, {"unicode", "héllo ✓ 🐱 日本"},
+        {"backslash", "C:\\path\\file"}, {"nul", std::string("a\0b", 3)}, {"json", "{\"int\": 1}"},
+    };
+    {
+        KeyValueStore s(dir.path());
+        for (auto& [k, v] : ints) s.SetInt(k, v);
+        for (auto& [k, v] : floats) s.SetFloat(k, v);
+        for (auto& [k, v] : strings) s.SetString(k, v);
+        s.SetFloat("nan", NAN);
+        ASSERT_TRUE(s.Save());
+    }
+    LogCapture log;
+    KeyValueStore s(dir.path());
+    for (auto& [k, v] : ints) EXPECT_EQ(s.GetInt(k, 42), v) << k;
+    for (auto& [k, v] : floats) {
+        float got = s.GetFloat(k, 42.0f);
+        EXPECT_EQ(got, v) << k;
+        EXPECT_EQ(std::signbit(got), std::signbit(v)) << k;
+    }
+    for (auto& [k, v] : strings) EXPECT_EQ(s.GetString(k, "default"), v) << k;
+    EXPECT_TRUE(std::isnan(s.GetFloat("nan", 0.0f)));
+    EXPECT_EQ(log.Count(LogLevel::Error), 0);
+}
+
+TEST_F(KeyValueStoreTest, ReadingAnotherKindGivesTheDefault) {
+    auto check = [](const KeyValueStore& r) {
+        EXPECT_EQ(r.GetFloat("i", -1.0f), -1.0f);
+        EXPECT_EQ(r.GetString("i", "d"), "d");
+        EXPECT_EQ(r.GetInt("f", -1), -1);
+        EXPECT_EQ(r.GetString("f", "d"), "d");
+        EXPECT_EQ(r.GetInt("s", -1), -1);
+        EXPECT_EQ(r.GetFloat("s", -1.0f), -1.0f);
+        EXPECT_EQ(r.GetInt("missing", 9), 9);
+    };
+    KeyValueStore s(dir.path());
+    s.SetInt("i", 1);
+    s.SetFloat("f", 2.0f);  // a whole number, so the file must not turn it into an int
+    s.SetString("s", "3");
+    check(s);
+    ASSERT_TRUE(s.Save());
+    // The kind is stored with the value.
+    check(KeyValueStore(dir.path()));
+}
+
+TEST_F(KeyValueStoreTest, SettingAnotherKindReplacesTheValue) {
+    KeyValueStore s(dir.path());
+    s.SetInt("k", 1);
+    s.SetString("k", "text");
+    EXPECT_EQ(s.GetInt("k", -1), -1);
+    EXPECT_EQ(s.GetString("k"), "text");
+    ASSERT_TRUE(s.Save());
+    KeyValueStore r(dir.path());
+    EXPECT_EQ(r.GetString("k"), "text");
+    EXPECT_EQ(r.GetInt("k", -1), -1);
+}
+
+TEST_F(KeyValueStoreTest, HasAndDeletePersist) {
+    {
+        KeyValueStore s(dir.path());
+        s.SetInt("a", 1);
+        s.SetFloat("b", 2.0f);
+        s.SetString("c", "");
+        EXPECT_TRUE(s.HasKey("a"));
+        EXPECT_TRUE(s.HasKey("c"));  // an empty text is still a value
+        EXPECT_FALSE(s.HasKey("z"));
+        s.DeleteKey("a");
+        s.DeleteKey("z");  // absent: nothing happens
+        EXPECT_FALSE(s.HasKey("a"));
+        EXPECT_EQ(s.GetInt("a", 5), 5);
+        ASSERT_TRUE(s.Save());
+    }
+    {
+        KeyValueStore s(dir.path());
+        EXPECT_FALSE(s.HasKey("a"));
+        EXPECT_TRUE(s.HasKey("b"));
+        EXPECT_TRUE(s.HasKey("c"));
+        s.DeleteAll();
+        EXPECT_FALSE(s.HasKey("b"));
+        ASSERT_TRUE(s.Save());
+    }
+    KeyValueStore s(dir.path());
+    EXPECT_FALSE(s.HasKey("b"));
+    EXPECT_FALSE(s.HasKey("c"));
+}
+
+// A write before any read must not start from an empty store and wipe the file's other keys.
+TEST_F(KeyValueStoreTest, WriteBeforeFirstReadKeepsStoredKeys) {
+    SaveBaseline();
+    KeyValueStore s(dir.path());
+    s.SetInt("other", 1);
+    ASSERT_TRUE(s.Save());
+    KeyValueStore r(dir.path());
+    EXPECT_EQ(r.GetInt("level"), 7);
+    EXPECT_EQ(r.GetInt("other"), 1);
+}
+
+TEST_F(KeyValueStoreTest, FileIsReadOnFirstAccessNotAtConstruction) {
+    KeyValueStore s(dir.path());
+    SaveBaseline();
+    EXPECT_EQ(s.GetInt("level"), 7);
+}
+
+TEST_F(KeyValueStoreTest, SavesOnlyWhenSomethingChanged) {
+    KeyValueStore s(dir.path());
+    EXPECT_TRUE(s.Save());
+    EXPECT_FALSE(fs::exists(file())) << "nothing was set, nothing should be written";
+    s.SetInt("level", 7);
+    EXPECT_TRUE(s.dirty());
+    ASSERT_TRUE(s.Save());
+    EXPECT_FALSE(s.dirty());
+
+    s.SetInt("level", 7);    // same value
+    s.DeleteKey("missing");  // nothing to delete
+    EXPECT_FALSE(s.dirty());
+    // Replace the file behind the store's back: a save without changes must not rewrite it.
+    testutil::WriteFile(file(), "marker");
+    EXPECT_TRUE(s.Save());
+    EXPECT_EQ(testutil::ReadFile(file()), "marker");
+}
+
+struct DamagedCase {
+    const char* name;
+    std::string (*make)(const std::string& valid);
+};
+
+void PrintTo(const DamagedCase& c, std::ostream* os) { *os << c.name; }
+
+class DamagedFileTest : public KeyValueStoreTest, public ::testing::WithParamInterface<DamagedCase> {};
+
+TEST_P(DamagedFileTest, ReadsDefaultsWithOneErrorAndKeepsTheFileAside) {
+    SaveBaseline();
+    const std::string damaged = GetParam().make(testutil::ReadFile(file()));
+    testutil::WriteFile(file(), damaged);
+
+    LogCapture log;
+    KeyValueStore s(dir.path());
+    EXPECT_EQ(s.GetInt("level", -1), -1);
+    EXPECT_EQ(s.GetString("name", "d"), "d");
+    EXPECT_FALSE(s.HasKey("level"));
+    s.GetInt("again");  // loading happens once
+    EXPECT_EQ(log.Count(LogLevel::Error), 1);
+    EXPECT_EQ(log.lines().size(), 1u);
+
+    fs::path aside = file();
+    aside += ".corrupt";
+    EXPECT_EQ(testutil::ReadFile(aside), damaged) << "the damaged bytes must be kept";
+
+    // The store goes on working: a new save gives a clean file.
+    s.SetInt("level", 2);
+    ASSERT_TRUE(s.Save());
+    LogCapture quiet;
+    EXPECT_EQ(KeyValueStore(dir.path()).GetInt("level"), 2);
+    EXPECT_EQ(quiet.Count(LogLevel::Error), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DamagedFileTest,
+    ::testing::Values(
+        DamagedCase{"Garbage", [](const std::string&) { return std::string("\x01\xff not a store \x7f"); }},
+        DamagedCase{"Truncated", [](const std::string& v) { return v.substr(0, v.size() / 2); }},
+        DamagedCase{"TruncatedAtLastBrace", [](const std::string& v) { return v.substr(0, v.rfind('}')); }},
+        DamagedCase{"Empty", [](const std::string&) { return std::string(); }},
+        DamagedCase{"NotAnObject", [](const std::string&) { return std::string("[1, 2, 3]"); }},
+        DamagedCase{"WrongKindInSection", [](const std::string&) {
+            return std::string(R"({"format": 1, "int": {"level": "seven"}})");
+        }},
+        DamagedCase{"IntOutOfRange", [](const std::string&) {
+            return std::string(R"({"format": 1, "int": {"level": 4294967296}})");
+        }},
+        DamagedCase{"InvalidUtf8", [](const std::string&) {
+            return std::string("{\"format\": 1, \"string\": {\"name\": \"\xc3\x28\"}}");
+        }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(KeyValueStoreTest, SaveInterruptedBeforeRenameLeavesPreviousFile) {
+    SaveBaseline();
+    const std::string before = testutil::ReadFile(file());
+    {
+        KeyValueStore s(dir.path());
+        s.SetInt("level", 8);
+        s.SetBeforeRenameHook([] { return false; });  // "crash" after the temp file is complete
+        LogCapture log;
+        EXPECT_FALSE(s.Save());
+        EXPECT_EQ(log.Count(LogLevel::Error), 1);
+        EXPECT_TRUE(s.dirty()) << "the change stays pending for a later save";
+    }
+    EXPECT_EQ(testutil::ReadFile(file()), before);
+    EXPECT_TRUE(fs::exists(dir.path() / (std::string(KeyValueStore::kFileName) + ".tmp")));
+
+    LogCapture log;
+    KeyValueStore r(dir.path());
+    EXPECT_EQ(r.GetInt("level"), 7);
+    EXPECT_EQ(log.Count(LogLevel::Error), 0) << "a leftover temporary file is not an error";
+}
+
+TEST_F(KeyValueStoreTest, HalfWrittenTemporaryFileIsIgnored) {
+    SaveBaseline();
+    KeyValueStore s(dir.path());
+    testutil::WriteFile(s.tempPath(), "{\"format\": 1, \"int\": {\"lev");
+    LogCapture log;
+    EXPECT_EQ(s.GetInt("level"), 7);
+    s.SetInt("level", 9);
+    ASSERT_TRUE(s.Save());  // the stale temporary file is simply overwritten
+    EXPECT_EQ(KeyValueStore(dir.path()).GetInt("level"), 9);
+    EXPECT_FALSE(fs::exists(s.tempPath()));
+    EXPECT_EQ(log.Count(LogLevel::Error), 0);
+}
+
+TEST_F(KeyValueStoreTest, UnwritableFolderLogsOneErrorAndKeepsChanges) {
+    testutil::WriteFile(dir.path() / "blocker", "a file where the folder should be");
+    KeyValueStore s(dir.path() / "blocker" / "data");
+    s.SetInt("level", 3);
+    LogCapture log;
+    EXPECT_FALSE(s.Save());
+    EXPECT_EQ(log.Count(LogLevel::Error), 1);
+    EXPECT_TRUE(s.dirty());
+    EXPECT_EQ(s.GetInt("level"), 3);
+}
+
+TEST_F(KeyValueStoreTest, CreatesMissingFolderOnSave) {
+    KeyValueStore s(dir.path() / "a" / "b");
+    s.SetString("k", "v");
+    ASSERT_TRUE(s.Save());
+    EXPECT_EQ(KeyValueStore(dir.path() / "a" / "b").GetString("k"), "v");
+}
+
+}  // namespace
