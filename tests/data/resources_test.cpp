@@ -1,0 +1,204 @@
+// Resources: path resolution, caching, asynchronous and folder loads, unloading, data assets.
+#include <gtest/gtest.h>
+
+#include "engine/core/Time.h"
+#include "engine/data/ResourceCache.h"
+#include "engine/data/Schema.h"
+#include "tests/data/DataFixture.h"
+
+using namespace engine;
+using namespace datatest;
+
+namespace {
+
+/// An asset kind of another layer, loaded by a counting loader.
+struct Blob {
+    std::string bytes;
+};
+
+/// A component holding a prefab by path.
+class Holder : public Component {
+public:
+    AssetRef<GameObject> prefab;
+    static void Describe(Schema<Holder>& s) {
+        s.Base<Component>();
+        s.Field("prefab", &Holder::prefab);
+    }
+};
+
+class ResourcesTest : public DataTest {
+protected:
+    void SetUp() override {
+        DataTest::SetUp();
+        loads = 0;
+        Resources::RegisterLoader<Blob>({".blob", ".bin"}, [](const fs::path& file, std::string_view) {
+            ++loads;
+            auto b = std::make_shared<Blob>();
+            if (!Resources::ReadFile(file, b->bytes)) return std::shared_ptr<Blob>();
+            return b;
+        });
+    }
+    static inline int loads = 0;
+};
+
+TEST_F(ResourcesTest, LoadTriesExtensionsInOrderAndCachesPerPath) {
+    Write("Art/a.bin", "from bin");
+    Write("Art/a.blob", "from blob");
+    Write("Art/b.bin", "only bin");
+    auto a = Resources::Load<Blob>("Art/a");
+    auto again = Resources::Load<Blob>("Art/a");
+    auto b = Resources::Load<Blob>("Art/b");
+    ASSERT_TRUE(a && b);
+    EXPECT_EQ(a->bytes, "from blob");
+    EXPECT_EQ(b->bytes, "only bin");
+    EXPECT_EQ(a.get(), again.get());
+    EXPECT_EQ(loads, 2);
+    EXPECT_EQ(a.path(), "Art/a");
+    EXPECT_EQ(Resources::PathOf(a.get()), "Art/a");
+
+    LogCapture capture;
+    EXPECT_FALSE(Resources::Load<Blob>("Art/c"));
+    EXPECT_EQ(capture.Count(LogLevel::Error), 1);
+    EXPECT_TRUE(capture.Contains("no Blob at 'Art/c' (tried .blob, .bin)", LogLevel::Error));
+}
+
+TEST_F(ResourcesTest, LoadAsyncIsReadyOnALaterFrame) {
+    Write("Art/a.blob", "x");
+    auto request = Resources::LoadAsync<Blob>("Art/a");
+    int completions = 0;
+    request->OnCompleted([&](ResourceRequest<Blob>& r) {
+        ++completions;
+        EXPECT_TRUE(r.isDone());
+    });
+    EXPECT_FALSE(request->isDone());
+    EXPECT_FLOAT_EQ(request->progress(), 0.0f);
+    EXPECT_EQ(loads, 0);
+
+    engine.Step(0.016f);
+    EXPECT_TRUE(request->isDone());
+    EXPECT_FLOAT_EQ(request->progress(), 1.0f);
+    EXPECT_EQ(completions, 1);
+    ASSERT_TRUE(request->asset());
+    EXPECT_EQ(request->asset().get(), Resources::Load<Blob>("Art/a").get());  // cached by the async load
+    engine.Step(0.016f);
+    EXPECT_EQ(completions, 1);
+
+    // A callback added after completion runs at once; a failed load completes with no asset.
+    request->OnCompleted([&](ResourceRequest<Blob>&) { ++completions; });
+    EXPECT_EQ(completions, 2);
+    auto missing = Resources::LoadAsync<Blob>("Art/none");
+    LogCapture capture;
+    engine.Step(0.016f);
+    EXPECT_TRUE(missing->isDone());
+    EXPECT_FALSE(missing->asset());
+    EXPECT_EQ(capture.Count(LogLevel::Error), 1);
+}
+
+TEST_F(ResourcesTest, LoadAsyncRequestedDuringAFrameCompletesOnTheNext) {
+    Write("Art/a.blob", "x");
+    std::shared_ptr<ResourceRequest<Blob>> request;
+    int frameDone = 0;
+    engine.Step(0.016f);
+    request = Resources::LoadAsync<Blob>("Art/a");  // as from an Update of frame 1
+    request->OnCompleted([&](ResourceRequest<Blob>&) { frameDone = Time::frameCount(); });
+    engine.Step(0.016f);
+    EXPECT_EQ(frameDone, 2);
+}
+
+TEST_F(ResourcesTest, LoadAllFindsEveryAssetOfTheKindUnderAFolder) {
+    Write("Texts/b.txt", "b");
+    Write("Texts/sub/a.json", "{}");
+    Write("Texts/c.png", "not text");
+    Write("Other/d.txt", "d");
+    auto all = Resources::LoadAll<TextAsset>("Texts");
+    ASSERT_EQ(all.size(), 2u);
+    EXPECT_EQ(all[0].path(), "Texts/b");
+    EXPECT_EQ(all[1].path(), "Texts/sub/a");
+    EXPECT_EQ(all[1]->name, "a");
+
+    LogCapture capture;
+    EXPECT_TRUE(Resources::LoadAll<TextAsset>("Nope").empty());
+    EXPECT_TRUE(Resources::LoadAll<TextAsset>("../Texts").empty());
+    EXPECT_EQ(capture.Count(LogLevel::Error), 2);
+}
+
+TEST_F(ResourcesTest, UnloadUnusedAssetsDropsWhatNobodyHolds) {
+    Write("Art/kept.blob", "k");
+    Write("Art/dropped.blob", "d");
+    Write("Prefabs/Thing.json", R"({"name": "Thing", "components": [{"type": "Test.Manager", "notes": "Art/text"}]})");
+    Write("Art/text.txt", "held by the prefab");
+    auto kept = Resources::Load<Blob>("Art/kept");
+    Resources::Load<Blob>("Art/dropped");
+    Ref<GameObject> thing = Resources::Load<GameObject>("Prefabs/Thing").get();
+    ASSERT_TRUE(thing);
+    EXPECT_EQ(engine.GetSystem<ResourceCache>().size(), 4);
+
+    // The prefab template goes, and with it the last holder of the text it references.
+    EXPECT_EQ(Resources::UnloadUnusedAssets(), 3);
+    EXPECT_FALSE(thing);
+    EXPECT_EQ(engine.GetSystem<ResourceCache>().size(), 1);
+    EXPECT_EQ(Resources::Load<Blob>("Art/kept").get(), kept.get());
+    EXPECT_EQ(loads, 2);
+    Resources::Load<Blob>("Art/dropped");
+    EXPECT_EQ(loads, 3);
+}
+
+TEST_F(ResourcesTest, DestroyedPrefabTemplateIsLoadedAgain) {
+    Write("Prefabs/Thing.json", R"({"name": "Thing"})");
+    auto first = Resources::Load<GameObject>("Prefabs/Thing");
+    ASSERT_TRUE(first);
+    engine.DestroyImmediate(first.get());
+    EXPECT_FALSE(first);
+    auto second = Resources::Load<GameObject>("Prefabs/Thing");
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->name, "Thing");
+}
+
+TEST_F(ResourcesTest, CachesDoNotOutliveTheirEngine) {
+    Write("Art/a.blob", "x");
+    {
+        Engine other;  // a fresh engine is current until it goes
+        Resources::Load<Blob>("Art/a");
+        Resources::Load<Blob>("Art/a");
+        EXPECT_EQ(loads, 1);
+    }
+    Engine next;
+    Resources::Load<Blob>("Art/a");
+    EXPECT_EQ(loads, 2);
+}
+
+TEST_F(ResourcesTest, PrefabReferringToItselfFailsInsteadOfLooping) {
+    RegisterComponent<Holder>("Test.Holder");
+    Write("Prefabs/Loop.json", R"({"name": "Loop", "components": [{"type": "Test.Holder", "prefab": "Prefabs/Loop"}]})");
+    LogCapture capture;
+    auto loop = Resources::Load<GameObject>("Prefabs/Loop");
+    ASSERT_TRUE(loop);
+    EXPECT_FALSE(loop->GetComponent<Holder>()->prefab);
+    EXPECT_EQ(capture.Count(LogLevel::Error), 1);
+    EXPECT_TRUE(capture.Contains("refers to itself", LogLevel::Error));
+}
+
+TEST_F(ResourcesTest, RecordsLoadAsDataAssets) {
+    Write("Data/Levels.json", R"({"mode": "Drag", "levels": [
+        {"level": 1, "prefab": "Prefabs/Level1", "times": [0.5, 1]},
+        {"level": 2, "prefab": "Prefabs/Level2"}]})");
+    LogCapture capture;
+    auto table = Resources::Load<LevelTable>("Data/Levels");
+    ASSERT_TRUE(table);
+    EXPECT_EQ(capture.lines().size(), 0u);
+    EXPECT_EQ(table->mode, Mode::Drag);
+    ASSERT_EQ(table->levels.size(), 2u);
+    EXPECT_EQ(table->levels[0].prefab, "Prefabs/Level1");
+    EXPECT_EQ(table->levels[0].times, (std::vector<float>{0.5f, 1.0f}));
+    EXPECT_TRUE(table->levels[1].times.empty());
+
+    // Object references need a tree; a data asset holding one keeps the rest.
+    Write("Data/Stray.json", R"({"stray": {"ref": "Somewhere"}, "mode": "Place"})");
+    auto stray = Resources::Load<LevelTable>("Data/Stray");
+    ASSERT_TRUE(stray);
+    EXPECT_EQ(stray->mode, Mode::Place);
+    EXPECT_EQ(capture.Count(LogLevel::Error), 1);
+    EXPECT_TRUE(capture.Contains("Data/Stray.json: stray: object references need an object tree", LogLevel::Error));
+}
+
+}  // namespace
