@@ -274,7 +274,7 @@ void Engine::DeleteTree(GameObject* root) {
     nodes.clear();
     root->transform()->CollectSubtree(nodes);
     for (auto* n : nodes)
-        for (auto* sys : systems_) sys->OnObjectDestroyed(*n->gameObject());
+        for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnObjectDestroyed(*n->gameObject());
     root->transform()->DetachFromParent();
     for (auto* n : nodes) {
         auto* go = n->gameObject();
@@ -394,7 +394,7 @@ void Engine::Step(float dt) {
     Time::unscaledTime_ += dt;
     Time::time_ += Time::deltaTime_;
 
-    for (auto* s : systems_) s->EarlyUpdate();
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->EarlyUpdate();  // by index: callbacks may add systems
     RunStarts();
 
     fixedAccumulator_ += std::min(Time::deltaTime_, Time::maximumDeltaTime_);
@@ -403,7 +403,7 @@ void Engine::Step(float dt) {
         fixedAccumulator_ -= fixed;
         Time::inFixed_ = true;
         ForEachBehaviour([](Behaviour* b) { Guarded("FixedUpdate", b, [&] { b->FixedUpdate(); }); });
-        for (auto* s : systems_) s->FixedStep();
+        for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->FixedStep();
         Time::inFixed_ = false;
         RunStarts();
     }
@@ -412,13 +412,13 @@ void Engine::Step(float dt) {
     RunStarts();
     ForEachBehaviour([](Behaviour* b) { Guarded("Update", b, [&] { b->Update(); }); });
     ForEachBehaviour([](Behaviour* b) { Guarded("LateUpdate", b, [&] { b->LateUpdate(); }); });
-    for (auto* s : systems_) s->PostLateUpdate();
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->PostLateUpdate();
     RunRoutines(false);
-    for (auto* s : systems_) s->Render();
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->Render();
     inEndOfFrame_ = true;
     RunRoutines(true);
     inEndOfFrame_ = false;
-    for (auto* s : systems_) s->EndOfFrame();
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->EndOfFrame();
     FlushDestroyed();
     ProcessSceneLoads();
     stepping_ = false;

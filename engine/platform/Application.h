@@ -1,5 +1,7 @@
 #pragma once
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Event.h"
@@ -26,6 +28,11 @@ public:
     Event<bool> pauseChanged;
     /// Raised by Application::NotifyFocus with the new focus state (input cancels touches on loss).
     Event<bool> focusChanged;
+
+    /// Every URL Application::OpenURL accepted, oldest first (launched or not).
+    std::vector<std::string> openedUrls;
+    /// When true, OpenURL only records URLs and launches nothing (tests set it).
+    bool recordUrlsOnly = false;
 };
 
 /// The running application, as game code sees it. Settings live in the current engine's
@@ -56,6 +63,19 @@ public:
     static bool isMobilePlatform();
     /// Always false: there is no editor.
     static bool isEditor() { return false; }
+
+    /// Opens an http, https or mailto URL with the system's browser or mail composer through
+    /// SDL (no shell). Any other scheme, or a URL with spaces or control characters, is refused
+    /// with one logged error. An accepted URL is recorded in ApplicationSystem::openedUrls and
+    /// launched unless recordUrlsOnly is set or no display is up (no SDL video, or the offscreen
+    /// or dummy driver), so headless runs never start a browser. Returns false when refused or
+    /// when the launch failed (logged).
+    static bool OpenURL(std::string_view url);
+    /// "mailto:" + address + "?subject=" + escaped subject + "&body=" + escaped body, escaped as
+    /// Http::Escape does but with spaces as "%20" (mail composers read "+" literally). An address
+    /// with characters that would break the URL (spaces, '?', '&', '#', ...) is left out, with one
+    /// logged error, so the composer still opens.
+    static std::string MailtoUrl(std::string_view address, std::string_view subject, std::string_view body = {});
 
     /// Asks the app loop to quit after this frame.
     static void Quit();
