@@ -1,0 +1,183 @@
+// Frame costs of the GPU layer: building and sending a frame of sprites (CPU), and the time a
+// full portrait frame takes to render on this machine's GL (llvmpipe when headless).
+#include <chrono>
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/core/Math.h"
+#include "engine/render/gl/Device.h"
+#include "engine/render/gl/ShapeRaster.h"
+#include "engine/render/gl/SpriteArtCache.h"
+#include "engine/render/gl/SpriteBatch.h"
+#include "engine/render/gl/TextureAtlas.h"
+
+using namespace engine;
+using namespace engine::gl;
+
+namespace {
+
+constexpr int kScreenW = 1080, kScreenH = 1920;  // the portrait reference, pixels
+constexpr float kPixelsPerUnit = 100.0f;
+
+std::unique_ptr<Device> MakeDevice() {
+    DeviceOptions o;
+    o.headless = true;
+    o.width = kScreenW;
+    o.height = kScreenH;
+    return Device::Create(o);
+}
+
+Matrix4 Camera() { return SpriteBatch::OrthoViewProjection({0, 0}, kScreenH * 0.5f / kPixelsPerUnit, float(kScreenW) / kScreenH); }
+
+// Deterministic spread of sprites over the view, world units.
+Matrix4 Placement(int i, float scale) {
+    const float x = std::fmod(i * 1.37f, 10.8f) - 5.4f, y = std::fmod(i * 2.11f, 19.2f) - 9.6f;
+    Matrix4 m = glm::translate(Matrix4(1.0f), Vector3(x, y, 0));
+    m = glm::rotate(m, (i % 36) * 10.0f * math::Deg2Rad, Vector3(0, 0, 1));
+    return glm::scale(m, Vector3(scale, scale, 1));
+}
+
+// 500 sprites from 4 atlas pages in four runs of same-page quads. The sprites are 128 px texture
+// rectangles drawn at 64..160 px: 500 of them roughly tile a portrait screen.
+struct FourPageScene {
+    std::unique_ptr<Device> device = MakeDevice();
+    TextureAtlas atlas{2048, 2};
+    std::vector<SpriteFrame> byPage[4];
+    std::vector<Matrix4> worlds;  // transforms keep their matrices cached, so they are ready here
+    SpriteBatch batch;
+
+    FourPageScene() {
+        if (!device) return;
+        for (int i = 0; i < 500; ++i) worlds.push_back(Placement(i, 0.5f + (i % 4) * 0.25f));
+        // Four full pages of 500 px pictures, cut into 128 px runtime sprites.
+        for (int i = 0; atlas.pageCount() < 4 || byPage[3].size() < 16; ++i) {
+            ShapeSpec s;
+            s.type = i % 2 ? ShapeType::Circle : ShapeType::RoundedRect;
+            s.size = {500, 500};
+            s.fill = Color((i * 37 % 255) / 255.0f, (i * 91 % 255) / 255.0f, 0.5f, 1);
+            auto placed = atlas.Add(RasteriseShape(s));
+            if (placed.page > 3) break;
+            for (int q = 0; q < 4; ++q) {
+                const RectInt cell{placed.rect.x + (q % 2) * 250, placed.rect.y + (q / 2) * 250, 128, 128};
+                byPage[placed.page].push_back(SpriteFrame::FromTexture(placed.texture, cell));
+            }
+        }
+        Record();
+        batch.End();  // first use uploads the pages
+        glFinish();
+    }
+    void Record(const Matrix4& view = Camera()) {
+        batch.Begin(device->screen(), view);
+        for (int i = 0; i < 500; ++i) {
+            const auto& page = byPage[i / 125];
+            SpriteDraw d;
+            d.world = worlds[static_cast<std::size_t>(i)];
+            d.color = Color(1, 1, 1, 0.5f + (i % 5) * 0.1f);
+            d.flipX = i % 3 == 0;
+            batch.Draw(page[static_cast<std::size_t>(i) % page.size()], d);
+        }
+    }
+};
+
+// Build and send: recording plus End(). On llvmpipe the driver's vertex work and tile binning
+// run on this thread inside the GL calls and count here; rasterising (glFinish) does not.
+void BM_Submit500SpritesFrom4Pages(benchmark::State& state) {
+    FourPageScene scene;
+    if (!scene.device) {
+        state.SkipWithError("no GL ES 3 device (SDL_VIDEODRIVER=offscreen?)");
+        return;
+    }
+    for (auto _ : state) {
+        scene.batch.ResetStats();
+        scene.Record();
+        scene.batch.End();
+        state.PauseTiming();
+        glFinish();
+        state.ResumeTiming();
+    }
+    state.counters["drawCalls"] = scene.batch.stats().drawCalls;
+    state.counters["quads"] = scene.batch.stats().quads;
+    if (scene.batch.stats().drawCalls > 8) state.SkipWithError("more than 8 draw calls for 500 sprites");
+}
+BENCHMARK(BM_Submit500SpritesFrom4Pages)->Unit(benchmark::kMicrosecond);
+
+// The same frame with the camera looking elsewhere: every quad is clipped before the driver
+// sets up and bins triangles, which leaves the batch's work, the GL calls and vertex shading.
+void BM_Submit500SpritesOffView(benchmark::State& state) {
+    FourPageScene scene;
+    if (!scene.device) {
+        state.SkipWithError("no GL ES 3 device (SDL_VIDEODRIVER=offscreen?)");
+        return;
+    }
+    const Matrix4 away = SpriteBatch::OrthoViewProjection({1000, 1000}, 9.6f, float(kScreenW) / kScreenH);
+    for (auto _ : state) {
+        scene.Record(away);
+        scene.batch.End();
+        state.PauseTiming();
+        glFinish();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_Submit500SpritesOffView)->Unit(benchmark::kMicrosecond);
+
+// The batch's own share: building the 500 quads, without the GL calls that send them.
+void BM_Record500Sprites(benchmark::State& state) {
+    FourPageScene scene;
+    if (!scene.device) {
+        state.SkipWithError("no GL ES 3 device (SDL_VIDEODRIVER=offscreen?)");
+        return;
+    }
+    for (auto _ : state) {
+        scene.Record();
+        state.PauseTiming();
+        scene.batch.End();
+        glFinish();
+        state.ResumeTiming();
+    }
+}
+// Sending stays outside the timing, so a fixed count keeps the run short.
+BENCHMARK(BM_Record500Sprites)->Unit(benchmark::kMicrosecond)->Iterations(400);
+
+// A full 1080x1920 frame of a typical level: a background, ~60 emoji and shape sprites, drawn
+// and finished on the GPU (wall time).
+void BM_GpuFullFrame60Sprites(benchmark::State& state) {
+    auto device = MakeDevice();
+    if (!device) {
+        state.SkipWithError("no GL ES 3 device (SDL_VIDEODRIVER=offscreen?)");
+        return;
+    }
+    SpriteArtCache cache;
+    const SpriteFrame background = cache.Get("shape:rect;size=1080x1920;gradient=#88ccff,#ffffff;angle=90");
+    const char* ids[] = {"emoji:🐱@256", "emoji:👟@256",  "emoji:🍎@192", "shape:circle;r=80;fill=#ff8800;outline=#000;outlineWidth=6",
+                         "shape:roundrect;size=300x120;radius=24;fill=#33aa55", "emoji:⭐@160",
+                         "text:Level 12;size=64;bold"};
+    std::vector<SpriteFrame> art;
+    for (const char* id : ids) art.push_back(cache.Get(id));
+    SpriteBatch batch;
+    auto frame = [&] {
+        device->screen().Clear(Color::black());
+        batch.Begin(device->screen(), Camera());
+        batch.Draw(background, SpriteDraw{});
+        for (int i = 0; i < 59; ++i) {
+            SpriteDraw d;
+            d.world = Placement(i, 0.8f + (i % 4) * 0.2f);
+            batch.Draw(art[static_cast<std::size_t>(i) % art.size()], d);
+        }
+        batch.End();
+        glFinish();
+    };
+    frame();
+    for (auto _ : state) {
+        batch.ResetStats();
+        frame();
+    }
+    state.counters["drawCalls"] = batch.stats().drawCalls;
+    state.counters["atlasPages"] = cache.atlas().pageCount();
+}
+BENCHMARK(BM_GpuFullFrame60Sprites)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace

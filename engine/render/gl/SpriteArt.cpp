@@ -1,0 +1,181 @@
+#include "engine/render/gl/SpriteArt.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+#include <fmt/format.h>
+
+#include "engine/render/gl/CompositeArt.h"
+#include "engine/render/gl/ImageFile.h"
+#include "engine/render/gl/ShapeRaster.h"
+
+namespace engine::gl {
+namespace {
+
+// Decodes UTF-8; false on a malformed sequence.
+bool DecodeUtf8(const std::string& s, std::vector<char32_t>& out) {
+    for (std::size_t i = 0; i < s.size();) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        int n = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
+        if (n == 0 || i + static_cast<std::size_t>(n) > s.size()) return false;
+        char32_t cp = n == 1 ? c : n == 2 ? (c & 0x1F) : n == 3 ? (c & 0x0F) : (c & 0x07);
+        for (int k = 1; k < n; ++k) {
+            const auto cc = static_cast<unsigned char>(s[i + static_cast<std::size_t>(k)]);
+            if ((cc >> 6) != 0x2) return false;
+            cp = (cp << 6) | (cc & 0x3F);
+        }
+        out.push_back(cp);
+        i += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// Joiners, variation selectors, the keycap mark and tag characters shape other glyphs and
+// have none of their own.
+bool IsModifierOnly(char32_t cp) {
+    return cp == 0x200D || cp == 0xFE0E || cp == 0xFE0F || cp == 0x20E3 || (cp >= 0xE0020 && cp <= 0xE007F);
+}
+
+// Scales a picture to fit inside w x h, keeping its proportions, centred on a transparent canvas.
+Image FitCentred(const Image& src, int w, int h) {
+    Image out(w, h);
+    if (src.empty()) return out;
+    const float scale = std::min(static_cast<float>(w) / src.width(), static_cast<float>(h) / src.height());
+    const int sw = std::clamp(static_cast<int>(std::lround(src.width() * scale)), 1, w);
+    const int sh = std::clamp(static_cast<int>(std::lround(src.height() * scale)), 1, h);
+    out.Blit(src.Resized(sw, sh), (w - sw) / 2, (h - sh) / 2);
+    return out;
+}
+
+}  // namespace
+
+SpriteArt::SpriteArt(SpriteArtOptions options) : options_(std::move(options)) {
+    if (options_.emojiFont.empty()) options_.emojiFont = TRICKSET_EMOJI_FONT;
+    if (options_.textFont.empty()) options_.textFont = TRICKSET_TEXT_FONT;
+    if (options_.boldTextFont.empty()) options_.boldTextFont = TRICKSET_TEXT_FONT_BOLD;
+    if (options_.emojiStrikeSize <= 0) options_.emojiStrikeSize = 109;
+}
+
+std::string SpriteArt::Resolve(const std::string& path) const {
+    return options_.resolvePath ? options_.resolvePath(path) : path;
+}
+
+Image SpriteArt::Placeholder(int width, int height) {
+    Image img(std::max(width, 1), std::max(height, 1));
+    const int cell = std::max(1, std::max(img.width(), img.height()) / 4);
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            img.SetPixel(x, y, ((x / cell + y / cell) % 2) ? Color(0, 0, 0, 1) : Color(1, 0, 1, 1));
+    return img;
+}
+
+ArtRaster SpriteArt::Fail(std::string error, int width, int height) {
+    ArtRaster r;
+    r.image = Placeholder(width, height);
+    r.errors.push_back(std::move(error));
+    r.placeholder = true;
+    return r;
+}
+
+ArtRaster SpriteArt::Rasterise(const ArtSpec& spec) {
+    switch (spec.kind) {
+        case ArtKind::Picture: return Picture(spec.path);
+        case ArtKind::Composite: return Composite(spec.path);
+        case ArtKind::Emoji: return Emoji(spec.emoji, spec.emojiSize);
+        case ArtKind::Text: return Text(spec.text);
+        case ArtKind::Shape: {
+            ArtRaster r;
+            r.image = RasteriseShape(spec.shape);
+            return r;
+        }
+        case ArtKind::White: {
+            ArtRaster r;
+            r.image = Image(1, 1);
+            r.image.Fill(Color::white());
+            return r;
+        }
+    }
+    return Fail("unknown art kind", 32, 32);
+}
+
+ArtRaster SpriteArt::Emoji(const std::string& utf8, int size) {
+    size = std::clamp(size, 1, 2048);
+    std::vector<char32_t> cps;
+    if (!DecodeUtf8(utf8, cps) || cps.empty()) return Fail(fmt::format("emoji '{}' is not valid UTF-8", utf8), size, size);
+    std::string error;
+    TTF_Font* font = fonts_.Open(options_.emojiFont, options_.emojiStrikeSize, &error);
+    if (!font) return Fail(error, size, size);
+    for (char32_t cp : cps) {
+        if (IsModifierOnly(cp) || FontLibrary::HasGlyph(font, cp)) continue;
+        return Fail(fmt::format("emoji '{}': U+{:04X} is not in the emoji font '{}'", utf8, static_cast<unsigned>(cp),
+                                options_.emojiFont),
+                    size, size);
+    }
+    Image glyph = fonts_.Render(font, utf8, Color::white(), &error);
+    if (glyph.empty()) return Fail(error, size, size);
+    const RectInt bounds = glyph.OpaqueBounds();
+    if (bounds.empty()) return Fail(fmt::format("emoji '{}' renders blank", utf8), size, size);
+    ArtRaster r;
+    r.image = FitCentred(glyph.Crop(bounds), size, size);
+    return r;
+}
+
+ArtRaster SpriteArt::Text(const TextSpec& text) {
+    const int size = std::clamp(text.size, 1, 1024);
+    std::string error;
+    TTF_Font* font = fonts_.Open(text.bold ? options_.boldTextFont : options_.textFont, size, &error);
+    if (!font) return Fail(error, size, size);
+    ArtRaster r;
+    r.image = fonts_.Render(font, text.text, text.color, &error);
+    if (r.image.empty()) return Fail(error, size, size);
+    return r;
+}
+
+ArtRaster SpriteArt::Picture(const std::string& path) {
+    std::string error;
+    auto img = LoadImageFile(Resolve(path), &error);
+    if (!img) return Fail(error, 32, 32);
+    ArtRaster r;
+    r.image = std::move(*img);
+    return r;
+}
+
+ArtRaster SpriteArt::Composite(const std::string& path) {
+    const std::string file = Resolve(path);
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return Fail(fmt::format("cannot open composite '{}'", file), 32, 32);
+    std::stringstream text;
+    text << in.rdbuf();
+    ArtRaster r;
+    auto spec = ParseComposite(text.str(), r.errors);
+    if (!spec) {
+        ArtRaster f = Fail(fmt::format("composite '{}' is unusable", file), 32, 32);
+        f.errors.insert(f.errors.begin(), r.errors.begin(), r.errors.end());
+        return f;
+    }
+    r.settings = spec->sprite;
+    r.image = Image(spec->width, spec->height);
+    r.image.Fill(spec->background);
+    for (std::size_t i = 0; i < spec->layers.size(); ++i) {
+        CompositeLayer layer = spec->layers[i];
+        ArtSpec& art = layer.art;
+        // Shapes and emoji are drawn at the box size; pictures and text are scaled to it.
+        if (layer.size && art.kind == ArtKind::Shape && art.shape.type != ShapeType::Polygon) art.shape.size = *layer.size;
+        if (layer.size && art.kind == ArtKind::Emoji)
+            art.emojiSize = static_cast<int>(std::lround(std::max(layer.size->x, layer.size->y)));
+        ArtRaster part = Rasterise(art);
+        for (auto& e : part.errors) r.errors.push_back(fmt::format("layer {}: {}", i, e));
+        Image picture = std::move(part.image);
+        if (layer.size && (art.kind == ArtKind::Picture || art.kind == ArtKind::Text) && !part.placeholder) {
+            const int w = std::max(1, static_cast<int>(std::lround(layer.size->x)));
+            const int h = std::max(1, static_cast<int>(std::lround(layer.size->y)));
+            picture = art.kind == ArtKind::Picture ? picture.Resized(w, h) : FitCentred(picture, w, h);
+        }
+        DrawLayer(r.image, picture, layer.position, layer.rotation, layer.opacity);
+    }
+    return r;
+}
+
+}  // namespace engine::gl

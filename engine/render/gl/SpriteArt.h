@@ -1,0 +1,68 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/render/gl/ArtSpec.h"
+#include "engine/render/gl/FontLibrary.h"
+#include "engine/render/gl/Image.h"
+
+namespace engine::gl {
+
+/// Where sprite art finds its fonts and files.
+struct SpriteArtOptions {
+    /// Colour emoji font (a bitmap-strike font); empty: the system's Noto Color Emoji.
+    std::string emojiFont;
+    /// Its native strike size in pixels: glyphs render at this size and are scaled on the CPU.
+    int emojiStrikeSize = 109;
+    /// Text fonts; empty: DejaVu Sans and DejaVu Sans Bold.
+    std::string textFont, boldTextFont;
+    /// Maps a path written in an art id or a composite to a file path (e.g. under assets/);
+    /// unset: the path is used as it is.
+    std::function<std::string(const std::string&)> resolvePath;
+};
+
+/// A rasterised picture and what came with it.
+struct ArtRaster {
+    /// Premultiplied RGBA, rows bottom-up; a placeholder when the art could not be made.
+    Image image;
+    /// Sprite settings the source itself carries (a composite's pivot, pixels per unit, border).
+    SpriteSettings settings;
+    /// Problems met, one readable line each (empty when all went well).
+    std::vector<std::string> errors;
+    /// True when `image` is the placeholder.
+    bool placeholder = false;
+};
+
+/// Rasterises art specs on the CPU: picture files (SDL_image), colour emoji and text (SDL_ttf),
+/// shapes and composites. Logs nothing itself; the caller reports `errors`.
+class SpriteArt {
+public:
+    /// Fonts open on first use.
+    explicit SpriteArt(SpriteArtOptions options = {});
+
+    /// Rasterises any spec (White gives a 1x1 white picture).
+    ArtRaster Rasterise(const ArtSpec& spec);
+
+    /// A colour emoji (one grapheme, UTF-8) cropped to its visible pixels and fitted, centred,
+    /// into a size x size square. A glyph the font lacks gives the placeholder and an error.
+    ArtRaster Emoji(const std::string& utf8, int size);
+    /// Text in DejaVu Sans (bold: DejaVu Sans Bold); '\n' starts a new line.
+    ArtRaster Text(const TextSpec& text);
+    /// A picture file (path resolved through the options).
+    ArtRaster Picture(const std::string& path);
+    /// A `*.sprite.json` composite (path resolved through the options).
+    ArtRaster Composite(const std::string& path);
+
+    /// The stand-in for art that cannot be made: a magenta and black checkerboard.
+    static Image Placeholder(int width, int height);
+
+private:
+    std::string Resolve(const std::string& path) const;
+    ArtRaster Fail(std::string error, int width, int height);
+
+    SpriteArtOptions options_;
+    FontLibrary fonts_;
+};
+
+}  // namespace engine::gl

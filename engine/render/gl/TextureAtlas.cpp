@@ -1,0 +1,65 @@
+#include "engine/render/gl/TextureAtlas.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "engine/core/Log.h"
+
+namespace engine::gl {
+namespace {
+
+// The picture with `e` texels of its own edge repeated on every side.
+Image Extrude(const Image& art, int e) {
+    Image out(art.width() + 2 * e, art.height() + 2 * e, art.format());
+    out.premultiplied = art.premultiplied;
+    const int bpp = BytesPerPixel(art.format());
+    for (int y = 0; y < out.height(); ++y) {
+        const int sy = std::clamp(y - e, 0, art.height() - 1);
+        std::uint8_t* dst = out.row(y);
+        const std::uint8_t* src = art.row(sy);
+        for (int x = 0; x < out.width(); ++x) {
+            const int sx = std::clamp(x - e, 0, art.width() - 1);
+            std::memcpy(dst + x * bpp, src + sx * bpp, static_cast<std::size_t>(bpp));
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+TextureAtlas::TextureAtlas(int pageSize, int padding) : pageSize_(std::max(pageSize, 16)), padding_(std::max(padding, 0)) {}
+
+TextureAtlas::Placement TextureAtlas::Add(const Image& art) {
+    Placement out;
+    if (art.empty() || art.format() != PixelFormat::RGBA8) {
+        LogError("texture atlas: only non-empty RGBA8 pictures are packed");
+        return out;
+    }
+    const int cellW = art.width() + padding_, cellH = art.height() + padding_;
+    if (cellW > pageSize_ || cellH > pageSize_) {
+        out.texture = Texture::FromImage(art);
+        out.rect = {0, 0, art.width(), art.height()};
+        return out;
+    }
+    std::optional<RectInt> cell;
+    std::size_t page = 0;
+    for (; page < pages_.size(); ++page)
+        if ((cell = pages_[page].packer.Insert(cellW, cellH))) break;
+    if (!cell) {
+        Image blank(pageSize_, pageSize_, PixelFormat::RGBA8);
+        pages_.push_back({SkylinePacker(pageSize_, pageSize_), Texture::FromImage(std::move(blank))});
+        page = pages_.size() - 1;
+        cell = pages_[page].packer.Insert(cellW, cellH);
+    }
+    const int half = padding_ / 2;
+    const int extrude = std::min(half, 1);
+    const Image padded = extrude > 0 ? Extrude(art, extrude) : art;
+    pages_[page].texture->Upload({cell->x + half - extrude, cell->y + half - extrude, padded.width(), padded.height()},
+                                 padded);
+    out.texture = pages_[page].texture;
+    out.rect = {cell->x + half, cell->y + half, art.width(), art.height()};
+    out.page = static_cast<int>(page);
+    return out;
+}
+
+}  // namespace engine::gl

@@ -1,0 +1,400 @@
+// Sprite art: ids, shapes, emoji, text, composites, the atlas and the cache.
+#include <cstring>
+#include <filesystem>
+
+#include <SDL2/SDL.h>
+
+#include "GlFixture.h"
+#include "engine/core/Log.h"
+#include "engine/render/gl/ArtSpec.h"
+#include "engine/render/gl/ImageFile.h"
+#include "engine/render/gl/RenderTarget.h"
+#include "engine/render/gl/ShapeRaster.h"
+#include "engine/render/gl/SkylinePacker.h"
+#include "engine/render/gl/SpriteArt.h"
+#include "engine/render/gl/SpriteArtCache.h"
+
+namespace gltest {
+namespace {
+
+constexpr Color kRed{1, 0, 0, 1}, kBlue{0, 0, 1, 1};
+
+SpriteArtCacheOptions TestCacheOptions(int pageSize = 512) {
+    SpriteArtCacheOptions o;
+    o.pageSize = pageSize;
+    o.art.resolvePath = [](const std::string& p) { return std::string(TRICKSET_TEST_DATA_DIR) + "/data/" + p; };
+    return o;
+}
+
+// ---- ids ----
+
+struct IdCase {
+    const char* id;
+    ArtKind kind;
+    const char* canonical;
+};
+inline void PrintTo(const IdCase& c, std::ostream* os) { *os << c.id; }
+
+class ArtIdTest : public ::testing::TestWithParam<IdCase> {};
+
+TEST_P(ArtIdTest, ParsesToItsCanonicalSpelling) {
+    std::vector<std::string> errors;
+    auto spec = ParseArtId(GetParam().id, errors);
+    ASSERT_TRUE(spec.has_value());
+    EXPECT_TRUE(errors.empty()) << errors.front();
+    EXPECT_EQ(spec->kind, GetParam().kind);
+    EXPECT_EQ(CanonicalArtId(*spec), GetParam().canonical);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ids, ArtIdTest,
+    ::testing::Values(IdCase{"emoji:🐱@256", ArtKind::Emoji, "emoji:🐱@256"},
+                      IdCase{"emoji:🐱;size=64;ppu=50", ArtKind::Emoji, "emoji:🐱@64;ppu=50"},
+                      IdCase{"shape:circle;r=64;fill=#ff8800", ArtKind::Shape, "shape:circle;size=128x128;fill=#ff8800ff"},
+                      IdCase{"shape:rect;fill=#f80;size=30x20", ArtKind::Shape, "shape:rect;size=30x20;fill=#ff8800ff"},
+                      IdCase{"shape:ring;size=40;thickness=4;outline=#000;outlineWidth=1", ArtKind::Shape,
+                             "shape:ring;size=40x40;fill=#ffffffff;thickness=4;outline=#000000ff;outlineWidth=1"},
+                      IdCase{"shape:polygon;points=0,0 10,0 5,8", ArtKind::Shape,
+                             "shape:polygon;size=100x100;fill=#ffffffff;points=0,0 10,0 5,8"},
+                      IdCase{"text:Hi\\; there;bold;size=20", ArtKind::Text, "text:Hi\\; there;size=20;color=#ffffffff;bold"},
+                      IdCase{"Sprites/bg.png;border=4;pivot=0,1", ArtKind::Picture,
+                             "Sprites/bg.png;pivot=0,1;border=4,4,4,4"},
+                      IdCase{"Hints/L4.sprite.json", ArtKind::Composite, "Hints/L4.sprite.json"},
+                      IdCase{"white", ArtKind::White, "white"}));
+
+TEST(ArtIdErrors, FatalProblemsGiveNothingAndSmallOnesAreSkipped) {
+    struct Case {
+        const char* id;
+        bool parses;
+    };
+    const Case cases[] = {{"", false},           {"emoji:", false},          {"shape:hexagon", false},
+                          {"bogus:thing", false}, {"shape:polygon", false},   {"text:", false},
+                          {"shape:rect;fill=red", true}, {"shape:rect;colour=#fff", true}, {"emoji:🐱;fill=#fff", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        std::vector<std::string> errors;
+        EXPECT_EQ(ParseArtId(c.id, errors).has_value(), c.parses);
+        EXPECT_EQ(errors.size(), 1u);
+    }
+}
+
+TEST(ArtIdErrors, HexColours) {
+    EXPECT_EQ(ParseHexColor("#ff0000"), Color(1, 0, 0, 1));
+    EXPECT_EQ(ParseHexColor("#0f08"), Color(0, 1, 0, 0x8 / 15.0f));
+    EXPECT_EQ(ParseHexColor("#00000000"), Color(0, 0, 0, 0));
+    EXPECT_FALSE(ParseHexColor("ff0000").has_value());
+    EXPECT_TRUE(ParseHexColor("#ff00").has_value());  // #rgba
+    EXPECT_FALSE(ParseHexColor("#ff00g0").has_value());
+    EXPECT_FALSE(ParseHexColor("#fffff").has_value());
+}
+
+// ---- shapes ----
+
+TEST(ShapeRaster, CircleIsFilledInsideClearOutsideAndSoftOnTheEdge) {
+    ShapeSpec s;
+    s.type = ShapeType::Circle;
+    s.size = {40, 40};
+    s.fill = kRed;
+    const Image img = RasteriseShape(s);
+    ASSERT_EQ(img.width(), 40);
+    EXPECT_TRUE(PixelIs(img, 20, 20, kRed));
+    EXPECT_TRUE(PixelIs(img, 0, 0, Color::clear()));
+    // A pixel the edge crosses gets partial coverage (anti-aliasing).
+    const float edge = img.GetPixel(33, 34).a;  // centre 19.8 px from the middle
+    EXPECT_GT(edge, 0.05f);
+    EXPECT_LT(edge, 0.95f);
+}
+
+TEST(ShapeRaster, OutlineIsABandInsideTheEdge) {
+    ShapeSpec s;
+    s.type = ShapeType::Rect;
+    s.size = {20, 10};
+    s.fill = kBlue;
+    s.outline = kRed;
+    s.outlineWidth = 3;
+    const Image img = RasteriseShape(s);
+    EXPECT_TRUE(PixelIs(img, 1, 5, kRed));
+    EXPECT_TRUE(PixelIs(img, 10, 1, kRed));
+    EXPECT_TRUE(PixelIs(img, 10, 5, kBlue));
+}
+
+TEST(ShapeRaster, DistanceSignsForEveryShape) {
+    struct Case {
+        ShapeType type;
+        Vector2 inside, outside;
+    };
+    const Case cases[] = {{ShapeType::Rect, {50, 50}, {-1, 50}},      {ShapeType::RoundedRect, {50, 50}, {1, 1}},
+                          {ShapeType::Circle, {50, 50}, {2, 2}},       {ShapeType::Ellipse, {50, 50}, {2, 98}},
+                          {ShapeType::Ring, {50, 95}, {50, 50}},       {ShapeType::Polygon, {5, 2}, {9, 7}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.type));
+        ShapeSpec s;
+        s.type = c.type;
+        s.cornerRadius = 20;
+        s.thickness = 10;
+        s.points = {{0, 0}, {10, 0}, {5, 8}};
+        EXPECT_LT(ShapeDistance(s, c.inside), 0.0f);
+        EXPECT_GT(ShapeDistance(s, c.outside), 0.0f);
+    }
+}
+
+TEST(ShapeRaster, GradientRunsAlongItsAngle) {
+    ShapeSpec s;
+    s.size = {50, 50};
+    s.gradient = true;
+    s.gradientFrom = kRed;
+    s.gradientTo = kBlue;
+    s.gradientAngle = 90;  // bottom to top
+    const Image img = RasteriseShape(s);
+    EXPECT_TRUE(PixelIs(img, 25, 0, kRed, 0.05f));
+    EXPECT_TRUE(PixelIs(img, 25, 49, kBlue, 0.05f));
+    EXPECT_TRUE(PixelIs(img, 0, 25, img.GetPixel(49, 25)));  // constant across
+}
+
+// ---- atlas ----
+
+struct PackCase {
+    const char* name;
+    int page;
+    std::vector<glm::ivec2> sizes;
+};
+inline void PrintTo(const PackCase& c, std::ostream* os) { *os << c.name; }
+
+class PackerTest : public ::testing::TestWithParam<PackCase> {};
+
+TEST_P(PackerTest, PlacementsNeverOverlapAndStayOnThePage) {
+    SkylinePacker packer(GetParam().page, GetParam().page);
+    std::vector<RectInt> placed;
+    for (glm::ivec2 s : GetParam().sizes) {
+        auto r = packer.Insert(s.x, s.y);
+        if (!r) continue;
+        EXPECT_EQ(r->width, s.x);
+        EXPECT_EQ(r->height, s.y);
+        EXPECT_GE(r->x, 0);
+        EXPECT_GE(r->y, 0);
+        EXPECT_LE(r->xMax(), GetParam().page);
+        EXPECT_LE(r->yMax(), GetParam().page);
+        for (const RectInt& o : placed) EXPECT_FALSE(r->Overlaps(o)) << r->x << "," << r->y << " vs " << o.x << "," << o.y;
+        placed.push_back(*r);
+    }
+    EXPECT_FALSE(placed.empty());
+}
+
+std::vector<glm::ivec2> Mixed() {
+    std::vector<glm::ivec2> v;
+    for (int i = 0; i < 300; ++i) v.push_back({8 + (i * 37) % 120, 8 + (i * 53) % 90});
+    return v;
+}
+
+INSTANTIATE_TEST_SUITE_P(Tables, PackerTest,
+                         ::testing::Values(PackCase{"equalSquares", 256, std::vector<glm::ivec2>(40, {32, 32})},
+                                           PackCase{"tallThenWide", 256, {{10, 200}, {200, 10}, {50, 50}, {246, 40}, {30, 30}}},
+                                           PackCase{"mixedUntilFull", 512, Mixed()},
+                                           PackCase{"exactFit", 64, {{64, 32}, {32, 32}, {32, 32}, {1, 1}}},
+                                           PackCase{"tooLarge", 64, {{65, 10}, {10, 10}}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PackerFill, ExactFitFillsTheWholePage) {
+    SkylinePacker packer(64, 64);
+    EXPECT_TRUE(packer.Insert(64, 32));
+    EXPECT_TRUE(packer.Insert(32, 32));
+    EXPECT_TRUE(packer.Insert(32, 32));
+    EXPECT_FALSE(packer.Insert(1, 1));
+    EXPECT_FLOAT_EQ(packer.occupancy(), 1.0f);
+}
+
+TEST(TextureAtlasTest, PicturesArePaddedAndSpillToNewPages) {
+    TextureAtlas atlas(64, 2);
+    std::vector<TextureAtlas::Placement> placed;
+    for (int i = 0; i < 6; ++i) placed.push_back(atlas.Add(Solid(30, 30, {i / 6.0f, 0, 1, 1})));
+    EXPECT_EQ(atlas.pageCount(), 2);  // four 32x32 cells per 64x64 page
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+        for (std::size_t j = i + 1; j < placed.size(); ++j) {
+            if (placed[i].page != placed[j].page) continue;
+            RectInt a = placed[i].rect, b = placed[j].rect;
+            a = {a.x - 1, a.y - 1, a.width + 2, a.height + 2};  // with the padding each side
+            EXPECT_FALSE(a.Overlaps(b));
+        }
+    }
+    // The picture's edge is repeated into the padding so filtering never reads a neighbour.
+    const auto& p = placed[1];
+    const Image* px = p.texture->pixels();
+    EXPECT_EQ(px->GetPixel(p.rect.x - 1, p.rect.y), px->GetPixel(p.rect.x, p.rect.y));
+    // Too large for a page: a texture of its own.
+    auto big = atlas.Add(Solid(64, 10, kRed));
+    EXPECT_EQ(big.page, -1);
+    EXPECT_EQ(big.texture->width(), 64);
+}
+
+// ---- emoji, text, composites, the cache ----
+
+TEST(SpriteArtTest, EmojiIsColourfulWithTransparentCorners) {
+    SpriteArt art;
+    ArtRaster r = art.Emoji("🐱", 96);
+    ASSERT_TRUE(r.errors.empty()) << r.errors.front();
+    ASSERT_EQ(r.image.width(), 96);
+    ASSERT_EQ(r.image.height(), 96);
+    EXPECT_GT(r.image.GetPixel(48, 48).a, 0.9f);
+    for (auto [x, y] : {std::pair{0, 0}, {95, 0}, {0, 95}, {95, 95}}) EXPECT_LT(r.image.GetPixel(x, y).a, 0.05f);
+    const Color c = r.image.GetStraightPixel(48, 48);
+    EXPECT_GT(std::max({c.r, c.g, c.b}) - std::min({c.r, c.g, c.b}), 0.2f);  // not grey: a colour glyph
+}
+
+TEST(SpriteArtTest, MissingEmojiGivesPlaceholderAndOneError) {
+    SpriteArtCache cache(TestCacheOptions());
+    LogCapture log;
+    const SpriteFrame& f = cache.Get("emoji:\xF4\x8F\xBF\xBD@32");  // U+10FFFD, a private-use code point
+    EXPECT_EQ(log.Count(LogLevel::Error), 1);
+    EXPECT_TRUE(log.Contains("U+10FFFD"));
+    ASSERT_TRUE(f.valid());
+    EXPECT_GT(f.GetPixel(0, 0).a, 0.9f);  // visible, not blank
+    cache.Get("emoji:\xF4\x8F\xBF\xBD@32");
+    EXPECT_EQ(log.Count(LogLevel::Error), 1);  // cached, not reported again
+}
+
+TEST(SpriteArtTest, TextIsAPictureInItsColour) {
+    SpriteArt art;
+    TextSpec t;
+    t.text = "Hi";
+    t.size = 40;
+    t.color = kRed;
+    ArtRaster r = art.Text(t);
+    ASSERT_TRUE(r.errors.empty());
+    EXPECT_GT(r.image.width(), 20);
+    EXPECT_GE(r.image.height(), 40);
+    const RectInt ink = r.image.OpaqueBounds(200);
+    ASSERT_FALSE(ink.empty());
+    const Color c = r.image.GetStraightPixel(ink.x, ink.y);
+    EXPECT_TRUE(Near(c, {1, 0, 0, c.a}, 0.05f)) << Str(c);
+    TextSpec bold = t;
+    bold.bold = true;
+    EXPECT_GT(art.Text(bold).image.OpaqueBounds(100).width, 0);
+}
+
+TEST(SpriteArtTest, CompositeDrawsLayersOverTheBackground) {
+    SpriteArtCache cache(TestCacheOptions());
+    LogCapture log;
+    const SpriteFrame& f = cache.Get("red_rect_on_blue.sprite.json");
+    EXPECT_EQ(log.Count(LogLevel::Error), 0);
+    ASSERT_EQ(f.width(), 100);
+    ASSERT_EQ(f.height(), 80);
+    EXPECT_FLOAT_EQ(f.pixelsPerUnit, 50.0f);  // from the file
+    EXPECT_TRUE(Near(f.GetPixel(30, 40), kRed));   // the rect's centre
+    EXPECT_TRUE(Near(f.GetPixel(11, 31), kRed));   // inside, near its corner (10..50, 30..50)
+    EXPECT_TRUE(Near(f.GetPixel(9, 40), kBlue));   // just left of it
+    EXPECT_TRUE(Near(f.GetPixel(30, 51), kBlue));  // just above it
+    EXPECT_TRUE(Near(f.GetPixel(95, 5), kBlue));
+    EXPECT_TRUE(Near(f.GetPixel(80, 60), {0, 0.5f, 0.5f, 1}, 0.03f));  // half-transparent green over blue
+}
+
+TEST(SpriteArtTest, CompositeWithBadLayersReportsThemInOneError) {
+    SpriteArtCache cache(TestCacheOptions());
+    LogCapture log;
+    const SpriteFrame& f = cache.Get("bad_layers.sprite.json");
+    EXPECT_EQ(log.Count(LogLevel::Error), 1);
+    EXPECT_TRUE(log.Contains("hexagon"));
+    EXPECT_TRUE(log.Contains("colour"));
+    EXPECT_TRUE(Near(f.GetPixel(5, 5), Color::white()));  // the background still stands
+}
+
+TEST(SpriteArtTest, PictureFileKeepsItsOrientation) {
+    // Written by SDL itself (rows top-down), so the reader is checked against an outside writer.
+    const auto dir = std::filesystem::temp_directory_path();
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 2, 2, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_NE(s, nullptr);
+    auto* px = static_cast<std::uint8_t*>(s->pixels);
+    const std::uint8_t top[4] = {255, 0, 0, 255}, bottom[4] = {0, 0, 255, 255};
+    for (int x = 0; x < 2; ++x) {
+        std::memcpy(px + x * 4, top, 4);
+        std::memcpy(px + s->pitch + x * 4, bottom, 4);
+    }
+    const auto file = dir / "trickset_gl_orientation.bmp";
+    ASSERT_EQ(SDL_SaveBMP(s, file.string().c_str()), 0);
+    SDL_FreeSurface(s);
+    SpriteArtCacheOptions o;
+    o.art.resolvePath = [&](const std::string& p) { return (dir / p).string(); };
+    SpriteArtCache cache(o);
+    const SpriteFrame& f = cache.Get("trickset_gl_orientation.bmp");
+    std::filesystem::remove(file);
+    ASSERT_EQ(f.width(), 2);
+    EXPECT_TRUE(Near(f.GetPixel(0, 1), kRed));   // y up: row 1 is the top
+    EXPECT_TRUE(Near(f.GetPixel(1, 0), kBlue));
+}
+
+TEST(SpriteArtTest, SameArtIdRasterisesOnce) {
+    SpriteArtCache cache(TestCacheOptions());
+    const SpriteFrame& a = cache.Get("shape:circle;r=16;fill=#ff8800");
+    const SpriteFrame& b = cache.Get("shape:circle;r=16;fill=#ff8800");
+    const SpriteFrame& c = cache.Get("shape:circle;fill=#FF8800;r=16.0");  // another spelling
+    EXPECT_EQ(cache.rasterisedCount(), 1);
+    EXPECT_EQ(&a, &b);
+    EXPECT_EQ(&a, &c);
+    cache.Get("shape:circle;r=17;fill=#ff8800");
+    EXPECT_EQ(cache.rasterisedCount(), 2);
+}
+
+TEST(SpriteArtTest, BadIdGivesPlaceholderAndOneError) {
+    SpriteArtCache cache(TestCacheOptions());
+    LogCapture log;
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(cache.Get("shape:hexagon").valid());
+    EXPECT_TRUE(cache.Get("missing.png").valid());
+    EXPECT_EQ(log.Count(LogLevel::Error), 2);
+}
+
+TEST(SpriteArtTest, FrameCarriesIdSettingsAndPixelAccess) {
+    SpriteArtCache cache(TestCacheOptions());
+    const SpriteFrame& f = cache.Get("shape:rect;size=20x10;fill=#00ff00;ppu=10;pivot=0,1;border=2,3,4,5");
+    EXPECT_EQ(f.pivot, Vector2(0, 1));
+    EXPECT_FLOAT_EQ(f.pixelsPerUnit, 10.0f);
+    EXPECT_EQ(f.border, Vector4(2, 3, 4, 5));
+    EXPECT_EQ(f.worldSize(), Vector2(2, 1));
+    EXPECT_TRUE(Near(f.GetPixel(10, 5), {0, 1, 0, 1}));
+    EXPECT_FLOAT_EQ(f.AlphaAtUV({0.5f, 0.5f}), 1.0f);
+    EXPECT_FLOAT_EQ(f.AlphaAtUV({1.5f, 0.5f}), 0.0f);
+    // The frame's UV rectangle is where its pixels sit in the atlas page.
+    const Image* page = f.texture->pixels();
+    EXPECT_EQ(page->GetPixel(f.rect.x + 3, f.rect.y + 3), Color(0, 1, 0, 1));
+    EXPECT_FLOAT_EQ(f.uv.x, f.rect.x / static_cast<float>(f.texture->width()));
+    // Repeating art gets a texture of its own with that wrap mode.
+    const SpriteFrame& tile = cache.Get("shape:rect;size=8;wrap=repeat");
+    EXPECT_NE(tile.texture, f.texture);
+    EXPECT_EQ(tile.texture->options().wrap, WrapMode::Repeat);
+}
+
+TEST(SpriteArtTest, RuntimeSpriteFromAGpuTextureReportsMissingPixelsOnce) {
+    auto gpu = Texture::CreateGpuOnly(4, 4, PixelFormat::RGBA8);
+    SpriteFrame f = SpriteFrame::FromTexture(gpu, {1, 1, 10, 10}, {0, 0}, 32.0f);
+    EXPECT_EQ(f.rect, (RectInt{1, 1, 3, 3}));  // clipped to the texture
+    LogCapture log;
+    EXPECT_EQ(f.GetPixel(0, 0), Color::clear());
+    EXPECT_EQ(f.GetPixel(1, 1), Color::clear());
+    EXPECT_EQ(log.Count(LogLevel::Error), 1);
+}
+
+using ArtOnGpuTest = GlTest;
+
+TEST_F(ArtOnGpuTest, CachedArtDrawsFromItsAtlasPage) {
+    SpriteArtCache cache(TestCacheOptions());
+    const SpriteFrame& white = cache.White();
+    SpriteFrame red = cache.Get("shape:rect;size=16;fill=#ff0000");
+    EXPECT_EQ(white.texture, red.texture);  // same page: one draw call
+    red.pixelsPerUnit = 1.0f;
+    red.pivot = {0, 0};
+    SpriteFrame w = white;
+    w.pixelsPerUnit = 1.0f;
+    w.pivot = {0, 0};
+    device->screen().Clear(kBlue);
+    batch->ResetStats();
+    batch->Begin(device->screen(), PixelSpace());
+    batch->Draw(w, At(0, 0, 32, 64, {0, 1, 0, 1}));
+    batch->Draw(red, At(32, 0, 32, 64));
+    batch->End();
+    EXPECT_EQ(batch->stats().drawCalls, 1);
+    const Image img = device->screen().ReadPixels();
+    EXPECT_TRUE(PixelIs(img, 16, 32, {0, 1, 0, 1}));  // white tinted green: no bleeding from neighbours
+    EXPECT_TRUE(PixelIs(img, 33, 1, kRed));
+    EXPECT_TRUE(PixelIs(img, 62, 62, kRed));
+}
+
+}  // namespace
+}  // namespace gltest
