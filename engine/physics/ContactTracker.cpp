@@ -1,0 +1,323 @@
+#include "engine/physics/ContactTracker.h"
+
+#include <algorithm>
+#include <array>
+#include <exception>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/data/ProjectSettings.h"
+#include "engine/physics/Box2DShapes.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Collision2D.h"
+#include "engine/physics/Physics2DSystem.h"
+#include "engine/physics/PhysicsCallbacks.h"
+#include "engine/physics/Rigidbody2D.h"
+
+namespace engine {
+
+using b2util::ColliderOf;
+using b2util::FromB2;
+
+namespace {
+
+std::uint64_t KeyOf(const Collider2D& a, const Collider2D& b) {
+    const std::uint64_t sa = Physics2DSystem::Serial(a), sb = Physics2DSystem::Serial(b);
+    return sa < sb ? (sa << 32 | sb) : (sb << 32 | sa);
+}
+
+RigidbodyType2D KindOf(const Collider2D& c) {
+    Rigidbody2D* rb = c.attachedRigidbody();
+    return rb ? rb->bodyType() : RigidbodyType2D::Static;
+}
+
+Vector2 VelocityOf(const Collider2D* c) {
+    Rigidbody2D* rb = c ? c->attachedRigidbody() : nullptr;
+    return rb ? rb->velocity() : Vector2(0, 0);
+}
+
+template <typename F>
+void Guarded(const char* what, Behaviour* b, F&& f) {
+    try {
+        f();
+    } catch (const std::exception& e) {
+        LogError("Exception in {}.{} on '{}': {}", b->type().name, what, b->gameObject()->name, e.what());
+    } catch (...) {
+        LogError("Unknown exception in {}.{} on '{}'", b->type().name, what, b->gameObject()->name);
+    }
+}
+
+// Enabled behaviours implementing the callbacks on the collider's object and, when it differs,
+// on its rigid body's object.
+void Receivers(const Collider2D& self, Rigidbody2D* body, std::vector<Ref<Behaviour>>& out) {
+    out.clear();
+    auto collect = [&](const GameObject* go) {
+        for (Behaviour* b : go->GetComponents<Behaviour>())
+            if (dynamic_cast<IPhysicsCallbacks*>(b)) out.emplace_back(b);
+    };
+    collect(self.gameObject());
+    if (body && body->gameObject() != self.gameObject()) collect(body->gameObject());
+}
+
+}  // namespace
+
+void ContactTracker::OnBeginContact(b2Contact& contact) {
+    const Collider2D* a = ColliderOf(contact.GetFixtureA());
+    const Collider2D* b = ColliderOf(contact.GetFixtureB());
+    if (!a || !b) return;
+    Begun entry{KeyOf(*a, *b), FromB2(contact.GetFixtureA()->GetBody()->GetLinearVelocity()),
+                FromB2(contact.GetFixtureB()->GetBody()->GetLinearVelocity())};
+    if (Physics2DSystem::Serial(*a) > Physics2DSystem::Serial(*b)) std::swap(entry.velocityA, entry.velocityB);
+    begun_.push_back(entry);
+}
+
+void ContactTracker::Update(Physics2DSystem& system) {
+    std::vector<Pair> triggers, solids;
+    std::array<int, 32> masks;
+    for (int l = 0; l < 32; ++l) masks[l] = ProjectSettings::GetLayerCollisionMask(l);
+    auto allowed = [&](const Collider2D& a, const Collider2D& b) {
+        return LayerMask(masks[a.gameObject()->layer()]).Contains(b.gameObject()->layer());
+    };
+    auto ordered = [](Collider2D* x, Collider2D* y) {
+        return Physics2DSystem::Serial(*x) < Physics2DSystem::Serial(*y) ? std::pair{x, y} : std::pair{y, x};
+    };
+
+    // Solid pairs Box2D touches (one body is dynamic).
+    for (b2Contact* c = system.world().GetContactList(); c; c = c->GetNext()) {
+        if (!c->IsTouching() || !c->IsEnabled()) continue;
+        Collider2D* fa = ColliderOf(c->GetFixtureA());
+        Collider2D* fb = ColliderOf(c->GetFixtureB());
+        if (!fa || !fb) continue;
+        auto [a, b] = ordered(fa, fb);
+        b2WorldManifold wm;
+        c->GetWorldManifold(&wm);
+        Pair p{KeyOf(*a, *b), a, b, {}};
+        const bool flip = a != fa;
+        p.contact.normal = flip ? -FromB2(wm.normal) : FromB2(wm.normal);
+        const int n = std::min(c->GetManifold()->pointCount, 2);
+        for (int i = 0; i < n; ++i) {
+            p.contact.points[i] = FromB2(wm.points[i]);
+            p.contact.separations[i] = wm.separations[i];
+        }
+        p.contact.count = n;
+        solids.push_back(p);
+    }
+
+    // Our own pass: each trigger, and each kinematic solid, asks the broad phase for neighbours.
+    struct Query : b2QueryCallback {
+        std::vector<Collider2D*> found;
+        unsigned stamp;
+        bool ReportFixture(b2Fixture* f) override {
+            Collider2D* c = ColliderOf(f);
+            if (c && c->rt_.queryStamp != stamp) {
+                c->rt_.queryStamp = stamp;
+                found.push_back(c);
+            }
+            return true;
+        }
+    } query;
+    for (Collider2D* q : system.colliders()) {
+        if (!q->rt_.body || q->rt_.fixtures.empty() || !q->rt_.body->IsEnabled()) continue;
+        const bool trigger = q->isTrigger();
+        const RigidbodyType2D kind = KindOf(*q);
+        if (!trigger && kind != RigidbodyType2D::Kinematic) continue;
+        b2AABB box;
+        if (!b2util::FixturesAABB(q->rt_.fixtures, box)) continue;
+        query.found.clear();
+        query.stamp = ++system.stamp_;
+        q->rt_.queryStamp = query.stamp;  // never itself
+        system.world().QueryAABB(&query, box);
+        const unsigned qs = Physics2DSystem::Serial(*q);
+        for (Collider2D* c : query.found) {
+            if (c->rt_.body == q->rt_.body || c->gameObject() == q->gameObject() || !allowed(*q, *c)) continue;
+            if (trigger) {
+                if (c->isTrigger() && Physics2DSystem::Serial(*c) < qs) continue;  // that one asks
+                if (b2util::FixturesOverlap(q->rt_.fixtures, c->rt_.fixtures)) {
+                    auto [a, b] = ordered(q, c);
+                    triggers.push_back({KeyOf(*a, *b), a, b, {}});
+                }
+                continue;
+            }
+            if (c->isTrigger()) continue;  // the trigger's own query finds this pair
+            const RigidbodyType2D other = KindOf(*c);
+            if (other == RigidbodyType2D::Dynamic) continue;  // Box2D reports it
+            if (other == RigidbodyType2D::Kinematic && Physics2DSystem::Serial(*c) < qs) continue;
+            auto [a, b] = ordered(q, c);
+            Pair p{KeyOf(*a, *b), a, b, {}};
+            for (b2Fixture* fa : a->rt_.fixtures) {
+                for (b2Fixture* fb : b->rt_.fixtures) {
+                    b2WorldManifold wm;
+                    b2Manifold m;
+                    const int n = b2util::Collide(*fa->GetShape(), fa->GetBody()->GetTransform(), *fb->GetShape(),
+                                                  fb->GetBody()->GetTransform(), wm, m);
+                    if (n == 0) continue;
+                    if (p.contact.count == 0) p.contact.normal = FromB2(wm.normal);
+                    for (int i = 0; i < n && p.contact.count < 4; ++i) {
+                        p.contact.points[p.contact.count] = FromB2(wm.points[i]);
+                        p.contact.separations[p.contact.count++] = wm.separations[i];
+                    }
+                }
+            }
+            if (p.contact.count > 0) solids.push_back(p);
+        }
+    }
+
+    auto byKey = [](const Pair& x, const Pair& y) { return x.key < y.key; };
+    std::sort(triggers.begin(), triggers.end(), byKey);
+    std::sort(solids.begin(), solids.end(), byKey);
+    // One entry per collider pair: Box2D gives one contact per fixture pair.
+    std::vector<Pair> merged;
+    for (auto& p : solids) {
+        if (!merged.empty() && merged.back().key == p.key) {
+            Contact& into = merged.back().contact;
+            for (int i = 0; i < p.contact.count && into.count < 4; ++i) {
+                into.points[into.count] = p.contact.points[i];
+                into.separations[into.count++] = p.contact.separations[i];
+            }
+            continue;
+        }
+        merged.push_back(p);
+    }
+    std::sort(begun_.begin(), begun_.end(), [](const Begun& x, const Begun& y) { return x.key < y.key; });
+    for (auto& p : merged) {
+        p.contact.velocityA = VelocityOf(p.a);
+        p.contact.velocityB = VelocityOf(p.b);
+    }
+    Compare(merged, collisions_, true);
+    Compare(triggers, triggers_, false);
+    begun_.clear();
+}
+
+void ContactTracker::Compare(std::vector<Pair>& now, std::vector<Pair>& before, bool collision) {
+    size_t i = 0, j = 0;
+    while (i < now.size() || j < before.size()) {
+        if (j == before.size() || (i < now.size() && now[i].key < before[j].key)) {
+            Pair& p = now[i++];
+            if (collision) {
+                auto it = std::lower_bound(begun_.begin(), begun_.end(), p.key,
+                                           [](const Begun& b, std::uint64_t k) { return b.key < k; });
+                if (it != begun_.end() && it->key == p.key) {
+                    p.contact.velocityA = it->velocityA;
+                    p.contact.velocityB = it->velocityB;
+                }
+            }
+            Queue(Phase::Enter, collision, p);
+        } else if (i == now.size() || before[j].key < now[i].key) {
+            Pair p = before[j++];
+            p.contact.count = 0;
+            p.contact.velocityA = VelocityOf(p.a);
+            p.contact.velocityB = VelocityOf(p.b);
+            Queue(Phase::Exit, collision, p);
+        } else {
+            Queue(Phase::Stay, collision, now[i++]);
+            ++j;
+        }
+    }
+    before = std::move(now);
+}
+
+void ContactTracker::Queue(Phase phase, bool collision, const Pair& pair) {
+    Event e;
+    e.phase = phase;
+    e.collision = collision;
+    e.key = pair.key;
+    e.a = pair.a;
+    e.b = pair.b;
+    e.bodyA = pair.a->rt_.rigidbody;
+    e.bodyB = pair.b->rt_.rigidbody;
+    e.contact = pair.contact;
+    queue_.push_back(std::move(e));
+}
+
+void ContactTracker::OnColliderRemoved(Collider2D& collider, bool notify) {
+    auto end = [&](std::vector<Pair>& pairs, bool collision) {
+        std::erase_if(pairs, [&](const Pair& p) {
+            if (p.a != &collider && p.b != &collider) return false;
+            // Callbacks for this pair still waiting in the queue are dropped; an exit follows
+            // only if its enter was delivered.
+            bool enterPending = false;
+            for (size_t k = dispatching_ ? next_ + 1 : 0; k < queue_.size(); ++k) {
+                Event& e = queue_[k];
+                if (e.key != p.key || e.collision != collision || e.cancelled) continue;
+                if (e.phase == Phase::Enter) enterPending = true;
+                e.cancelled = true;
+            }
+            if (notify && !enterPending) {
+                Pair gone = p;
+                gone.contact.count = 0;
+                gone.contact.velocityA = VelocityOf(p.a);
+                gone.contact.velocityB = VelocityOf(p.b);
+                Queue(Phase::Exit, collision, gone);
+            }
+            return true;
+        });
+    };
+    end(collisions_, true);
+    end(triggers_, false);
+}
+
+void ContactTracker::Dispatch() {
+    if (dispatching_) return;
+    dispatching_ = true;
+    for (next_ = 0; next_ < queue_.size(); ++next_) {
+        const Event e = queue_[next_];  // a copy: delivering may queue more
+        if (!e.cancelled) Deliver(e);
+    }
+    queue_.clear();
+    next_ = 0;
+    dispatching_ = false;
+}
+
+void ContactTracker::Deliver(const Event& e) {
+    {
+        Collider2D* a = e.a.get();
+        Collider2D* b = e.b.get();
+        if (!a || !b) return;
+        // Decided once, so both sides hear of it even if the first side's callback disables one.
+        if (e.phase != Phase::Exit && (!a->isActiveAndEnabled() || !b->isActiveAndEnabled())) return;
+    }
+    for (int side = 0; side < 2; ++side) {
+        Collider2D* self = (side == 0 ? e.a : e.b).get();
+        Collider2D* other = (side == 0 ? e.b : e.a).get();
+        if (!self || !other) return;
+        Rigidbody2D* selfBody = (side == 0 ? e.bodyA : e.bodyB).get();
+        std::vector<Ref<Behaviour>> receivers;
+        Receivers(*self, selfBody, receivers);
+        if (receivers.empty()) continue;
+        Collision2D collision;
+        if (e.collision) {
+            collision.collider = other;
+            collision.otherCollider = self;
+            collision.rigidbody = side == 0 ? e.bodyB : e.bodyA;
+            collision.otherRigidbody = selfBody;
+            // The receiver's normal points from the other collider towards it.
+            const Vector2 normal = side == 0 ? -e.contact.normal : e.contact.normal;
+            for (int i = 0; i < e.contact.count; ++i)
+                collision.contacts.push_back({e.contact.points[i], normal, e.contact.separations[i]});
+            collision.relativeVelocity = side == 0 ? e.contact.velocityB - e.contact.velocityA
+                                                   : e.contact.velocityA - e.contact.velocityB;
+        }
+        for (auto& ref : receivers) {
+            Behaviour* b = ref.get();
+            if (!b || !b->isActiveAndEnabled()) continue;
+            other = (side == 0 ? e.b : e.a).get();
+            if (!other) return;
+            auto* cb = dynamic_cast<IPhysicsCallbacks*>(b);
+            if (!e.collision) {
+                switch (e.phase) {
+                    case Phase::Enter: Guarded("OnTriggerEnter2D", b, [&] { cb->OnTriggerEnter2D(other); }); break;
+                    case Phase::Stay: Guarded("OnTriggerStay2D", b, [&] { cb->OnTriggerStay2D(other); }); break;
+                    case Phase::Exit: Guarded("OnTriggerExit2D", b, [&] { cb->OnTriggerExit2D(other); }); break;
+                }
+            } else {
+                switch (e.phase) {
+                    case Phase::Enter: Guarded("OnCollisionEnter2D", b, [&] { cb->OnCollisionEnter2D(collision); }); break;
+                    case Phase::Stay: Guarded("OnCollisionStay2D", b, [&] { cb->OnCollisionStay2D(collision); }); break;
+                    case Phase::Exit: Guarded("OnCollisionExit2D", b, [&] { cb->OnCollisionExit2D(collision); }); break;
+                }
+            }
+        }
+    }
+}
+
+}  // namespace engine

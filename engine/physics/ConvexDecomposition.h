@@ -1,0 +1,25 @@
+#pragma once
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace engine::convex {
+
+/// Most corners a convex piece may have (Box2D's polygon limit).
+constexpr int kMaxPieceVertices = 8;
+
+/// Twice the signed area of a closed outline: positive when counter-clockwise.
+float SignedArea2(const std::vector<Vector2>& outline);
+
+/// Splits a simple polygon (either winding; duplicate and collinear corners allowed) into convex
+/// pieces of at most kMaxPieceVertices corners, counter-clockwise, that together cover exactly the
+/// outline: ear clipping into triangles, then merging neighbours while the union stays convex and
+/// small enough. A self-intersecting outline still gives pieces (best effort, never a hang).
+/// Fewer than three distinct corners, or no area, gives none.
+std::vector<std::vector<Vector2>> Decompose(const std::vector<Vector2>& outline);
+
+/// The convex hull of points, counter-clockwise, with points closer than `weld` merged; empty when
+/// the points span no area.
+std::vector<Vector2> Hull(const std::vector<Vector2>& points, float weld);
+
+}  // namespace engine::convex

@@ -1,0 +1,524 @@
+#include "engine/physics/Physics2DSystem.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/data/ProjectSettings.h"
+#include "engine/physics/Box2DShapes.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Joint2D.h"
+#include "engine/physics/Rigidbody2D.h"
+
+namespace engine {
+
+using b2util::ColliderOf;
+using b2util::FromB2;
+using b2util::ToB2;
+
+namespace {
+
+constexpr float kPi = 3.14159265358979323846f;
+
+// Wraps an angle difference in radians into (-pi, pi].
+float WrapRadians(float a) {
+    a = std::fmod(a + kPi, 2 * kPi);
+    if (a < 0) a += 2 * kPi;
+    return a - kPi;
+}
+
+bool SamePose(Vector2 p, float a, Vector2 q, float b) {
+    const float tol = 1e-6f * (1.0f + std::fabs(p.x) + std::fabs(p.y));
+    return std::fabs(p.x - q.x) <= tol && std::fabs(p.y - q.y) <= tol && std::fabs(WrapRadians(a - b)) <= 1e-6f;
+}
+
+bool SameVec(Vector2 a, Vector2 b) { return std::fabs(a.x - b.x) <= 1e-6f && std::fabs(a.y - b.y) <= 1e-6f; }
+
+b2BodyType ToB2(RigidbodyType2D t) {
+    switch (t) {
+        case RigidbodyType2D::Dynamic: return b2_dynamicBody;
+        case RigidbodyType2D::Kinematic: return b2_kinematicBody;
+        case RigidbodyType2D::Static: return b2_staticBody;
+    }
+    return b2_dynamicBody;
+}
+
+// Identity of the ancestor chain, so re-parenting is noticed.
+std::size_t ChainOf(const Transform* t) {
+    std::size_t h = 1469598103934665603ull;
+    for (; t; t = t->parent()) h = (h ^ reinterpret_cast<std::uintptr_t>(t)) * 1099511628211ull;
+    return h;
+}
+
+bool Finite(Vector2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+
+}  // namespace
+
+/// Box2D's hooks: triggers and ignored layer pairs make no Box2D contact; begun contacts are
+/// recorded for the relative velocity of collision enters.
+struct Physics2DSystem::Callbacks final : b2ContactFilter, b2ContactListener {
+    explicit Callbacks(ContactTracker& t) : tracker(t) {}
+    bool ShouldCollide(b2Fixture* fa, b2Fixture* fb) override {
+        const Collider2D* a = ColliderOf(fa);
+        const Collider2D* b = ColliderOf(fb);
+        if (!a || !b || a->isTrigger() || b->isTrigger()) return false;
+        if (a->gameObject() == b->gameObject()) return false;
+        return !ProjectSettings::GetIgnoreLayerCollision(a->gameObject()->layer(), b->gameObject()->layer());
+    }
+    void BeginContact(b2Contact* contact) override { tracker.OnBeginContact(*contact); }
+    ContactTracker& tracker;
+};
+
+Physics2DSystem::Physics2DSystem()
+    : callbacks_(std::make_unique<Callbacks>(tracker_)), world_(std::make_unique<b2World>(b2Vec2(0.0f, -9.81f))) {
+    world_->SetContactFilter(callbacks_.get());
+    world_->SetContactListener(callbacks_.get());
+    b2BodyDef def;
+    def.type = b2_staticBody;
+    ground_ = world_->CreateBody(&def);
+    matrix_.fill(-1);
+}
+
+Physics2DSystem::~Physics2DSystem() {
+    // Components normally leave before the engine drops its systems; forget any that did not.
+    for (auto* c : colliders_) c->rt_.Reset();
+    for (auto* rb : bodies_) rb->rt_.Reset();
+    for (auto* j : joints_) j->rt_.Reset();
+    world_->SetContactListener(nullptr);
+    world_->SetContactFilter(nullptr);
+}
+
+Vector2 Physics2DSystem::gravity() const { return FromB2(world_->GetGravity()); }
+
+void Physics2DSystem::SetGravity(Vector2 g) {
+    if (!Finite(g)) {
+        LogError("Physics2D.gravity: ({}, {}) is not a finite vector; ignored", g.x, g.y);
+        return;
+    }
+    world_->SetGravity(ToB2(g));
+    for (auto* rb : bodies_)
+        if (rb->rt_.body) rb->rt_.body->SetAwake(true);
+}
+
+Vector2 Physics2DSystem::Pose(const Transform& t, float& angle) { return Pose(t.position(), t.rotation(), angle); }
+
+Vector2 Physics2DSystem::Pose(Vector3 position, Quaternion rotation, float& angle) {
+    const Vector3 x = rotation * Vector3(1, 0, 0);
+    angle = std::atan2(x.y, x.x);
+    return {position.x, position.y};
+}
+
+unsigned Physics2DSystem::Serial(const Collider2D& c) { return static_cast<unsigned>(-c.GetInstanceID()); }
+
+// ---- registration ----
+
+void Physics2DSystem::AddBody(Rigidbody2D& rb) {
+    auto& rt = rb.rt_;
+    if (rt.system) return;
+    float angle;
+    const Vector2 p = Pose(*rb.transform(), angle);
+    b2BodyDef def;
+    def.type = ToB2(rb.bodyType_);
+    def.position = ToB2(p);
+    def.angle = angle;
+    def.linearVelocity = ToB2(rb.velocity_);
+    def.angularVelocity = rb.angularVelocity_ * math::Deg2Rad;
+    def.linearDamping = rb.drag_;
+    def.angularDamping = rb.angularDrag_;
+    def.gravityScale = rb.gravityScale_;
+    def.fixedRotation = rb.freezeRotation();
+    def.bullet = rb.detection_ == CollisionDetectionMode2D::Continuous;
+    def.enabled = rb.simulated_;
+    def.userData.pointer = reinterpret_cast<std::uintptr_t>(&rb);
+    rt.body = world_->CreateBody(&def);
+    rt.system = this;
+    rt.index = static_cast<int>(bodies_.size());
+    rt.syncedPosition = p;
+    rt.syncedAngle = angle;
+    rt.massDirty = true;
+    bodies_.push_back(&rb);
+    attachmentsDirty_ = true;
+}
+
+void Physics2DSystem::RemoveBody(Rigidbody2D& rb) {
+    auto& rt = rb.rt_;
+    if (rt.system != this) return;
+    for (auto* j : joints_)
+        if (j->rt_.joint && (j->rt_.bodyA == rt.body || j->rt_.bodyB == rt.body)) DestroyJointOf(*j);
+    for (auto* c : colliders_)
+        if (c->rt_.rigidbody == &rb) Detach(*c);
+    // Keep the motion for a later enable.
+    rb.velocity_ = FromB2(rt.body->GetLinearVelocity());
+    rb.angularVelocity_ = rt.body->GetAngularVelocity() * math::Rad2Deg;
+    world_->DestroyBody(rt.body);
+    const int i = rt.index;
+    bodies_[i] = bodies_.back();
+    bodies_[i]->rt_.index = i;
+    bodies_.pop_back();
+    rt.Reset();
+    attachmentsDirty_ = true;
+}
+
+void Physics2DSystem::AddCollider(Collider2D& c) {
+    auto& rt = c.rt_;
+    if (rt.system) return;
+    rt.system = this;
+    rt.index = static_cast<int>(colliders_.size());
+    rt.shapeDirty = true;
+    colliders_.push_back(&c);
+}
+
+void Physics2DSystem::RemoveCollider(Collider2D& c, bool notify) {
+    auto& rt = c.rt_;
+    if (rt.system != this) return;
+    tracker_.OnColliderRemoved(c, notify);
+    Detach(c);
+    const int i = rt.index;
+    colliders_[i] = colliders_.back();
+    colliders_[i]->rt_.index = i;
+    colliders_.pop_back();
+    rt.Reset();
+    if (notify) tracker_.Dispatch();
+}
+
+void Physics2DSystem::AddJoint(Joint2D& j) {
+    if (j.rt_.system) return;
+    j.rt_.system = this;
+    j.rt_.dirty = true;
+    joints_.push_back(&j);
+}
+
+void Physics2DSystem::RemoveJoint(Joint2D& j) {
+    if (j.rt_.system != this) return;
+    DestroyJointOf(j);
+    std::erase(joints_, &j);
+    j.rt_.Reset();
+}
+
+void Physics2DSystem::OnSimulatedChanged(Rigidbody2D& rb) {
+    if (rb.rt_.system != this) return;
+    rb.rt_.body->SetEnabled(rb.simulated_);
+    if (rb.simulated_) return;
+    for (auto* c : std::vector<Collider2D*>(colliders_))
+        if (c->rt_.rigidbody == &rb) tracker_.OnColliderRemoved(*c, true);
+    tracker_.Dispatch();
+}
+
+void Physics2DSystem::OnBodyMaterialChanged(Rigidbody2D& rb) {
+    for (auto* c : colliders_)
+        if (c->rt_.rigidbody == &rb) c->rt_.shapeDirty = true;
+}
+
+// ---- sync ----
+
+Rigidbody2D* Physics2DSystem::FindRigidbody(const Collider2D& c) const {
+    for (const Transform* t = c.transform(); t; t = t->parent())
+        for (auto* rb : t->gameObject()->GetComponents<Rigidbody2D>())
+            if (rb->rt_.system == this) return rb;
+    return nullptr;
+}
+
+void Physics2DSystem::Detach(Collider2D& c) {
+    auto& rt = c.rt_;
+    if (rt.body) {
+        for (b2Fixture* f : rt.fixtures) rt.body->DestroyFixture(f);
+        if (rt.ownsBody) world_->DestroyBody(rt.body);
+    }
+    if (rt.rigidbody) rt.rigidbody->rt_.massDirty = true;
+    rt.fixtures.clear();
+    rt.body = nullptr;
+    rt.ownsBody = false;
+    rt.rigidbody = nullptr;
+    rt.shapeDirty = true;
+}
+
+void Physics2DSystem::Attach(Collider2D& c, Rigidbody2D* rb) {
+    auto& rt = c.rt_;
+    if (rb) {
+        rt.body = rb->rt_.body;
+        rt.rigidbody = rb;
+        rt.ownsBody = false;
+    } else {
+        float angle;
+        const Vector2 p = Pose(*c.transform(), angle);
+        b2BodyDef def;
+        def.type = b2_staticBody;
+        def.position = ToB2(p);
+        def.angle = angle;
+        rt.body = world_->CreateBody(&def);
+        rt.ownsBody = true;
+        rt.rigidbody = nullptr;
+        rt.syncedPosition = p;
+        rt.syncedAngle = angle;
+    }
+    rt.shapeDirty = true;
+}
+
+void Physics2DSystem::Rebuild(Collider2D& c, Vector2 scale, Vector2 offset, float angle) {
+    auto& rt = c.rt_;
+    for (b2Fixture* f : rt.fixtures) rt.body->DestroyFixture(f);
+    rt.fixtures.clear();
+    std::vector<ShapePiece> pieces;
+    c.BuildPieces(scale, pieces);
+    const PhysicsMaterial2D material = c.effectiveMaterial();
+    b2FixtureDef def;
+    def.density = 1.0f;
+    def.friction = std::max(material.friction, 0.0f);
+    def.restitution = std::clamp(material.bounciness, 0.0f, 1.0f);
+    def.isSensor = c.isTrigger();
+    def.userData.pointer = reinterpret_cast<std::uintptr_t>(&c);
+    b2util::CreateFixtures(*rt.body, pieces, offset, angle, def, rt.fixtures);
+    rt.builtScale = scale;
+    rt.builtOffset = offset;
+    rt.builtAngle = angle;
+    rt.shapeDirty = false;
+    if (rt.rigidbody) rt.rigidbody->rt_.massDirty = true;
+    else WakeTouching(*rt.body);
+}
+
+void Physics2DSystem::WakeTouching(b2Body& body) {
+    struct Waker : b2QueryCallback {
+        b2Body* self;
+        bool ReportFixture(b2Fixture* f) override {
+            if (f->GetBody() != self && f->GetBody()->GetType() == b2_dynamicBody) f->GetBody()->SetAwake(true);
+            return true;
+        }
+    } waker;
+    waker.self = &body;
+    for (b2Fixture* f = body.GetFixtureList(); f; f = f->GetNext()) {
+        if (!body.IsEnabled()) break;
+        for (int32 i = 0; i < f->GetShape()->GetChildCount(); ++i) world_->QueryAABB(&waker, f->GetAABB(i));
+    }
+}
+
+void Physics2DSystem::SyncBody(Rigidbody2D& rb) {
+    auto& rt = rb.rt_;
+    const Transform& t = *rb.transform();
+    const Vector3 position = t.position();
+    const Quaternion rotation = t.rotation();
+    if (rt.seen && position == rt.seenPosition && rotation == rt.seenRotation) return;  // untouched since
+    rt.seen = true;
+    rt.seenPosition = position;
+    rt.seenRotation = rotation;
+    float angle;
+    const Vector2 p = Pose(position, rotation, angle);
+    if (!Finite(p) || !std::isfinite(angle) || SamePose(p, angle, rt.syncedPosition, rt.syncedAngle)) return;
+    ++rt.poseVersion;
+    rt.body->SetTransform(ToB2(p), angle);
+    rt.syncedPosition = p;
+    rt.syncedAngle = angle;
+    if (rt.body->GetType() == b2_dynamicBody) rt.body->SetAwake(true);
+    else WakeTouching(*rt.body);
+}
+
+void Physics2DSystem::SyncCollider(Collider2D& c) {
+    auto& rt = c.rt_;
+    const Transform& t = *c.transform();
+    const std::size_t chain = ChainOf(&t);
+    if (attachmentsDirty_ || chain != rt.chain || !rt.body) {
+        rt.chain = chain;
+        Rigidbody2D* rb = FindRigidbody(c);
+        if (!rt.body || rb != rt.rigidbody) {
+            Detach(c);
+            Attach(c, rb);
+        }
+    }
+    if (const int layer = c.gameObject()->layer(); layer != rt.layer) {  // Box2D filters contacts once
+        rt.layer = layer;
+        for (b2Fixture* f : rt.fixtures) f->Refilter();
+    }
+    const Vector3 position = t.position();
+    const Quaternion rotation = t.rotation();
+    const Vector3 lossy = t.lossyScale();
+    const unsigned bodyVersion = rt.rigidbody ? rt.rigidbody->rt_.poseVersion : 0;
+    if (!rt.shapeDirty && rt.seen && position == rt.seenPosition && rotation == rt.seenRotation &&
+        lossy == rt.seenScale && bodyVersion == rt.seenBodyVersion)
+        return;  // nothing moved since the last sync
+    rt.seen = true;
+    rt.seenPosition = position;
+    rt.seenRotation = rotation;
+    rt.seenScale = lossy;
+    rt.seenBodyVersion = bodyVersion;
+    const Vector2 scale(lossy.x, lossy.y);
+    float angle;
+    const Vector2 p = Pose(position, rotation, angle);
+    if (!Finite(p) || !std::isfinite(angle) || !Finite(scale)) return;
+    Vector2 offset(0, 0);
+    float turn = 0;
+    if (rt.ownsBody) {
+        if (!SamePose(p, angle, rt.syncedPosition, rt.syncedAngle)) {
+            rt.body->SetTransform(ToB2(p), angle);
+            rt.syncedPosition = p;
+            rt.syncedAngle = angle;
+            WakeTouching(*rt.body);
+        }
+    } else {
+        float bodyAngle;
+        const Vector2 bp = Pose(*rt.rigidbody->transform(), bodyAngle);
+        const float cs = std::cos(-bodyAngle), sn = std::sin(-bodyAngle);
+        const Vector2 d = p - bp;
+        offset = Vector2(cs * d.x - sn * d.y, sn * d.x + cs * d.y);
+        turn = WrapRadians(angle - bodyAngle);
+    }
+    if (rt.shapeDirty || !SameVec(scale, rt.builtScale) || !SameVec(offset, rt.builtOffset) ||
+        std::fabs(WrapRadians(turn - rt.builtAngle)) > 1e-6f)
+        Rebuild(c, scale, offset, turn);
+}
+
+void Physics2DSystem::DestroyJointOf(Joint2D& j) {
+    if (j.rt_.joint) world_->DestroyJoint(j.rt_.joint);
+    j.rt_.joint = nullptr;
+    j.rt_.bodyA = j.rt_.bodyB = nullptr;
+}
+
+void Physics2DSystem::SyncJoint(Joint2D& j) {
+    auto& rt = j.rt_;
+    Rigidbody2D* own = j.attachedRigidbody();
+    b2Body* a = own && own->rt_.system == this ? own->rt_.body : nullptr;
+    b2Body* b = ground_;
+    Rigidbody2D* other = nullptr;
+    if (j.connectedBody_.assigned()) {
+        other = j.connectedBody_.get();
+        b = other && other->rt_.system == this ? other->rt_.body : nullptr;
+    }
+    const bool valid = a && b && a != b;
+    if (rt.joint && (!valid || rt.dirty || rt.bodyA != a || rt.bodyB != b)) DestroyJointOf(j);
+    if (rt.joint || !valid) return;
+    const Vector3 ownScale = own->transform()->lossyScale();
+    const Vector2 anchorA = j.anchor_ * Vector2(ownScale.x, ownScale.y);
+    Vector2 anchorB;
+    if (j.autoConnectedAnchor_) {
+        const b2Vec2 world = a->GetWorldPoint(ToB2(anchorA));
+        anchorB = FromB2(b->GetLocalPoint(world));
+        if (other) {
+            const Vector3 s = other->transform()->lossyScale();
+            j.connectedAnchor_ = Vector2(s.x != 0 ? anchorB.x / s.x : 0, s.y != 0 ? anchorB.y / s.y : 0);
+        } else {
+            j.connectedAnchor_ = FromB2(world);
+        }
+    } else if (other) {
+        const Vector3 s = other->transform()->lossyScale();
+        anchorB = j.connectedAnchor_ * Vector2(s.x, s.y);
+    } else {
+        anchorB = j.connectedAnchor_;  // a world point; the ground body sits at the origin
+    }
+    rt.joint = j.Build(*world_, *a, *b, anchorA, anchorB);
+    rt.bodyA = a;
+    rt.bodyB = b;
+    rt.dirty = false;
+}
+
+void Physics2DSystem::RefilterIfMatrixChanged() {
+    bool changed = false;
+    for (int l = 0; l < 32; ++l) {
+        const int m = ProjectSettings::GetLayerCollisionMask(l);
+        if (m != matrix_[l]) changed = true;
+        matrix_[l] = m;
+    }
+    if (!changed) return;
+    for (b2Body* b = world_->GetBodyList(); b; b = b->GetNext())
+        for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) f->Refilter();
+}
+
+void Physics2DSystem::SyncTransforms() {
+    RefilterIfMatrixChanged();
+    for (auto* rb : bodies_) SyncBody(*rb);
+    for (auto* c : colliders_) SyncCollider(*c);
+    for (auto* rb : bodies_)
+        if (rb->rt_.massDirty) rb->ApplyMass();
+    for (auto* j : joints_) SyncJoint(*j);
+    attachmentsDirty_ = false;
+}
+
+void Physics2DSystem::SyncOne(Collider2D& c) {
+    if (c.rt_.system != this) return;
+    if (attachmentsDirty_) {
+        SyncTransforms();
+        return;
+    }
+    if (c.rt_.rigidbody) SyncBody(*c.rt_.rigidbody);
+    SyncCollider(c);
+    if (c.rt_.rigidbody && c.rt_.rigidbody->rt_.massDirty) c.rt_.rigidbody->ApplyMass();
+}
+
+// ---- the step ----
+
+void Physics2DSystem::BeforeStep(Rigidbody2D& rb, float dt) {
+    auto& rt = rb.rt_;
+    b2Body& body = *rt.body;
+    rt.preStepPosition = FromB2(body.GetPosition());
+    if (body.GetType() == b2_staticBody) {
+        rt.hasMove = rt.hasTurn = false;
+        return;
+    }
+    if (rt.hasMove || rt.hasTurn) {
+        rt.savedVelocity = FromB2(body.GetLinearVelocity());
+        rt.savedAngular = body.GetAngularVelocity();
+        if (rt.hasMove) body.SetLinearVelocity(ToB2((rt.moveTarget - rt.preStepPosition) / dt));
+        if (rt.hasTurn) body.SetAngularVelocity(WrapRadians(rt.turnTarget - body.GetAngle()) / dt);
+        body.SetAwake(true);
+    }
+    if (body.GetType() == b2_dynamicBody) {
+        if (rb.freezeRotation() && body.GetAngularVelocity() != 0) body.SetAngularVelocity(0);  // Box2D would turn it
+        const bool fx = HasFlag(rb.constraints_, RigidbodyConstraints2D::FreezePositionX);
+        const bool fy = HasFlag(rb.constraints_, RigidbodyConstraints2D::FreezePositionY);
+        if (fx || fy) {  // (setting a velocity wakes the body, so only when a flag asks)
+            b2Vec2 v = body.GetLinearVelocity();
+            if (fx) v.x = 0;
+            if (fy) v.y = 0;
+            body.SetLinearVelocity(v);
+        }
+    }
+}
+
+void Physics2DSystem::AfterStep(Rigidbody2D& rb) {
+    auto& rt = rb.rt_;
+    b2Body& body = *rt.body;
+    if (body.GetType() == b2_staticBody) return;
+    if (rt.hasMove || rt.hasTurn) {
+        const b2Vec2 p = rt.hasMove ? ToB2(rt.moveTarget) : body.GetPosition();
+        const float a = rt.hasTurn ? body.GetAngle() + WrapRadians(rt.turnTarget - body.GetAngle()) : body.GetAngle();
+        body.SetTransform(p, a);
+        if (rt.hasMove) body.SetLinearVelocity(ToB2(rt.savedVelocity));
+        if (rt.hasTurn) body.SetAngularVelocity(rt.savedAngular);
+        rt.hasMove = rt.hasTurn = false;
+    }
+    if (body.GetType() == b2_dynamicBody) {
+        const bool fx = HasFlag(rb.constraints_, RigidbodyConstraints2D::FreezePositionX);
+        const bool fy = HasFlag(rb.constraints_, RigidbodyConstraints2D::FreezePositionY);
+        if (fx || fy) {
+            b2Vec2 p = body.GetPosition(), v = body.GetLinearVelocity();
+            if (fx) p.x = rt.preStepPosition.x, v.x = 0;
+            if (fy) p.y = rt.preStepPosition.y, v.y = 0;
+            body.SetTransform(p, body.GetAngle());
+            body.SetLinearVelocity(v);
+        }
+    }
+    const Vector2 p = FromB2(body.GetPosition());
+    const float a = body.GetAngle();
+    if (SamePose(p, a, rt.syncedPosition, rt.syncedAngle)) return;
+    Transform& t = *rb.transform();
+    float current;
+    Pose(t, current);
+    const Vector3 old = t.position();
+    t.SetPosition(Vector3(p.x, p.y, old.z));
+    const float turn = WrapRadians(a - current);
+    if (std::fabs(turn) > 1e-7f) t.SetRotation(math::AngleZ(turn * math::Rad2Deg) * t.rotation());
+    rt.syncedPosition = Pose(t, rt.syncedAngle);
+    ++rt.poseVersion;
+}
+
+void Physics2DSystem::FixedStep() {
+    SyncTransforms();
+    const float dt = Time::fixedDeltaTime();
+    for (auto* rb : bodies_) BeforeStep(*rb, dt);
+    world_->Step(dt, kVelocityIterations, kPositionIterations);
+    for (auto* rb : bodies_) AfterStep(*rb);
+    tracker_.Update(*this);
+    tracker_.Dispatch();
+}
+
+}  // namespace engine

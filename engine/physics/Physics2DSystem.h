@@ -1,0 +1,116 @@
+#pragma once
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ray.h"
+#include "engine/physics/ContactTracker.h"
+#include "engine/physics/Physics2D.h"
+
+class b2Body;
+class b2Shape;
+class b2World;
+struct b2Transform;
+
+namespace engine {
+
+class Collider2D;
+class Joint2D;
+class Rigidbody2D;
+class Transform;
+
+/// The current engine's 2D physics: owns the Box2D world and the registry of enabled bodies,
+/// colliders and joints. Each fixed step (after the behaviours' FixedUpdate) it syncs transforms
+/// into bodies (teleporting what game code moved), steps Box2D, writes dynamic and kinematic
+/// bodies back into their transforms (x, y and the z turn), runs the contact pass and then
+/// delivers the physics callbacks. Reach it through Physics2D; components register themselves.
+class Physics2DSystem final : public EngineSystem {
+public:
+    /// Box2D solver iterations per step.
+    static constexpr int kVelocityIterations = 8;
+    static constexpr int kPositionIterations = 3;
+    /// Length used for rays of unlimited distance, world units.
+    static constexpr float kUnlimitedRay = 100000.0f;
+
+    Physics2DSystem();
+    ~Physics2DSystem() override;
+    Physics2DSystem(const Physics2DSystem&) = delete;
+    Physics2DSystem& operator=(const Physics2DSystem&) = delete;
+
+    void FixedStep() override;
+
+    b2World& world() { return *world_; }
+    Vector2 gravity() const;
+    void SetGravity(Vector2 g);
+    bool queriesHitTriggers() const { return queriesHitTriggers_; }
+    void SetQueriesHitTriggers(bool on) { queriesHitTriggers_ = on; }
+    ContactTracker& contacts() { return tracker_; }
+    /// Enabled colliders, in no particular order.
+    const std::vector<Collider2D*>& colliders() const { return colliders_; }
+
+    /// Brings every body, collider and joint up to date with the transforms and settings.
+    void SyncTransforms();
+    /// The same for one collider (and its body) only.
+    void SyncOne(Collider2D& collider);
+
+    // ---- registration, by the components themselves ----
+    void AddBody(Rigidbody2D& body);
+    void RemoveBody(Rigidbody2D& body);
+    void AddCollider(Collider2D& collider);
+    /// With `notify`, trigger and collision exits are sent for the pairs it was in.
+    void RemoveCollider(Collider2D& collider, bool notify);
+    void AddJoint(Joint2D& joint);
+    void RemoveJoint(Joint2D& joint);
+    /// A body stopped (or resumed) simulating: its colliders' pairs end at once when it stops.
+    void OnSimulatedChanged(Rigidbody2D& body);
+    /// A body's material changed: its colliders rebuild.
+    void OnBodyMaterialChanged(Rigidbody2D& body);
+
+    // ---- queries (see Physics2D) ----
+    std::vector<RaycastHit2D> Raycast(Vector2 origin, Vector2 direction, float distance, int mask, bool all);
+    std::vector<RaycastHit2D> RayIntersection(const Ray& ray, float distance, int mask, bool all);
+    std::vector<Collider2D*> OverlapPoint(Vector2 point, int mask, bool all);
+    std::vector<Collider2D*> OverlapShape(const b2Shape& shape, const b2Transform& xf, int mask, bool all);
+    ColliderDistance2D Distance(const Collider2D& a, const Collider2D& b);
+
+    /// True when a query with `mask` may report the collider.
+    bool Accepts(const Collider2D& c, int mask) const;
+    /// World x, y and z-turn (radians) of a transform, or of a world position and rotation.
+    static Vector2 Pose(const Transform& t, float& angle);
+    static Vector2 Pose(Vector3 position, Quaternion rotation, float& angle);
+    /// Order key of a collider: older first.
+    static unsigned Serial(const Collider2D& c);
+
+private:
+    void SyncBody(Rigidbody2D& rb);
+    void SyncCollider(Collider2D& c);
+    void SyncJoint(Joint2D& j);
+    void Attach(Collider2D& c, Rigidbody2D* rb);
+    void Detach(Collider2D& c);
+    void Rebuild(Collider2D& c, Vector2 scale, Vector2 offset, float angle);
+    void DestroyJointOf(Joint2D& j);
+    void WakeTouching(b2Body& body);
+    void RefilterIfMatrixChanged();
+    void BeforeStep(Rigidbody2D& rb, float dt);
+    void AfterStep(Rigidbody2D& rb);
+    Rigidbody2D* FindRigidbody(const Collider2D& c) const;
+    void SortHits(std::vector<RaycastHit2D>& hits) const;
+
+    struct Callbacks;
+    std::unique_ptr<Callbacks> callbacks_;  // Box2D filter and listener
+    std::unique_ptr<b2World> world_;
+    b2Body* ground_ = nullptr;              // the world's anchor for joints without a body
+    std::vector<Rigidbody2D*> bodies_;
+    std::vector<Collider2D*> colliders_;
+    std::vector<Joint2D*> joints_;
+    ContactTracker tracker_;
+    std::array<int, 32> matrix_{};          // layer collision masks at the last sync
+    bool attachmentsDirty_ = true;
+    bool queriesHitTriggers_ = true;
+    unsigned stamp_ = 0;
+    friend class ContactTracker;
+};
+
+}  // namespace engine
