@@ -6,13 +6,16 @@
 #include <cstring>
 #include <string>
 
+#include "engine/audio/AudioTypes.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/data/DataTypes.h"
 #include "engine/data/ProjectSettings.h"
 #include "engine/data/SceneLoader.h"
+#include "engine/input/ColliderPointer.h"
 #include "engine/input/Input.h"
+#include "engine/physics/PhysicsTypes.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Settings.h"
 #include "engine/platform/SystemInfo.h"
@@ -93,6 +96,9 @@ int main(int argc, char** argv) {
 
     engine::Engine engine;
     engine::RegisterDataTypes();
+    engine::RegisterPhysicsTypes();
+    engine::RegisterAudioTypes();
+    engine::ColliderPointer::Install(engine);
     engine::ProjectSettings::Load();
     engine::SceneLoader::Install();
     engine::Settings::ApplyToScreen();

@@ -1,10 +1,10 @@
 #pragma once
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
+#include "engine/render/Camera.h"
 
 namespace engine {
 
-class Camera;
 class Collider2D;
 class GameObject;
 
