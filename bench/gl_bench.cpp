@@ -1,6 +1,5 @@
 // Frame costs of the GPU layer: building and sending a frame of sprites (CPU), and the time a
 // full portrait frame takes to render on this machine's GL (llvmpipe when headless).
-#include <chrono>
 #include <cmath>
 #include <memory>
 #include <vector>

@@ -50,6 +50,7 @@ void AudioSource::Play() {
     mainClip_ = clip;
     for (const auto& s : oneShots_) m.SetPaused(s.id, false);
     if (clip) main_ = m.Start(clip, SettingsFor(1, loop));
+    if (main_) system_->soundStarted.Raise(*this, *clip, false);
 }
 
 void AudioSource::Stop() {
@@ -84,8 +85,10 @@ void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> oneShot, float volumeSc
     }
     if (RefuseWhenDisabled("PlayOneShot")) return;
     system_->backend();
-    if (Mixer::VoiceId id = system_->mixer().Start(std::move(oneShot), SettingsFor(volumeScale, false)))
+    if (Mixer::VoiceId id = system_->mixer().Start(oneShot, SettingsFor(volumeScale, false))) {
         oneShots_.push_back({id, volumeScale});
+        system_->soundStarted.Raise(*this, *oneShot, true);
+    }
 }
 
 bool AudioSource::isPlaying() const {

@@ -4,6 +4,7 @@
 #include "engine/audio/Mixer.h"
 #include "engine/audio/SdlAudioOutput.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Event.h"
 
 namespace engine {
 
@@ -36,6 +37,10 @@ public:
     AudioBackend backend();
     /// The mixer every source of this engine plays through.
     Mixer& mixer() { return mixer_; }
+
+    /// Raised each time a source starts a sound (Play, play-on-awake, PlayOneShot) with the
+    /// source, the clip and whether it is a one-shot; lets tests and tools record what was heard.
+    Event<const AudioSource&, const AudioClip&, bool> soundStarted;
 
     /// Start of the frame: settings in, the silent clock, publish, ended one-shot objects, play-on-awake.
     void EarlyUpdate() override;

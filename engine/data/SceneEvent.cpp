@@ -4,7 +4,9 @@
 #include <cmath>
 #include <exception>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/data/SceneEventObserver.h"
 
 namespace engine {
 
@@ -93,6 +95,9 @@ void RunPersistent(const SceneEventListener& l, size_t index) {
 }  // namespace
 
 void SceneEvent::Invoke() {
+    // Recorders (tests, tools) see the raise before any listener can destroy its owner.
+    if (Engine* e = Engine::current())
+        if (auto* observer = e->FindSystem<SceneEventObserver>()) observer->raised.Raise(*this);
     if (!persistent_.empty()) {
         const auto snapshot = persistent_;
         for (size_t i = 0; i < snapshot.size(); ++i) RunPersistent(snapshot[i], i);

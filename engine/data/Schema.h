@@ -44,6 +44,10 @@ public:
         if (hasRefs()) ValueOps<M>::Remap(dst, remap);
     }
     void Remap(void* o, const RefRemap& remap) const override { ValueOps<M>::Remap(static_cast<T*>(o)->*member_, remap); }
+    const SceneEvent* sceneEvent(const void* o) const override {
+        if constexpr (std::is_same_v<M, SceneEvent>) return &(static_cast<const T*>(o)->*member_);
+        else return nullptr;
+    }
 
 private:
     M T::*member_;

@@ -17,6 +17,7 @@ class ReadContext;
 class WriteContext;
 struct ComponentType;
 struct SceneEventArg;
+class SceneEvent;
 
 /// One declared field of a type: reads, writes, copies and remaps that member of an object.
 /// Built once per type from typed member pointers; no name lookups when copying.
@@ -39,6 +40,8 @@ public:
     virtual void Copy(void* dst, const void* src, const RefRemap& remap) const = 0;
     /// Maps the references held by the member of `object`.
     virtual void Remap(void* object, const RefRemap& remap) const = 0;
+    /// The member of `object` when it is a SceneEvent, else null (lets recorders name a raise).
+    virtual const SceneEvent* sceneEvent(const void* /*object*/) const { return nullptr; }
 
 private:
     std::string name_;

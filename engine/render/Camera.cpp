@@ -9,7 +9,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Transform.h"
+#include "engine/data/Schema.h"
 #include "engine/render/CameraRegistry.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/RenderTexture.h"
 
 namespace engine {
 
@@ -19,8 +22,7 @@ float SafeDiv(float a, float b) { return b == 0.0f ? 0.0f : a / b; }
 }  // namespace
 
 Vector2 Camera::targetSize() const {
-    if (targetTexture && targetWidth > 0 && targetHeight > 0)
-        return {static_cast<float>(targetWidth), static_cast<float>(targetHeight)};
+    if (targetTexture) return {static_cast<float>(targetTexture->width()), static_cast<float>(targetTexture->height())};
     return {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
 }
 
@@ -107,7 +109,10 @@ Ray Camera::ScreenPointToRay(Vector2 screen) const {
 }
 
 void Camera::OnEnable() {
-    if (Engine* e = Engine::current()) e->GetSystem<CameraRegistry>().Add(this);
+    if (Engine* e = Engine::current()) {
+        e->GetSystem<CameraRegistry>().Add(this);
+        e->GetSystem<RenderSystem>();  // a camera alone still clears its view each frame
+    }
 }
 
 void Camera::OnDisable() {
@@ -147,6 +152,27 @@ std::vector<Camera*> Camera::allCameras() {
     std::vector<Camera*> out = registry->cameras();
     std::stable_sort(out.begin(), out.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
     return out;
+}
+
+void Camera::Describe(Schema<Camera>& s) {
+    RegisterEnum<CameraClearFlags>({{"SolidColor", CameraClearFlags::SolidColor},
+                                    {"Depth", CameraClearFlags::Depth},
+                                    {"Nothing", CameraClearFlags::Nothing}});
+    s.Base<Behaviour>();
+    s.Field("orthographic", &Camera::orthographic);
+    s.Field("orthographicSize", &Camera::orthographicSize);
+    s.Field("fieldOfView", &Camera::fieldOfView);
+    s.Field("nearClipPlane", &Camera::nearClipPlane);
+    s.Field("farClipPlane", &Camera::farClipPlane);
+    s.Field("depth", &Camera::depth);
+    s.Field("backgroundColor", &Camera::backgroundColor);
+    s.Field("clearFlags", &Camera::clearFlags);
+    // Layer names or a raw mask.
+    s.Property("cullingMask", [](const Camera& c) { return LayerMask(c.cullingMask); },
+               [](Camera& c, LayerMask m) { c.cullingMask = m.value; });
+    // [x, y, width, height] as fractions of the screen or target.
+    s.Property("rect", [](const Camera& c) { return Vector4(c.rect.x, c.rect.y, c.rect.width, c.rect.height); },
+               [](Camera& c, Vector4 v) { c.rect = {v.x, v.y, v.z, v.w}; });
 }
 
 }  // namespace engine

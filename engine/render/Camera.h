@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -6,6 +7,9 @@
 #include "engine/core/Ray.h"
 
 namespace engine {
+
+class RenderTexture;
+template <typename T> class Schema;
 
 /// What a camera clears its view to before drawing.
 enum class CameraClearFlags { SolidColor, Depth, Nothing };
@@ -41,11 +45,9 @@ public:
     int cullingMask = -1;
     /// Viewport rect as fractions 0..1 of the screen or target (clipped to it).
     Rect rect{0, 0, 1, 1};
-    /// Opaque render-target handle; while set, targetWidth x targetHeight pixels stand in for
-    /// the screen size.
-    const void* targetTexture = nullptr;
-    int targetWidth = 0;
-    int targetHeight = 0;
+    /// Render texture the camera draws into instead of the screen; while set, its size stands
+    /// in for the screen size in every conversion.
+    std::shared_ptr<RenderTexture> targetTexture;
 
     /// Width / height of the pixel rect, unless set explicitly with SetAspect (1 for an empty rect).
     float aspect() const;
@@ -80,6 +82,10 @@ public:
     static Camera* main();
     /// Every enabled camera, sorted by depth (ties in the order they were enabled).
     static std::vector<Camera*> allCameras();
+
+    /// Data fields: orthographic, orthographicSize, fieldOfView, clip planes, depth,
+    /// backgroundColor, clearFlags, cullingMask, rect (targetTexture is set in code).
+    static void Describe(Schema<Camera>& s);
 
 protected:
     void OnEnable() override;

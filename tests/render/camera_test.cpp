@@ -9,6 +9,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderTexture.h"
 
 using namespace engine;
 
@@ -96,11 +97,8 @@ TEST_F(CameraTest, AspectFollowsThePixelRectUntilSetAndAfterReset) {
 
 TEST_F(CameraTest, TargetTextureSizeReplacesTheScreenOnlyWhileATargetIsSet) {
     Camera* cam = MakeCamera();
-    cam->targetWidth = 512;
-    cam->targetHeight = 256;
     EXPECT_EQ(cam->pixelWidth(), 1080);  // no target yet
-    int handle = 0;
-    cam->targetTexture = &handle;
+    cam->targetTexture = RenderTexture::Create(512, 256);
     EXPECT_EQ(cam->pixelWidth(), 512);
     EXPECT_EQ(cam->pixelHeight(), 256);
     EXPECT_FLOAT_EQ(cam->aspect(), 2.0f);

@@ -1,0 +1,109 @@
+#pragma once
+// The per-engine render system (Engine::current()->GetSystem<RenderSystem>(), or
+// RenderSystem::current()). Renderers, sprite masks and sorting groups register themselves while
+// enabled; UI canvas drawers register through AddCanvasDrawer (see ICanvasDrawer.h).
+//
+// Each frame, in EngineSystem::Render:
+//  1. every enabled camera, by depth (ties in enabling order), clears its viewport of its target
+//     (the screen or its RenderTexture) per clearFlags / backgroundColor;
+//  2. it takes the renderers whose object layer is in its cullingMask, which DrawsIn() it, and
+//     whose bounds meet its view; sorts them (DrawOrder below); draws them, writing sprite masks
+//     into the stencil for renderers with a mask interaction; then calls each canvas drawer's
+//     DrawCamera;
+//  3. after every camera, each canvas drawer's DrawOverlay draws onto the screen;
+//  4. renderers whose visibility changed get OnBecameVisible / OnBecameInvisible sent to the
+//     IVisibilityHandler behaviours on their object.
+// Without a gl::Device (headless tests) steps 1-3 make no GL call, but visibility, culling and
+// sorting still run, so DrawOrder and the callbacks work with no GPU.
+//
+// Sorting rule: items at one level are renderers and sorting groups; they compare by sorting layer
+// rank (ProjectSettings), then sorting order, then distance from the camera along its forward
+// (farther first), then the order in which they were enabled. A sorting group's renderers sort as
+// one item at the group's layer and order (and position), and among themselves by their own
+// keys; groups nest.
+//
+// Masks: a SpriteMask in a sorting group acts only on renderers inside that group; a mask in no
+// group acts on every renderer whose innermost mask-holding group is none. A mask with a custom
+// range acts only on renderers whose (layer, order) at the mask's level lies in (back, front].
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Object.h"
+#include "engine/render/ICanvasDrawer.h"
+#include "engine/render/RenderContext.h"
+#include "engine/render/gl/SpriteBatch.h"
+
+namespace engine {
+
+class Camera;
+class Renderer;
+class SortingGroup;
+class SpriteMask;
+
+/// Cameras, renderers, sorting, masks and the frame's drawing for one engine.
+class RenderSystem : public EngineSystem {
+public:
+    RenderSystem();
+    ~RenderSystem() override;
+
+    /// The current engine's render system (created on first use); null without an engine.
+    static RenderSystem* current();
+
+    /// Draws the frame (see the file comment).
+    void Render() override;
+
+    // ---- registration (done by the components themselves) ----
+    /// A renderer (or sprite mask) joins the frame; called from Renderer::OnEnable.
+    void Add(Renderer* renderer);
+    /// A renderer leaves the frame; called from Renderer::OnDisable.
+    void Remove(Renderer* renderer);
+    /// A sorting group starts / stops counting; called from SortingGroup::OnEnable / OnDisable.
+    void AddGroup(SortingGroup* group);
+    void RemoveGroup(SortingGroup* group);
+    /// Canvas drawers are called in the order added; a drawer must remove itself before it dies.
+    void AddCanvasDrawer(ICanvasDrawer* drawer);
+    void RemoveCanvasDrawer(ICanvasDrawer* drawer);
+
+    // ---- queries ----
+    /// The renderers `camera` would draw now, culled and in draw order (masks excluded).
+    std::vector<Renderer*> DrawOrder(Camera& camera);
+    /// The sorting groups enclosing a renderer, outermost first (enabled groups only).
+    std::vector<SortingGroup*> GroupsOf(const Renderer& renderer);
+    /// Draw calls and quads of the last rendered frame (zero headless).
+    const gl::BatchStats& lastFrameStats() const { return lastStats_; }
+    /// The batch every pass records into.
+    gl::SpriteBatch& batch() { return *batch_; }
+
+    /// Renders the current frame again and writes the screen to a PNG file. False with one
+    /// logged error without a GL device or when the file cannot be written.
+    bool CaptureScreenshot(const std::string& path);
+
+    /// Quality level 0..2 (see QualitySettings); out-of-range values are clamped with an error.
+    int qualityLevel() const { return quality_; }
+    void SetQualityLevel(int level);
+
+private:
+    struct Frame;
+    void BuildFrame(Frame& f);
+    void Cull(Frame& f, Camera& camera);
+    void DrawCamera(Frame& f, Camera& camera, gl::Framebuffer& target);
+    void DrawOverlay(gl::Framebuffer& screen);
+    void SendVisibility(Frame& f);
+    void RenderFrame(bool sendVisibility);
+    int RankOf(const std::string& layerName);
+
+    std::vector<Ref<Renderer>> renderers_;
+    std::vector<Ref<SpriteMask>> masks_;
+    std::vector<Ref<SortingGroup>> groups_;
+    std::vector<ICanvasDrawer*> drawers_;
+    std::unique_ptr<gl::SpriteBatch> batch_;
+    std::unique_ptr<Frame> frame_;
+    gl::BatchStats lastStats_;
+    std::vector<std::string> reportedLayers_;
+    unsigned long long nextSeq_ = 0;
+    int quality_ = 2;
+};
+
+}  // namespace engine

@@ -1,0 +1,91 @@
+#include "engine/render/SpriteLibrary.h"
+
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/data/Resources.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/gl/ArtSpec.h"
+
+namespace engine {
+
+namespace {
+
+gl::SpriteArtCacheOptions LibraryOptions() {
+    gl::SpriteArtCacheOptions o;
+    // Paths in art ids and composites live under assets/ and may not leave it.
+    o.art.resolvePath = [](const std::string& path) -> std::string {
+        if (!Resources::IsSafePath(path)) return "<unsafe path: " + path + ">";
+        return (Resources::root() / path).string();
+    };
+    return o;
+}
+
+// Splits off a "name=..." option (not art): returns the id without it and the name, if any.
+std::string StripNameOption(std::string_view id, std::string& name) {
+    std::vector<std::string> segments(1);
+    for (std::size_t i = 0; i < id.size(); ++i) {
+        if (id[i] == '\\' && i + 1 < id.size()) {
+            segments.back() += id[i];
+            segments.back() += id[++i];
+        } else if (id[i] == ';') {
+            segments.emplace_back();
+        } else {
+            segments.back() += id[i];
+        }
+    }
+    std::string out;
+    for (std::size_t i = 0; i < segments.size(); ++i) {
+        if (i > 0 && segments[i].rfind("name=", 0) == 0) {
+            name = segments[i].substr(5);
+            continue;
+        }
+        if (!out.empty() || i > 0) out += ';';
+        out += segments[i];
+    }
+    return out;
+}
+
+// "Sprites/hints/Hint3.sprite.json" -> "Hint3".
+std::string FileStem(const std::string& path) {
+    std::string file = path.substr(path.find_last_of('/') == std::string::npos ? 0 : path.find_last_of('/') + 1);
+    if (file.size() > 12 && file.compare(file.size() - 12, 12, ".sprite.json") == 0) return file.substr(0, file.size() - 12);
+    const auto dot = file.find_last_of('.');
+    return dot == std::string::npos ? file : file.substr(0, dot);
+}
+
+}  // namespace
+
+SpriteLibrary::SpriteLibrary() : art_(LibraryOptions()) {}
+
+SpriteLibrary* SpriteLibrary::current() {
+    Engine* e = Engine::current();
+    return e ? &e->GetSystem<SpriteLibrary>() : nullptr;
+}
+
+std::shared_ptr<Sprite> SpriteLibrary::Get(std::string_view artId, std::string* error) {
+    if (auto it = sprites_.find(std::string(artId)); it != sprites_.end()) return it->second;
+    std::string name;
+    const std::string id = StripNameOption(artId, name);
+    std::vector<std::string> errors;
+    auto spec = gl::ParseArtId(id, errors);
+    const bool file = spec && (spec->kind == gl::ArtKind::Picture || spec->kind == gl::ArtKind::Composite);
+    std::string reason;
+    if (file && !Resources::IsSafePath(spec->path, &reason)) {
+        reason = fmt::format("sprite '{}': {}", artId, reason);
+        if (error) *error = reason;
+        else Log::Error(reason);
+        return nullptr;
+    }
+    if (name.empty()) name = file ? FileStem(spec->path) : id;
+    auto sprite = std::make_shared<Sprite>(art_.Get(id), std::move(name));
+    sprites_.emplace(std::string(artId), sprite);
+    return sprite;
+}
+
+std::shared_ptr<Sprite> SpriteLibrary::White() {
+    // One world unit square at scale 1, like a 1x1 texture at 1 pixel per unit.
+    return Get("white;ppu=1;name=white");
+}
+
+}  // namespace engine

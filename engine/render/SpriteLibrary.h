@@ -1,0 +1,39 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "engine/core/Engine.h"
+#include "engine/render/gl/SpriteArtCache.h"
+
+namespace engine {
+
+class Sprite;
+
+/// Per-engine store of sprite art: one gl::SpriteArtCache (atlas pages, art rasterised once) and
+/// one Sprite per art id. Paths inside art ids resolve under the assets folder and may not leave
+/// it. Reached with SpriteLibrary::current().
+class SpriteLibrary : public EngineSystem {
+public:
+    /// An empty library; art is rasterised on first request.
+    SpriteLibrary();
+    /// The current engine's library (created on first use); null without an engine.
+    static SpriteLibrary* current();
+
+    /// The sprite of an art id (the same object for the same id). A "name=" option names it.
+    /// A file path that leaves the assets folder gives null and one error (logged, or stored in
+    /// `error` when given); art that cannot be made gives a placeholder sprite (and an error
+    /// logged by the art cache).
+    std::shared_ptr<Sprite> Get(std::string_view artId, std::string* error = nullptr);
+    /// The 1x1 white sprite.
+    std::shared_ptr<Sprite> White();
+    /// The art cache (atlas pages, rasterise counts).
+    gl::SpriteArtCache& art() { return art_; }
+
+private:
+    gl::SpriteArtCache art_;
+    std::unordered_map<std::string, std::shared_ptr<Sprite>> sprites_;
+};
+
+}  // namespace engine

@@ -1,0 +1,82 @@
+#include "engine/ui/Graphic.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/data/Schema.h"
+#include "engine/render/RenderContext.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
+
+namespace engine {
+
+Color Graphic::DrawColor(float groupAlpha) const {
+    return {color.r * tint_.r, color.g * tint_.g, color.b * tint_.b, color.a * tint_.a * fadeAlpha_ * groupAlpha};
+}
+
+RectTransform* Graphic::rectTransform() const { return GetComponent<RectTransform>(); }
+
+Canvas* Graphic::canvas() const {
+    for (Transform* t = transform(); t; t = t->parent())
+        if (auto* c = t->gameObject()->GetComponent<Canvas>(); c && c->isActiveAndEnabled()) return c;
+    return nullptr;
+}
+
+bool Graphic::Raycast(Vector2 screenPoint, const Camera* camera) const {
+    const RectTransform* rt = rectTransform();
+    return rt && RectTransformUtility::RectangleContainsScreenPoint(*rt, screenPoint, camera);
+}
+
+void Graphic::DrawWithEffects(UiDrawContext& dc) {
+    for (Shadow* s : gameObject()->GetComponents<Shadow>()) {
+        if (!s->enabled()) continue;
+        UiDrawContext copy = dc;
+        copy.shadow = true;
+        copy.shadowOffset = s->effectDistance;
+        copy.shadowColor = s->effectColor;
+        Draw(copy);
+    }
+    Draw(dc);
+}
+
+void Graphic::SubmitRect(UiDrawContext& dc, const Matrix4& m, const std::shared_ptr<gl::Texture>& texture, Rect r,
+                         Rect uv, Color c) {
+    const Vector2 local[4] = {{r.x, r.y}, {r.x + r.width, r.y}, {r.x + r.width, r.y + r.height}, {r.x, r.y + r.height}};
+    const Vector2 uvs[4] = {{uv.x, uv.y}, {uv.x + uv.width, uv.y}, {uv.x + uv.width, uv.y + uv.height},
+                            {uv.x, uv.y + uv.height}};
+    SubmitQuad(dc, m, texture, local, uvs, c);
+}
+
+void Graphic::SubmitQuad(UiDrawContext& dc, const Matrix4& m, const std::shared_ptr<gl::Texture>& texture,
+                         const Vector2 local[4], const Vector2 uv[4], Color c) {
+    if (!texture) return;
+    Vector2 offset{0.0f};
+    if (dc.shadow) {
+        offset = dc.shadowOffset;
+        c = {dc.shadowColor.r, dc.shadowColor.g, dc.shadowColor.b, dc.shadowColor.a * c.a};
+    }
+    Vector2 world[4];
+    for (int i = 0; i < 4; ++i) world[i] = Vector2(m * Vector4(local[i] + offset, 0.0f, 1.0f));
+    dc.ctx.SubmitQuad(texture, world, uv, c);
+}
+
+void Graphic::Awake() {
+    if (!GetComponent<RectTransform>()) gameObject()->AddComponent<RectTransform>();
+}
+
+void Graphic::OnEnable() {
+    if (UiSystem* ui = UiSystem::find()) ui->MarkDirty();
+}
+
+void Graphic::OnDisable() {
+    if (UiSystem* ui = UiSystem::find()) ui->MarkDirty();
+}
+
+void Graphic::Describe(Schema<Graphic>& s) {
+    s.Base<Behaviour>();
+    s.Field("color", &Graphic::color);
+    s.Field("raycastTarget", &Graphic::raycastTarget);
+}
+
+}  // namespace engine

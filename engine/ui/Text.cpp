@@ -1,0 +1,80 @@
+#include "engine/ui/Text.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/data/EnumNames.h"
+#include "engine/data/Schema.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/render/gl/ArtSpec.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+
+const gl::SpriteFrame* Text::Raster(float pixelScale) {
+    const int px = std::max(1, static_cast<int>(std::lround(static_cast<float>(fontSize) * pixelScale)));
+    rasterScale_ = static_cast<float>(px) / static_cast<float>(std::max(fontSize, 1));
+    if (frame_ && rasterText_ == text && rasterSize_ == px && rasterStyle_ == fontStyle) return frame_;
+    SpriteLibrary* lib = SpriteLibrary::current();
+    if (!lib) return nullptr;
+    gl::ArtSpec spec;
+    spec.kind = gl::ArtKind::Text;
+    spec.text.text = text;
+    spec.text.size = px;
+    spec.text.color = Color::white();  // tinted when drawn, so colour changes cost nothing
+    spec.text.bold = fontStyle == UiFontStyle::Bold;
+    frame_ = &lib->art().Get(gl::CanonicalArtId(spec));
+    rasterText_ = text;
+    rasterSize_ = px;
+    rasterStyle_ = fontStyle;
+    ++rasterisations_;
+    return frame_;
+}
+
+void Text::Draw(UiDrawContext& dc) {
+    const RectTransform* rt = rectTransform();
+    if (!rt || text.empty() || fontSize <= 0) return;
+    const Color c = DrawColor(dc.groupAlpha);
+    if (c.a <= 0.0f) return;
+    // Rasterise at the screen's pixel size, in steps of 1/8 so small scale jitter costs nothing.
+    const Canvas* root = dc.canvas.rootCanvas();
+    const float scale = std::clamp(std::round((root ? root->scaleFactor() : 1.0f) * 8.0f) / 8.0f, 0.125f, 8.0f);
+    const gl::SpriteFrame* frame = Raster(scale);
+    if (!frame || !frame->valid()) return;
+    const Vector2 size = frame->pixelSize() / rasterScale_;
+    const Rect r = rt->rect();
+    const int a = static_cast<int>(alignment);
+    const float fx = static_cast<float>(a % 3) * 0.5f;
+    const float fy = 1.0f - static_cast<float>(a / 3) * 0.5f;
+    const Rect place{r.x + (r.width - size.x) * fx, r.y + (r.height - size.y) * fy, size.x, size.y};
+    SubmitRect(dc, transform()->localToWorldMatrix(), frame->texture, place, frame->uv, c);
+}
+
+void Text::Describe(Schema<Text>& s) {
+    RegisterEnum<UiAnchor>({{"UpperLeft", UiAnchor::UpperLeft},
+                            {"UpperCenter", UiAnchor::UpperCenter},
+                            {"UpperRight", UiAnchor::UpperRight},
+                            {"MiddleLeft", UiAnchor::MiddleLeft},
+                            {"MiddleCenter", UiAnchor::MiddleCenter},
+                            {"MiddleRight", UiAnchor::MiddleRight},
+                            {"LowerLeft", UiAnchor::LowerLeft},
+                            {"LowerCenter", UiAnchor::LowerCenter},
+                            {"LowerRight", UiAnchor::LowerRight}});
+    RegisterEnum<UiFontStyle>({{"Normal", UiFontStyle::Normal}, {"Bold", UiFontStyle::Bold}});
+    s.Base<Graphic>();
+    s.Field("text", &Text::text);
+    s.Field("fontSize", &Text::fontSize);
+    s.Field("fontStyle", &Text::fontStyle);
+    s.Field("alignment", &Text::alignment);
+}
+
+void Shadow::Describe(Schema<Shadow>& s) {
+    s.Base<Behaviour>();
+    s.Field("effectColor", &Shadow::effectColor);
+    s.Field("effectDistance", &Shadow::effectDistance);
+}
+
+}  // namespace engine

@@ -1,0 +1,62 @@
+#pragma once
+#include <string>
+
+#include "engine/core/Behaviour.h"
+#include "engine/ui/Graphic.h"
+
+namespace engine {
+
+namespace gl { struct SpriteFrame; }
+
+/// Where text (or a grid's children) sits inside a rectangle.
+enum class UiAnchor {
+    UpperLeft, UpperCenter, UpperRight,
+    MiddleLeft, MiddleCenter, MiddleRight,
+    LowerLeft, LowerCenter, LowerRight,
+};
+/// Text weight.
+enum class UiFontStyle { Normal, Bold };
+
+/// A line (or lines, split at '\n') of DejaVu Sans on a canvas, placed in the element's
+/// rectangle by `alignment`. The words are rasterised only when the text, size or style change
+/// (or the canvas's scale moves a step), at the screen's pixel size; `color` tints the raster.
+class Text : public Graphic {
+public:
+    Text() { color = Color(0.196f, 0.196f, 0.196f, 1.0f); }
+
+    std::string text;
+    /// Font size in canvas units.
+    int fontSize = 14;
+    UiFontStyle fontStyle = UiFontStyle::Normal;
+    UiAnchor alignment = UiAnchor::UpperLeft;
+
+    /// How many times this text was rasterised (or looked up in the art cache) so far.
+    int rasterisations() const { return rasterisations_; }
+
+    void Draw(UiDrawContext& dc) override;
+
+    static void Describe(Schema<Text>& s);
+
+private:
+    const gl::SpriteFrame* Raster(float pixelScale);
+
+    std::string rasterText_;
+    int rasterSize_ = 0;
+    UiFontStyle rasterStyle_ = UiFontStyle::Normal;
+    const gl::SpriteFrame* frame_ = nullptr;
+    float rasterScale_ = 1.0f;
+    int rasterisations_ = 0;
+};
+
+/// Draws the graphic on its object a second time behind itself, offset and recoloured.
+class Shadow : public Behaviour {
+public:
+    /// Shadow colour; its alpha is multiplied by the graphic's.
+    Color effectColor{0.0f, 0.0f, 0.0f, 0.5f};
+    /// Offset in the element's local units (x right, y up).
+    Vector2 effectDistance{1.0f, -1.0f};
+
+    static void Describe(Schema<Shadow>& s);
+};
+
+}  // namespace engine

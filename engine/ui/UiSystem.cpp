@@ -1,0 +1,242 @@
+#include "engine/ui/UiSystem.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/input/InputSystem.h"
+#include "engine/render/RenderContext.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+
+namespace {
+template <typename T>
+std::vector<T*> Live(std::vector<Ref<T>>& list) {
+    std::erase_if(list, [](const Ref<T>& r) { return !r; });
+    std::vector<T*> out;
+    out.reserve(list.size());
+    for (auto& r : list) out.push_back(r.get());
+    return out;
+}
+
+template <typename T>
+bool AddUnique(std::vector<Ref<T>>& list, T* item) {
+    if (std::any_of(list.begin(), list.end(), [item](const Ref<T>& r) { return r.get() == item; })) return false;
+    list.emplace_back(item);
+    return true;
+}
+
+template <typename T>
+void RemoveItem(std::vector<Ref<T>>& list, T* item) {
+    std::erase_if(list, [item](const Ref<T>& r) { return !r || r.get() == item; });
+}
+
+// Exact type tests by the registry's records (pointer compares: the walk visits every component).
+template <typename T>
+bool Is(const Component* c) {
+    static const ComponentType* const type = &ComponentRegistry::Of(typeid(T));
+    return &c->type() == type;
+}
+
+bool HasEnabledRaycaster(const std::vector<Component*>& components) {
+    for (Component* c : components)
+        if (Is<GraphicRaycaster>(c) && static_cast<GraphicRaycaster*>(c)->enabled()) return true;
+    return false;
+}
+
+// One walk over a canvas tree, top-down: rect transforms brought up to date and layout groups
+// applied (when laying out), and every drawable graphic recorded in its canvas unit.
+struct TreeWalk {
+    std::vector<CanvasUnit>& units;
+    std::unordered_map<const ComponentType*, bool>& graphicTypes;
+    bool layout;
+
+    Graphic* AsGraphic(Component* c) {
+        auto [it, added] = graphicTypes.try_emplace(&c->type(), false);
+        if (added) it->second = dynamic_cast<Graphic*>(c) != nullptr;
+        return it->second ? static_cast<Graphic*>(c) : nullptr;
+    }
+
+    void Visit(Transform* t, size_t unit, float alpha, bool blocks, Canvas* raycastCanvas, bool isRoot) {
+        GameObject* go = t->gameObject();
+        if (!go->activeInHierarchy()) return;
+        const std::vector<Component*> components = go->components();
+        if (!isRoot) {
+            for (Component* c : components) {
+                if (!Is<Canvas>(c)) continue;
+                auto* canvas = static_cast<Canvas*>(c);
+                if (!canvas->enabled()) return;  // a switched-off canvas hides its tree
+                if (HasEnabledRaycaster(components)) raycastCanvas = canvas;
+                if (canvas->overrideSorting) {
+                    units.push_back({Ref<Canvas>(canvas), {}});
+                    unit = units.size() - 1;
+                }
+                break;
+            }
+            for (Component* c : components) {
+                if (!Is<CanvasGroup>(c)) continue;
+                auto* g = static_cast<CanvasGroup*>(c);
+                if (!g->enabled()) continue;
+                alpha = (g->ignoreParentGroups ? 1.0f : alpha) * g->alpha;
+                blocks = (g->ignoreParentGroups || blocks) && g->blocksRaycasts;
+            }
+        }
+        if (layout) {
+            for (Component* c : components)
+                if (Is<RectTransform>(c)) static_cast<RectTransform*>(c)->ForceUpdate();
+            for (Component* c : components)
+                if (Is<GridLayoutGroup>(c) && static_cast<GridLayoutGroup*>(c)->isActiveAndEnabled())
+                    static_cast<GridLayoutGroup*>(c)->ApplyLayout();
+        }
+        for (Component* c : components) {
+            Graphic* g = AsGraphic(c);
+            if (!g || !g->isActiveAndEnabled()) continue;
+            auto& list = units[unit].graphics;
+            list.push_back({Ref<Graphic>(g), alpha, blocks, Ref<Canvas>(raycastCanvas), static_cast<int>(list.size())});
+        }
+        const std::vector<Transform*> children = t->children();
+        for (Transform* c : children) Visit(c, unit, alpha, blocks, raycastCanvas, false);
+    }
+};
+}  // namespace
+
+UiSystem::UiSystem() {
+    Engine* e = Engine::current();
+    if (!e) return;
+    // Pointer processing must read this frame's input, so the input layer runs first; the render
+    // system is made first too, so it outlives this drawer.
+    e->GetSystem<InputSystem>();
+    render_ = &e->GetSystem<RenderSystem>();
+    render_->AddCanvasDrawer(this);
+}
+
+UiSystem::~UiSystem() {
+    if (render_) render_->RemoveCanvasDrawer(this);
+}
+
+UiSystem* UiSystem::current() {
+    Engine* e = Engine::current();
+    return e ? &e->GetSystem<UiSystem>() : nullptr;
+}
+
+UiSystem* UiSystem::find() {
+    Engine* e = Engine::current();
+    return e ? e->FindSystem<UiSystem>() : nullptr;
+}
+
+void UiSystem::AddCanvas(Canvas* c) { dirty_ = AddUnique(canvases_, c) || dirty_; }
+void UiSystem::RemoveCanvas(Canvas* c) {
+    RemoveItem(canvases_, c);
+    dirty_ = true;
+}
+void UiSystem::AddEventSystem(EventSystem* s) { AddUnique(eventSystems_, s); }
+void UiSystem::RemoveEventSystem(EventSystem* s) { RemoveItem(eventSystems_, s); }
+void UiSystem::AddRaycaster(GraphicRaycaster* r) { dirty_ = AddUnique(raycasters_, r) || dirty_; }
+void UiSystem::RemoveRaycaster(GraphicRaycaster* r) {
+    RemoveItem(raycasters_, r);
+    dirty_ = true;
+}
+
+std::vector<Canvas*> UiSystem::canvases() { return Live(canvases_); }
+std::vector<GraphicRaycaster*> UiSystem::raycasters() { return Live(raycasters_); }
+
+EventSystem* UiSystem::eventSystem() {
+    for (auto& r : eventSystems_)
+        if (r) return r.get();
+    return nullptr;
+}
+
+void UiSystem::Walk(bool layout) {
+    units_.clear();
+    dirty_ = false;
+    TreeWalk walk{units_, graphicTypes_, layout};
+    for (Canvas* c : canvases()) {
+        if (!c->isActiveAndEnabled() || !c->isRootCanvas()) continue;
+        if (layout) c->UpdateRootLayout();
+        units_.push_back({Ref<Canvas>(c), {}});
+        GameObject* go = c->gameObject();
+        walk.Visit(c->transform(), units_.size() - 1, CanvasGroup::AlphaOf(go), CanvasGroup::BlocksRaycastsOf(go),
+                   HasEnabledRaycaster(go->components()) ? c : nullptr, true);
+    }
+}
+
+void UiSystem::UpdateLayout() { Walk(true); }
+
+const std::vector<CanvasUnit>& UiSystem::units() {
+    if (dirty_) Walk(false);
+    return units_;
+}
+
+const CanvasUnit* UiSystem::UnitOf(const Canvas& canvas) {
+    for (const CanvasUnit& u : units())
+        if (u.canvas.get() == &canvas) return &u;
+    return nullptr;
+}
+
+void UiSystem::LayoutOncePerFrame() {
+    if (drawLayoutFrame_ == Time::frameCount()) return;
+    drawLayoutFrame_ = Time::frameCount();
+    UpdateLayout();
+}
+
+void UiSystem::DrawCanvas(Canvas& canvas, RenderContext& ctx) {
+    LayoutOncePerFrame();
+    const CanvasUnit* unit = UnitOf(canvas);
+    if (!unit) return;
+    const Rect view = ctx.viewRect;
+    const bool cull = view.width > 0 && view.height > 0;
+    // Copied: a graphic's drawing never changes the lists, but a stale entry is skipped safely.
+    const std::vector<CanvasGraphic> graphics = unit->graphics;
+    for (const CanvasGraphic& e : graphics) {
+        Graphic* g = e.graphic.get();
+        if (!g || !g->isActiveAndEnabled()) continue;
+        if (cull) {
+            const RectTransform* rt = g->rectTransform();
+            if (!rt) continue;
+            Vector3 c[4];
+            rt->GetWorldCorners(c);
+            const float x0 = std::min({c[0].x, c[1].x, c[2].x, c[3].x}), x1 = std::max({c[0].x, c[1].x, c[2].x, c[3].x});
+            const float y0 = std::min({c[0].y, c[1].y, c[2].y, c[3].y}), y1 = std::max({c[0].y, c[1].y, c[2].y, c[3].y});
+            // Shadows and text may reach a little past the rectangle: keep a margin of its size.
+            const float mx = (x1 - x0) * 0.5f, my = (y1 - y0) * 0.5f;
+            if (x1 + mx < view.x || x0 - mx > view.x + view.width || y1 + my < view.y || y0 - my > view.y + view.height)
+                continue;
+        }
+        UiDrawContext dc{ctx, canvas, e.groupAlpha};
+        g->DrawWithEffects(dc);
+    }
+}
+
+void UiSystem::EarlyUpdate() {
+    UpdateLayout();
+    if (EventSystem* es = eventSystem()) es->Process();
+}
+
+void UiSystem::DrawCamera(Camera&, RenderContext&) {
+    // Camera canvases are renderers sorted among the camera's sprites; nothing to add here.
+}
+
+void UiSystem::DrawOverlay(RenderContext& ctx) {
+    LayoutOncePerFrame();
+    std::vector<Canvas*> overlay;
+    for (Canvas* c : canvases())
+        if (c->isActiveAndEnabled() && c->sortsOwnGraphics() && c->drawsAsOverlay()) overlay.push_back(c);
+    std::stable_sort(overlay.begin(), overlay.end(), [](const Canvas* a, const Canvas* b) {
+        if (a->sortingLayerRank() != b->sortingLayerRank()) return a->sortingLayerRank() < b->sortingLayerRank();
+        if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
+        return a->sequence() < b->sequence();
+    });
+    for (Canvas* c : overlay) DrawCanvas(*c, ctx);
+}
+
+}  // namespace engine

@@ -1,0 +1,363 @@
+#include "tests/harness/Harness.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/AudioTypes.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/data/DataTypes.h"
+#include "engine/data/ObjectReader.h"
+#include "engine/data/ProjectSettings.h"
+#include "engine/data/Resources.h"
+#include "engine/input/ColliderPointer.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/PhysicsTypes.h"
+#include "engine/platform/Haptics.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/RenderTypes.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/gl/Device.h"
+
+namespace harness {
+
+using engine::GameObject;
+using engine::Vector2;
+using engine::Vector3;
+
+namespace {
+
+constexpr float kCameraZ = -10.0f;  // world units; the camera looks along +z at the z = 0 plane
+
+/// `path` below `root`: a child path, the root itself, or the root's name followed by a path.
+GameObject* FindBelow(GameObject* root, std::string_view path) {
+    if (!root) return nullptr;
+    if (root->name == path) return root;
+    const std::string p(path);
+    if (engine::Transform* t = root->transform()->Find(p)) return t->gameObject();
+    const std::string prefix = root->name + "/";
+    if (p.starts_with(prefix))
+        if (engine::Transform* t = root->transform()->Find(p.substr(prefix.size()))) return t->gameObject();
+    return nullptr;
+}
+
+/// The first object named `name` in `root`'s subtree, depth first, the root included.
+GameObject* FindNamed(GameObject* root, std::string_view name) {
+    if (!root) return nullptr;
+    std::vector<engine::Transform*> nodes;
+    root->transform()->CollectSubtree(nodes);
+    for (engine::Transform* n : nodes)
+        if (n->gameObject()->name == name) return n->gameObject();
+    return nullptr;
+}
+
+GameObject* FindIn(GameObject* root, std::string_view pathOrName) {
+    if (pathOrName.find('/') != std::string_view::npos) return FindBelow(root, pathOrName);
+    return FindNamed(root, pathOrName);
+}
+
+Vector2 OnScreen(const engine::Camera& camera, Vector3 world) { return Vector2(camera.WorldToScreenPoint(world)); }
+
+}  // namespace
+
+Harness::Harness(HarnessConfig config) : config_(std::move(config)) {
+    if (!(config_.frameSeconds > 0.0f)) config_.frameSeconds = 1.0f / 60.0f;
+    recorder_ = std::make_unique<Recorder>(engine_);
+
+    engine::Screen::Reset();
+    engine::Screen::SetResolution(config_.screenWidth, config_.screenHeight);
+    engine::Screen::SetDpi(config_.dpi);
+
+    engine::Resources::SetRoot(config_.assetsRoot.empty() ? std::filesystem::path(TRICKSET_ASSETS_DIR)
+                                                          : config_.assetsRoot);
+    engine::RegisterDataTypes();
+    engine::RegisterAudioTypes();
+    engine::RegisterPhysicsTypes();
+    engine::RegisterRenderTypes();
+    engine::ProjectSettings::Reset();
+    engine::ProjectSettings::Load();
+
+    engine_.GetSystem<engine::AudioSystem>().SetBackend(engine::AudioBackend::Null);
+    engine::ColliderPointer::Install(engine_);
+    injector_ = std::make_unique<engine::InputInjector>(engine_, engine::InputInjector::Device::Touch, 0,
+                                                        config_.frameSeconds);
+
+    GameObject* go = GameObject::Create("Main Camera");
+    go->tag = engine::Camera::kMainCameraTag;
+    go->transform()->SetPosition(Vector3(0, 0, kCameraZ));
+    auto* cam = go->AddComponent<engine::Camera>();
+    cam->orthographic = true;
+    cam->orthographicSize = config_.orthographicSize;
+    camera_ = cam;
+}
+
+Harness::~Harness() {
+    recorder_.reset();  // stops listening while the engine's systems still exist
+    engine::ProjectSettings::Reset();
+    engine::Resources::SetRoot({});
+    engine::Screen::Reset();
+}
+
+// ---- the level ----
+
+GameObject* Harness::Load(std::string_view resourcePath) {
+    auto prefab = engine::Resources::Load<GameObject>(resourcePath);
+    if (!prefab) return nullptr;
+    GameObject* root = engine::Instantiate(prefab.get());
+    level_ = root;
+    return root;
+}
+
+GameObject* Harness::LoadJson(std::string_view json, std::string_view file) {
+    GameObject* prefab = engine::ObjectReader::ParsePrefab(json, file);
+    if (!prefab) return nullptr;
+    GameObject* root = engine::Instantiate(prefab);
+    engine_.DestroyImmediate(prefab);
+    level_ = root;
+    return root;
+}
+
+GameObject* Harness::Find(std::string_view pathOrName) const {
+    if (pathOrName.empty()) return nullptr;
+    if (GameObject* found = FindIn(level_.get(), pathOrName)) return found;
+    GameObject* found = nullptr;
+    engine::ForEachGameObject(
+        [&](GameObject* go) {
+            if (go->transform()->parent()) return true;
+            found = FindIn(go, pathOrName);
+            return found == nullptr;
+        },
+        true);
+    return found;
+}
+
+std::optional<Vector3> Harness::WorldPoint(const Target& target) const {
+    if (target.isPoint()) return target.point();
+    GameObject* go = target.isObject() ? target.object() : Find(target.name());
+    if (!go) return std::nullopt;
+    return go->transform()->position();
+}
+
+std::optional<Vector3> Harness::Resolve(const Target& target, const char* what) const {
+    auto p = WorldPoint(target);
+    if (!p) engine::LogError("Harness: {}: no object {}", what, target.Describe());
+    return p;
+}
+
+// ---- the clock ----
+
+void Harness::Step(int frames) {
+    for (int i = 0; i < frames; ++i) engine_.Step(config_.frameSeconds);
+}
+
+void Harness::Advance(float seconds) { engine_.Advance(seconds, config_.frameSeconds); }
+
+bool Harness::AdvanceUntil(const std::function<bool()>& done, float timeout) {
+    if (done()) return true;
+    const int frames = static_cast<int>(std::ceil(timeout / config_.frameSeconds - 1e-4f));
+    for (int i = 0; i < frames; ++i) {
+        Step();
+        if (done()) return true;
+    }
+    return false;
+}
+
+int Harness::frame() const { return engine::Time::frameCount(); }
+
+int Harness::FramesFor(float seconds) const {
+    return std::max(1, static_cast<int>(std::lround(seconds / config_.frameSeconds)));
+}
+
+// ---- the primary pointer ----
+
+void Harness::SetPointer(PointerDevice device) {
+    if (device == device_) return;
+    if (!CheckReleased("SetPointer")) return;
+    device_ = device;
+    const auto d = device == PointerDevice::Touch ? engine::InputInjector::Device::Touch
+                                                  : engine::InputInjector::Device::Mouse;
+    injector_ = std::make_unique<engine::InputInjector>(engine_, d, 0, config_.frameSeconds);
+}
+
+engine::Camera* Harness::ViewCamera(const char* what) const {
+    if (engine::Camera* main = engine::Camera::main()) return main;
+    if (engine::Camera* own = camera_.get()) return own;
+    engine::LogError("Harness: {}: no camera to place the pointer with", what);
+    return nullptr;
+}
+
+bool Harness::CheckReleased(const char* what) const {
+    if (!injector_->pressed()) return true;
+    engine::LogError("Harness: {}: the pointer is already down", what);
+    return false;
+}
+
+bool Harness::CheckPrimaryFree(const char* what) const {
+    if (device_ != PointerDevice::Touch || !fingers_.contains(0)) return true;
+    engine::LogError("Harness: {}: finger 0 is down through touchDown", what);
+    return false;
+}
+
+bool Harness::press(const Target& target) {
+    auto p = Resolve(target, "press");
+    engine::Camera* cam = p ? ViewCamera("press") : nullptr;
+    if (!cam || !CheckReleased("press") || !CheckPrimaryFree("press")) return false;
+    injector_->Press(*cam, *p);
+    return true;
+}
+
+bool Harness::release() {
+    if (!injector_->pressed()) {
+        engine::LogError("Harness: release: the pointer is not down");
+        return false;
+    }
+    injector_->Release();
+    return true;
+}
+
+bool Harness::tap(const Target& target) { return press(target) && release(); }
+
+bool Harness::Stroke(const char* what, const std::function<Vector3(float)>& path, float seconds, engine::Ease ease) {
+    engine::Camera* cam = ViewCamera(what);
+    if (!cam || !CheckReleased(what) || !CheckPrimaryFree(what)) return false;
+    const int n = FramesFor(seconds);
+    injector_->Press(*cam, path(0.0f));
+    for (int k = 1; k <= n; ++k) {
+        // The last sample lands exactly on the end, whatever the ease does in between.
+        const float t = k == n ? 1.0f : engine::EvaluateEase(ease, static_cast<float>(k) / static_cast<float>(n));
+        injector_->MoveTo(*cam, path(t));
+    }
+    injector_->Release();
+    return true;
+}
+
+bool Harness::drag(const Target& from, const Target& to, float seconds, engine::Ease ease) {
+    auto a = Resolve(from, "drag");
+    auto b = a ? Resolve(to, "drag") : std::nullopt;
+    if (!b) return false;
+    return Stroke("drag", [a = *a, b = *b](float t) { return a + (b - a) * t; }, seconds, ease);
+}
+
+bool Harness::swipe(const Target& from, Vector2 direction, float distance, float seconds, engine::Ease ease) {
+    auto a = Resolve(from, "swipe");
+    if (!a) return false;
+    if (!(glm::length(direction) > 0.0f)) {
+        engine::LogError("Harness: swipe: the direction is zero");
+        return false;
+    }
+    const Vector3 b = *a + Vector3(glm::normalize(direction) * distance, 0.0f);
+    return Stroke("swipe", [a = *a, b](float t) { return a + (b - a) * t; }, seconds, ease);
+}
+
+bool Harness::arc(const Target& pivot, float radius, float fromDegrees, float toDegrees, float seconds,
+                  engine::Ease ease) {
+    auto c = Resolve(pivot, "arc");
+    if (!c) return false;
+    return Stroke(
+        "arc",
+        [c = *c, radius, fromDegrees, toDegrees](float t) {
+            const float a = (fromDegrees + (toDegrees - fromDegrees) * t) * engine::math::Deg2Rad;
+            return c + Vector3(std::cos(a), std::sin(a), 0.0f) * radius;
+        },
+        seconds, ease);
+}
+
+bool Harness::Polyline(const char* what, const std::vector<Vector3>& points, float seconds) {
+    engine::Camera* cam = ViewCamera(what);
+    if (!cam || !CheckReleased(what) || !CheckPrimaryFree(what)) return false;
+    injector_->Press(*cam, points.front());
+    injector_->DragAlong(*cam, std::vector<Vector3>(points.begin() + 1, points.end()), FramesFor(seconds));
+    injector_->Release();
+    return true;
+}
+
+bool Harness::rub(engine::Rect area, int passes, float seconds) {
+    if (!(area.width > 0.0f && area.height > 0.0f) || passes < 1) {
+        engine::LogError("Harness: rub: needs an area of positive size and at least one pass (got {} x {}, {})",
+                         area.width, area.height, passes);
+        return false;
+    }
+    const float band = area.height / static_cast<float>(passes);
+    const float inset = std::min(band * 0.5f, area.width * 0.25f);
+    const float left = area.x + inset, right = area.x + area.width - inset;
+    std::vector<Vector3> points;
+    for (int i = 0; i < passes; ++i) {
+        const float y = area.y + area.height - (static_cast<float>(i) + 0.5f) * band;
+        const bool rightwards = i % 2 == 0;
+        points.emplace_back(rightwards ? left : right, y, 0.0f);
+        points.emplace_back(rightwards ? right : left, y, 0.0f);
+    }
+    return Polyline("rub", points, seconds);
+}
+
+bool Harness::rub(const Target& object, int passes, float seconds) {
+    GameObject* go = object.isPoint() ? nullptr : object.isObject() ? object.object() : Find(object.name());
+    if (!go) {
+        engine::LogError("Harness: rub: no object {}", object.Describe());
+        return false;
+    }
+    engine::Bounds b;
+    if (auto* collider = go->GetComponent<engine::Collider2D>()) b = collider->bounds();
+    else if (auto* renderer = go->GetComponent<engine::Renderer>()) b = renderer->bounds();
+    else {
+        engine::LogError("Harness: rub: '{}' has no 2D collider or renderer to take the area from", go->name);
+        return false;
+    }
+    const Vector3 lo = b.min(), size = b.size();
+    return rub(engine::Rect{lo.x, lo.y, size.x, size.y}, passes, seconds);
+}
+
+// ---- more fingers ----
+
+bool Harness::touchDown(int finger, const Target& target) {
+    auto p = Resolve(target, "touchDown");
+    engine::Camera* cam = p ? ViewCamera("touchDown") : nullptr;
+    if (!cam) return false;
+    if (fingers_.contains(finger) || (finger == 0 && device_ == PointerDevice::Touch && injector_->pressed())) {
+        engine::LogError("Harness: touchDown: finger {} is already down", finger);
+        return false;
+    }
+    const Vector2 screen = OnScreen(*cam, *p);
+    fingers_[finger] = screen;
+    engine::Input::InjectTouchDown(finger, screen);
+    return true;
+}
+
+bool Harness::touchMove(int finger, const Target& target) {
+    auto p = Resolve(target, "touchMove");
+    engine::Camera* cam = p ? ViewCamera("touchMove") : nullptr;
+    if (!cam) return false;
+    auto it = fingers_.find(finger);
+    if (it == fingers_.end()) {
+        engine::LogError("Harness: touchMove: finger {} is not down", finger);
+        return false;
+    }
+    it->second = OnScreen(*cam, *p);
+    engine::Input::InjectTouchMove(finger, it->second);
+    return true;
+}
+
+bool Harness::touchUp(int finger) {
+    auto it = fingers_.find(finger);
+    if (it == fingers_.end()) {
+        engine::LogError("Harness: touchUp: finger {} is not down", finger);
+        return false;
+    }
+    engine::Input::InjectTouchUp(finger, it->second);
+    fingers_.erase(it);
+    return true;
+}
+
+// ---- recordings ----
+
+const std::vector<engine::HapticPulse>& Harness::haptics() const { return engine::Haptics::history(); }
+
+bool Harness::Screenshot(const std::filesystem::path& png) {
+    // Headless runs have no GL device: nothing to capture, and not an error of the level.
+    if (!engine::gl::Device::current()) return false;
+    return engine_.GetSystem<engine::RenderSystem>().CaptureScreenshot(png.string());
+}
+
+}  // namespace harness

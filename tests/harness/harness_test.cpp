@@ -1,0 +1,496 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/Mixer.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Log.h"
+#include "engine/data/Schema.h"
+#include "engine/data/SceneEvent.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Haptics.h"
+#include "engine/render/Camera.h"
+#include "tests/harness/Harness.h"
+
+namespace {
+
+using engine::Vector2;
+using engine::Vector3;
+using harness::Harness;
+using harness::HarnessConfig;
+using harness::PointerDevice;
+
+constexpr float kNear = 1e-3f;  // world units; a pixel is about 0.011 units on the default screen
+
+// ---- test components ----
+
+/// Records what the primary pointer does each frame, in world points through the main camera.
+class PointerProbe : public engine::Behaviour {
+public:
+    struct Sample {
+        Vector3 world;
+        bool down, held, up, isTouch;
+    };
+    std::vector<Sample> samples;
+
+    static void Describe(engine::Schema<PointerProbe>& s) { s.Base<engine::Behaviour>(); }
+
+    std::vector<Vector3> Where(bool Sample::*flag) const {
+        std::vector<Vector3> out;
+        for (const auto& s : samples)
+            if (s.*flag) out.push_back(s.world);
+        return out;
+    }
+    std::vector<Vector3> presses() const { return Where(&Sample::down); }
+    std::vector<Vector3> held() const { return Where(&Sample::held); }
+    std::vector<Vector3> releases() const { return Where(&Sample::up); }
+
+protected:
+    void Update() override {
+        const engine::PointerState p = engine::Input::PrimaryPointer();
+        if (!p.down && !p.held && !p.up) return;
+        const engine::Camera* cam = engine::Camera::main();
+        const float depth = -cam->transform()->position().z;  // the z = 0 plane
+        const Vector3 world = cam->ScreenToWorldPoint(Vector3(p.position, depth));
+        samples.push_back({world, p.down, p.held, p.up, p.isTouch});
+    }
+};
+
+/// Rings a chime through its object's audio source and raises onRing.
+class Bell : public engine::Behaviour {
+public:
+    engine::SceneEvent onRing;
+    std::shared_ptr<engine::AudioClip> chime =
+        engine::AudioClip::Create("chime", std::vector<float>(4800, 0.5f), 1, engine::Mixer::kRate);
+
+    static void Describe(engine::Schema<Bell>& s) {
+        s.Base<engine::Behaviour>();
+        s.Field("onRing", &Bell::onRing);
+    }
+
+    void Ring(bool oneShot) {
+        auto* source = GetComponent<engine::AudioSource>();
+        if (oneShot) {
+            source->PlayOneShot(chime);
+        } else {
+            source->clip = chime;
+            source->Play();
+        }
+        onRing.Invoke();
+    }
+};
+
+void RegisterTestTypes() {
+    engine::RegisterComponent<PointerProbe>("Tests.PointerProbe");
+    engine::RegisterComponent<Bell>("Tests.Bell");
+}
+
+constexpr const char* kLevel = R"({
+  "name": "Level",
+  "children": [
+    {"name": "Probe", "components": [{"type": "Tests.PointerProbe"}]},
+    {"name": "Shoe", "transform": {"position": [-3, -4, 0]}},
+    {"name": "Feet", "children": [{"name": "Foot1", "transform": {"position": [2.5, 6, 0]}}]},
+    {"name": "Dial", "transform": {"position": [1, 2, 0]}},
+    {"name": "Glass", "transform": {"position": [1, 1, 0]},
+     "components": [{"type": "BoxCollider2D", "size": [4, 2]}]},
+    {"name": "Mirror", "transform": {"position": [-4, 3, 0], "scale": [3, 2, 1]},
+     "components": [{"type": "SpriteRenderer", "sprite": "shape:rect"}]},
+    {"name": "Bell", "components": [
+      {"type": "AudioSource", "playOnAwake": false},
+      {"type": "Tests.Bell",
+       "onRing": [{"target": "Lamp", "component": "GameObject", "method": "SetActive", "arg": false}]}]},
+    {"name": "Lamp"}
+  ]
+})";
+
+/// A harness with the fixture level loaded.
+class HarnessTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        RegisterTestTypes();
+        ASSERT_NE(h.LoadJson(kLevel, "level.json"), nullptr);
+        probe = h.Find("Probe")->GetComponent<PointerProbe>();
+        ASSERT_NE(probe, nullptr);
+        h.Step();
+        ASSERT_TRUE(h.errors().empty()) << h.errors().front();
+    }
+    Vector3 At(const char* name) { return h.Find(name)->transform()->position(); }
+
+    Harness h;
+    PointerProbe* probe = nullptr;
+};
+
+::testing::AssertionResult Near(Vector3 a, Vector3 b, float tolerance = kNear) {
+    if (glm::distance(a, b) <= tolerance) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "(" << a.x << ", " << a.y << ", " << a.z << ") is not near (" << b.x
+                                         << ", " << b.y << ", " << b.z << ")";
+}
+
+// ---- set-up ----
+
+struct SetupCase {
+    const char* name;
+    HarnessConfig config;
+};
+
+void PrintTo(const SetupCase& c, std::ostream* os) { *os << c.name; }
+
+class HarnessSetupTest : public ::testing::TestWithParam<SetupCase> {};
+
+TEST_P(HarnessSetupTest, FixesScreenCameraAndSilentAudio) {
+    const HarnessConfig& c = GetParam().config;
+    Harness h(c);
+    EXPECT_EQ(engine::Screen::width(), c.screenWidth);
+    EXPECT_EQ(engine::Screen::height(), c.screenHeight);
+    EXPECT_FLOAT_EQ(engine::Screen::dpi(), c.dpi);
+    engine::Camera* cam = engine::Camera::main();
+    ASSERT_NE(cam, nullptr);
+    EXPECT_EQ(cam, h.camera());
+    EXPECT_TRUE(cam->orthographic);
+    EXPECT_FLOAT_EQ(cam->transform()->position().z, -10.0f);
+    // The view is orthographicSize * 2 units tall, centred on the origin.
+    const Vector3 centre = cam->WorldToScreenPoint(Vector3(0, 0, 0));
+    const Vector3 top = cam->WorldToScreenPoint(Vector3(0, c.orthographicSize, 0));
+    EXPECT_NEAR(centre.x, c.screenWidth / 2.0f, 1e-2);
+    EXPECT_NEAR(centre.y, c.screenHeight / 2.0f, 1e-2);
+    EXPECT_NEAR(top.y, static_cast<float>(c.screenHeight), 1e-2);
+    EXPECT_EQ(h.engine().GetSystem<engine::AudioSystem>().backend(), engine::AudioBackend::Null);
+    EXPECT_TRUE(h.errors().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Configs, HarnessSetupTest,
+                         ::testing::Values(SetupCase{"PhoneByDefault", {}},
+                                           SetupCase{"Custom", {720, 1280, 160.0f, 5.0f, 1.0f / 30.0f, {}}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(HarnessSetup, DefaultScreenIsAPhone) {
+    Harness h;
+    EXPECT_LT(engine::Screen::diagonalInches(), 7.0f);
+}
+
+// ---- loading and finding ----
+
+TEST_F(HarnessTest, FindsObjectsByPathOrName) {
+    struct Case {
+        const char* query;
+        const char* expected;  // null: not found
+    } cases[] = {
+        {"Feet/Foot1", "Foot1"}, {"Foot1", "Foot1"},   {"Level/Feet/Foot1", "Foot1"}, {"Level", "Level"},
+        {"Main Camera", "Main Camera"},                {"Feet/Nope", nullptr},        {"Nope", nullptr},
+    };
+    for (const auto& c : cases) {
+        engine::GameObject* go = h.Find(c.query);
+        if (!c.expected) {
+            EXPECT_EQ(go, nullptr) << c.query;
+        } else {
+            ASSERT_NE(go, nullptr) << c.query;
+            EXPECT_EQ(go->name, c.expected) << c.query;
+        }
+    }
+    EXPECT_EQ(h.Find("Foot1"), h.level()->transform()->Find("Feet/Foot1")->gameObject());
+    EXPECT_TRUE(h.errors().empty());
+}
+
+TEST(HarnessLoad, LoadsAPrefabByResourcePath) {
+    // A scratch assets folder; the environment variable would win over the harness's root.
+    std::optional<std::string> savedEnv;
+    if (const char* env = std::getenv("TRICKSET_ASSETS_DIR")) savedEnv = env;
+    unsetenv("TRICKSET_ASSETS_DIR");
+    const auto root = std::filesystem::temp_directory_path() / ("trickset-harness-" + std::to_string(getpid()));
+    std::filesystem::create_directories(root / "Prefabs");
+    std::ofstream(root / "Prefabs" / "Level3.json") << R"({"name": "Level3", "children": [{"name": "Bulb"}]})";
+    {
+        HarnessConfig config;
+        config.assetsRoot = root;
+        Harness h(config);
+        engine::GameObject* level = h.Load("Prefabs/Level3");
+        ASSERT_NE(level, nullptr);
+        EXPECT_EQ(h.level(), level);
+        EXPECT_TRUE(level->activeInHierarchy());
+        EXPECT_NE(h.Find("Bulb"), nullptr);
+
+        EXPECT_EQ(h.Load("Prefabs/Nope"), nullptr);
+        EXPECT_EQ(h.LoadJson("{\"name\": ", "broken.json"), nullptr);
+        EXPECT_EQ(h.level(), level);
+        // The missing settings file, the missing prefab and the broken text.
+        EXPECT_EQ(h.errors().size(), 3u);
+    }
+    std::filesystem::remove_all(root);
+    if (savedEnv) setenv("TRICKSET_ASSETS_DIR", savedEnv->c_str(), 1);
+}
+
+// ---- the clock ----
+
+TEST_F(HarnessTest, ClockStepsWholeFrames) {
+    const int start = h.frame();
+    h.Step(3);
+    EXPECT_EQ(h.frame(), start + 3);
+    h.Advance(1.0f);
+    EXPECT_EQ(h.frame(), start + 63);
+
+    const int until = h.frame() + 10;
+    EXPECT_TRUE(h.AdvanceUntil([&] { return h.frame() >= until; }, 1.0f));
+    EXPECT_EQ(h.frame(), until);
+    const int before = h.frame();
+    EXPECT_FALSE(h.AdvanceUntil([] { return false; }, 0.5f));
+    EXPECT_EQ(h.frame(), before + 30);
+}
+
+// ---- gestures ----
+
+struct TapCase {
+    const char* name;
+    PointerDevice device;
+    harness::Target target;
+    Vector3 expected;
+};
+
+void PrintTo(const TapCase& c, std::ostream* os) { *os << c.name; }
+
+class HarnessTapTest : public HarnessTest, public ::testing::WithParamInterface<TapCase> {};
+
+TEST_P(HarnessTapTest, LandsOnTheTargetsWorldPoint) {
+    const TapCase& c = GetParam();
+    h.SetPointer(c.device);
+    const int start = h.frame();
+    ASSERT_TRUE(h.tap(c.target));
+    EXPECT_EQ(h.frame(), start + 2);  // the press and the release each get a frame
+    ASSERT_EQ(probe->presses().size(), 1u);
+    ASSERT_EQ(probe->releases().size(), 1u);
+    EXPECT_TRUE(Near(probe->presses()[0], c.expected));
+    EXPECT_TRUE(Near(probe->releases()[0], c.expected));
+    for (const auto& s : probe->samples) EXPECT_EQ(s.isTouch, c.device == PointerDevice::Touch);
+    EXPECT_FALSE(h.pressed());
+    EXPECT_TRUE(h.errors().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Targets, HarnessTapTest,
+    ::testing::Values(TapCase{"TouchByName", PointerDevice::Touch, "Shoe", {-3, -4, 0}},
+                      TapCase{"TouchByPath", PointerDevice::Touch, "Feet/Foot1", {2.5f, 6, 0}},
+                      TapCase{"TouchWorldPoint", PointerDevice::Touch, Vector2(1.5f, -2.25f), {1.5f, -2.25f, 0}},
+                      TapCase{"MouseByName", PointerDevice::Mouse, "Shoe", {-3, -4, 0}},
+                      TapCase{"MouseWorldPoint", PointerDevice::Mouse, Vector2(-5, 9), {-5, 9, 0}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+class HarnessDragTest : public HarnessTest, public ::testing::WithParamInterface<engine::Ease> {};
+
+TEST_P(HarnessDragTest, PassesThroughEasedSamplesAndEndsOnTheTarget) {
+    const engine::Ease ease = GetParam();
+    const Vector3 from = At("Shoe"), to = At("Feet/Foot1");
+    ASSERT_TRUE(h.drag("Shoe", "Feet/Foot1", 0.25f, ease));  // 15 frames of moves
+    const auto held = probe->held();
+    ASSERT_EQ(held.size(), 16u);  // the press frame, then one per move
+    for (size_t k = 0; k < held.size(); ++k) {
+        const float t = engine::EvaluateEase(ease, static_cast<float>(k) / 15.0f);
+        EXPECT_TRUE(Near(held[k], from + (to - from) * t)) << "sample " << k;
+    }
+    ASSERT_EQ(probe->releases().size(), 1u);
+    EXPECT_TRUE(Near(probe->releases()[0], to));
+    EXPECT_TRUE(h.errors().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Eases, HarnessDragTest,
+                         ::testing::Values(engine::Ease::Linear, engine::Ease::InOutQuad, engine::Ease::OutBack),
+                         [](const auto& info) { return std::string(engine::EaseName(info.param)); });
+
+TEST_F(HarnessTest, SwipeGoesTheDistanceAlongTheDirection) {
+    ASSERT_TRUE(h.swipe("Shoe", Vector2(3, 4), 2.5f, 0.2f));
+    const Vector3 end = At("Shoe") + Vector3(1.5f, 2.0f, 0);
+    ASSERT_EQ(probe->releases().size(), 1u);
+    EXPECT_TRUE(Near(probe->releases()[0], end));
+    for (const auto& p : probe->held()) {
+        const Vector3 d = p - At("Shoe");
+        EXPECT_NEAR(d.x * 4 - d.y * 3, 0.0f, 1e-2) << "off the line";
+    }
+}
+
+TEST_F(HarnessTest, ArcSamplesLieOnTheCircleAndTurnTheWholeAngle) {
+    const Vector3 pivot = At("Dial");
+    ASSERT_TRUE(h.arc("Dial", 3.0f, 30.0f, 300.0f, 0.5f));
+    const auto held = probe->held();
+    ASSERT_EQ(held.size(), 31u);
+    float previous = -1.0f;
+    for (const auto& p : held) {
+        EXPECT_NEAR(glm::distance(p, pivot), 3.0f, kNear);
+        float angle = std::atan2(p.y - pivot.y, p.x - pivot.x) * engine::math::Rad2Deg;
+        if (angle < 0) angle += 360.0f;
+        EXPECT_GT(angle, previous) << "the arc turns counter-clockwise";
+        previous = angle;
+    }
+    EXPECT_NEAR(std::atan2(held.front().y - pivot.y, held.front().x - pivot.x) * engine::math::Rad2Deg, 30.0f, 0.05f);
+    EXPECT_NEAR(previous, 300.0f, 0.05f);
+}
+
+struct RubCase {
+    const char* name;
+    std::function<bool(Harness&)> rub;
+    engine::Rect area;
+};
+
+void PrintTo(const RubCase& c, std::ostream* os) { *os << c.name; }
+
+class HarnessRubTest : public HarnessTest, public ::testing::WithParamInterface<RubCase> {};
+
+TEST_P(HarnessRubTest, ZigZagStaysInsideAndCoversTheArea) {
+    const RubCase& c = GetParam();
+    ASSERT_TRUE(c.rub(h));
+    const auto held = probe->held();
+    ASSERT_FALSE(held.empty());
+    // Every cell of a 4 x 4 grid over the area is crossed; nothing falls outside it.
+    constexpr int kCells = 4;
+    bool hit[kCells][kCells] = {};
+    for (const auto& p : held) {
+        const float u = (p.x - c.area.x) / c.area.width, v = (p.y - c.area.y) / c.area.height;
+        ASSERT_TRUE(u > 0 && u < 1 && v > 0 && v < 1) << "(" << p.x << ", " << p.y << ") is outside";
+        hit[static_cast<int>(u * kCells)][static_cast<int>(v * kCells)] = true;
+    }
+    for (int i = 0; i < kCells; ++i)
+        for (int j = 0; j < kCells; ++j) EXPECT_TRUE(hit[i][j]) << "cell " << i << ", " << j << " missed";
+    EXPECT_TRUE(h.errors().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Areas, HarnessRubTest,
+    ::testing::Values(
+        RubCase{"Rect", [](Harness& h) { return h.rub(engine::Rect{-2, -1, 4, 2}, 4, 1.0f); }, {-2, -1, 4, 2}},
+        // Glass: a 4 x 2 box collider at (1, 1).
+        RubCase{"ObjectCollider", [](Harness& h) { return h.rub("Glass", 6, 1.5f); }, {-1, 0, 4, 2}},
+        // Mirror: a 1 x 1 unit picture scaled to 3 x 2 at (-4, 3).
+        RubCase{"ObjectRenderer", [](Harness& h) { return h.rub("Mirror", 4, 1.0f); }, {-5.5f, 2, 3, 2}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(HarnessTest, FingersMoveTogetherWithinAFrame) {
+    ASSERT_TRUE(h.touchDown(0, "Shoe"));
+    ASSERT_TRUE(h.touchDown(1, "Feet/Foot1"));
+    h.Step();
+    ASSERT_EQ(engine::Input::touchCount(), 2);
+    const engine::Camera* cam = h.camera();
+    auto world = [&](int i) { return cam->ScreenToWorldPoint(Vector3(engine::Input::GetTouch(i).position, 10)); };
+    EXPECT_TRUE(Near(world(0), At("Shoe")));
+    EXPECT_TRUE(Near(world(1), At("Feet/Foot1")));
+
+    ASSERT_TRUE(h.touchMove(0, Vector2(0, 0)));
+    ASSERT_TRUE(h.touchMove(1, Vector2(1, 1)));
+    h.Step();
+    EXPECT_EQ(engine::Input::GetTouch(0).phase, engine::TouchPhase::Moved);
+    EXPECT_EQ(engine::Input::GetTouch(1).phase, engine::TouchPhase::Moved);
+    EXPECT_TRUE(Near(world(1), Vector3(1, 1, 0)));
+
+    ASSERT_TRUE(h.touchUp(0));
+    ASSERT_TRUE(h.touchUp(1));
+    h.Step();
+    EXPECT_EQ(engine::Input::GetTouch(0).phase, engine::TouchPhase::Ended);
+    EXPECT_EQ(engine::Input::GetTouch(1).phase, engine::TouchPhase::Ended);
+    h.Step();
+    EXPECT_EQ(engine::Input::touchCount(), 0);
+    EXPECT_TRUE(h.errors().empty());
+}
+
+TEST_F(HarnessTest, BadGesturesLogOneErrorAndStepNothing) {
+    struct Case {
+        const char* name;
+        std::function<bool(Harness&)> gesture;
+        const char* error;
+    } cases[] = {
+        {"missing target", [](Harness& h) { return h.tap("Nope"); }, "'Nope'"},
+        {"missing drag end", [](Harness& h) { return h.drag("Shoe", "Feet/Nope", 0.1f); }, "'Feet/Nope'"},
+        {"release without press", [](Harness& h) { return h.release(); }, "not down"},
+        {"zero swipe", [](Harness& h) { return h.swipe("Shoe", Vector2(0, 0), 1.0f, 0.1f); }, "direction"},
+        {"no passes", [](Harness& h) { return h.rub(engine::Rect{0, 0, 1, 1}, 0, 0.5f); }, "pass"},
+        {"rub without an area", [](Harness& h) { return h.rub("Shoe", 2, 0.5f); }, "collider or renderer"},
+        {"rub a point", [](Harness& h) { return h.rub(Vector2(1, 1), 2, 0.5f); }, "no object"},
+        {"finger not down", [](Harness& h) { return h.touchUp(3); }, "finger 3"},
+    };
+    for (const auto& c : cases) {
+        const auto before = h.errors().size();
+        const int frame = h.frame();
+        EXPECT_FALSE(c.gesture(h)) << c.name;
+        EXPECT_EQ(h.frame(), frame) << c.name;
+        ASSERT_EQ(h.errors().size(), before + 1) << c.name;
+        EXPECT_NE(h.errors().back().find(c.error), std::string::npos) << c.name << ": " << h.errors().back();
+    }
+    EXPECT_TRUE(probe->samples.empty());
+}
+
+TEST_F(HarnessTest, PointerStateGuardsOverlappingPresses) {
+    ASSERT_TRUE(h.press("Shoe"));
+    EXPECT_FALSE(h.tap("Shoe"));
+    h.SetPointer(PointerDevice::Mouse);  // refused while down
+    EXPECT_EQ(h.pointer(), PointerDevice::Touch);
+    EXPECT_FALSE(h.touchDown(0, "Shoe"));  // finger 0 is the primary pointer's
+    EXPECT_EQ(h.errors().size(), 3u);
+    ASSERT_TRUE(h.release());
+    EXPECT_EQ(probe->presses().size(), 1u);
+    EXPECT_EQ(probe->releases().size(), 1u);
+}
+
+// ---- recordings ----
+
+class HarnessSoundTest : public HarnessTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(HarnessSoundTest, RecordsClipSourceKindAndFrame) {
+    const bool oneShot = GetParam();
+    h.Find("Bell")->GetComponent<Bell>()->Ring(oneShot);
+    ASSERT_EQ(h.sounds().size(), 1u);
+    const harness::SoundPlay& s = h.sounds()[0];
+    EXPECT_EQ(s.clip, "chime");
+    EXPECT_EQ(s.source.get(), h.Find("Bell"));
+    EXPECT_EQ(s.sourceName, "Bell");
+    EXPECT_EQ(s.oneShot, oneShot);
+    EXPECT_EQ(s.frame, h.frame());
+    EXPECT_EQ(h.soundsPlayed("chime"), 1);
+    EXPECT_EQ(h.soundsPlayed("other"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, HarnessSoundTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "OneShot" : "Play"; });
+
+TEST_F(HarnessTest, RecordsHapticsAndLogLines) {
+    h.Step(2);
+    engine::Haptics::Play(engine::HapticType::Success);
+    engine::LogError("boom {}", 1);
+    engine::LogWarning("careful");
+    ASSERT_EQ(h.haptics().size(), 1u);
+    EXPECT_EQ(h.haptics()[0].type, engine::HapticType::Success);
+    EXPECT_EQ(h.haptics()[0].frame, h.frame());
+    EXPECT_EQ(h.errors(), std::vector<std::string>{"boom 1"});
+    EXPECT_EQ(h.warnings(), std::vector<std::string>{"careful"});
+}
+
+TEST_F(HarnessTest, RecordsSceneEventRaisesWithFieldAndOwner) {
+    Bell* bell = h.Find("Bell")->GetComponent<Bell>();
+    bell->Ring(true);
+    EXPECT_FALSE(h.Find("Lamp")->activeSelf()) << "the listener ran";
+    engine::SceneEvent local;
+    local.Invoke();
+
+    ASSERT_EQ(h.sceneEvents().size(), 2u);
+    EXPECT_EQ(h.sceneEvents()[0].field, "onRing");
+    EXPECT_EQ(h.sceneEvents()[0].owner.get(), bell);
+    EXPECT_EQ(h.sceneEvents()[0].ownerType, "Tests.Bell");
+    EXPECT_EQ(h.sceneEvents()[0].frame, h.frame());
+    EXPECT_EQ(h.sceneEvents()[1].field, "");
+    EXPECT_EQ(h.sceneEvents()[1].owner.get(), nullptr);
+    EXPECT_EQ(h.raised("onRing"), 1);
+    EXPECT_EQ(h.raised("onComplete"), 0);
+    EXPECT_EQ(h.raisedBy(bell), 1);
+    EXPECT_EQ(h.raisedBy(bell, "onRing"), 1);
+    EXPECT_EQ(h.raisedBy(probe), 0);
+}
+
+}  // namespace

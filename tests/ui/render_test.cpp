@@ -1,0 +1,158 @@
+// Pixels of a screen-space canvas: images in hierarchy order, a partly filled image, tinted text,
+// and canvases sorted by their order. Runs on the offscreen GL driver.
+#include <memory>
+
+#include "UiFixture.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/gl/Device.h"
+#include "engine/ui/Text.h"
+
+namespace uitest {
+namespace {
+
+constexpr Color kRed{1, 0, 0, 1}, kGreen{0, 1, 0, 1}, kBlue{0, 0, 1, 1}, kBlack{0, 0, 0, 1};
+
+bool Near(Color a, Color b, float tolerance = 0.03f) {
+    return std::fabs(a.r - b.r) <= tolerance && std::fabs(a.g - b.g) <= tolerance && std::fabs(a.b - b.b) <= tolerance;
+}
+
+/// A 216 x 384 screen: a fifth of the reference, so 5 canvas units make one pixel.
+class CanvasPixelTest : public UiTest {
+protected:
+    static constexpr int kW = 216, kH = 384;
+    void SetUp() override {
+        UiTest::SetUp();
+        gl::DeviceOptions o;
+        o.headless = true;
+        o.width = kW;
+        o.height = kH;
+        device = gl::Device::Create(o);
+        ASSERT_NE(device, nullptr) << "no OpenGL ES 3 context: run with SDL_VIDEODRIVER=offscreen";
+        Screen::SetResolution(kW, kH);
+    }
+    void TearDown() override {
+        engine.DestroyAll();
+        UiTest::TearDown();
+    }
+    gl::Image Render() {
+        Frame();
+        return device->screen().ReadPixels();
+    }
+    // Pixel of the canvas point (x, y) in canvas units from the bottom-left.
+    static Color At(const gl::Image& img, float x, float y) {
+        return img.GetPixel(static_cast<int>(x / 5.0f), static_cast<int>(y / 5.0f));
+    }
+    std::unique_ptr<gl::Device> device;
+};
+
+TEST_F(CanvasPixelTest, ImagesAndTextDrawInHierarchyOrder) {
+    Canvas* canvas = MakeCanvas();
+    Image* red = MakeImage(canvas->transform(), "Red", {-100, 400}, {400, 400});
+    red->color = kRed;
+    Image* green = MakeImage(canvas->transform(), "Green", {100, 400}, {400, 400});
+    green->color = kGreen;
+    Image* fill = MakeImage(canvas->transform(), "Fill", {0, -100}, {600, 200});
+    fill->color = kBlue;
+    fill->type = Image::Type::Filled;
+    fill->fillMethod = Image::FillMethod::Horizontal;
+    fill->fillAmount = 0.5f;
+    RectTransform* label = MakeRect(canvas->transform(), "Label", {0, 0}, {1, 0}, {0, 100}, {0, 400}, {0.5f, 0});
+    Text* text = label->gameObject()->AddComponent<Text>();
+    text->text = "MMMM";
+    text->fontSize = 200;
+    text->fontStyle = UiFontStyle::Bold;
+    text->alignment = UiAnchor::MiddleCenter;
+    text->color = {1, 1, 0, 1};
+
+    const gl::Image img = Render();
+    EXPECT_TRUE(Near(At(img, 540 - 250, 960 + 400), kRed));
+    EXPECT_TRUE(Near(At(img, 540 + 50, 960 + 400), kGreen)) << "the later sibling covers the earlier one";
+    EXPECT_TRUE(Near(At(img, 540 - 200, 960 - 100), kBlue));
+    EXPECT_TRUE(Near(At(img, 540 + 200, 960 - 100), kBlack)) << "the unfilled half";
+    EXPECT_TRUE(Near(At(img, 20, 1900), kBlack));
+
+    // The text: yellow strokes inside its box, nothing beside it.
+    int yellow = 0;
+    for (int y = 100 / 5; y < 500 / 5; ++y)
+        for (int x = 0; x < kW; ++x) {
+            const Color c = img.GetPixel(x, y);
+            if (c.r > 0.8f && c.g > 0.8f && c.b < 0.2f) ++yellow;
+            EXPECT_LT(c.b, 0.2f);
+        }
+    EXPECT_GT(yellow, 100);
+    EXPECT_EQ(text->rasterisations(), 1);
+    text->color = kRed;  // a colour change tints the same raster
+    Render();
+    EXPECT_EQ(text->rasterisations(), 1);
+    text->text = "W";
+    Render();
+    EXPECT_EQ(text->rasterisations(), 2);
+}
+
+TEST_F(CanvasPixelTest, CanvasesSortByOrderAndGroupsFade) {
+    Canvas* front = MakeCanvas("Front");
+    front->sortingOrder = 1;
+    MakeImage(front->transform(), "F", {0, 0}, {400, 400})->color = kGreen;
+    Canvas* back = MakeCanvas("Back");
+    MakeImage(back->transform(), "B", {0, 0}, {800, 800})->color = kRed;
+    gl::Image img = Render();
+    EXPECT_TRUE(Near(At(img, 540, 960), kGreen));
+    EXPECT_TRUE(Near(At(img, 540 + 300, 960), kRed));
+
+    front->gameObject()->AddComponent<CanvasGroup>()->alpha = 0.5f;
+    img = Render();
+    EXPECT_TRUE(Near(At(img, 540, 960), {0.5f, 0.5f, 0, 1}));
+    front->SetEnabled(false);
+    img = Render();
+    EXPECT_TRUE(Near(At(img, 540, 960), kRed));
+}
+
+TEST_F(CanvasPixelTest, RadialFillAndShadow) {
+    Canvas* canvas = MakeCanvas();
+    Image* dial = MakeImage(canvas->transform(), "Dial", {0, 400}, {400, 400});
+    dial->color = kGreen;
+    dial->type = Image::Type::Filled;
+    dial->fillMethod = Image::FillMethod::Radial360;
+    dial->fillOrigin = 2;  // from the top, clockwise: a quarter is the top-right quadrant
+    dial->fillAmount = 0.25f;
+    Image* boxed = MakeImage(canvas->transform(), "Boxed", {-200, -400}, {200, 200});
+    boxed->color = kRed;
+    Shadow* shadow = boxed->gameObject()->AddComponent<Shadow>();
+    shadow->effectColor = kBlue;
+    shadow->effectDistance = {100, -100};
+
+    const gl::Image img = Render();
+    EXPECT_TRUE(Near(At(img, 540 + 100, 960 + 500), kGreen));
+    EXPECT_TRUE(Near(At(img, 540 - 100, 960 + 500), kBlack));
+    EXPECT_TRUE(Near(At(img, 540 + 100, 960 + 300), kBlack));
+    EXPECT_TRUE(Near(At(img, 340 - 50, 560 + 50), kRed));
+    EXPECT_TRUE(Near(At(img, 340 + 50, 560 - 50), kRed)) << "the graphic covers its shadow";
+    EXPECT_TRUE(Near(At(img, 340 + 150, 560 - 150), kBlue));
+}
+
+TEST_F(CanvasPixelTest, CameraCanvasesSortAmongSprites) {
+    GameObject* camGo = GameObject::Create("Camera");
+    Camera* cam = camGo->AddComponent<Camera>();
+    cam->backgroundColor = kBlack;
+    camGo->transform()->SetPosition({0, 0, -10});
+    GameObject* spriteGo = GameObject::Create("Sprite");
+    auto* sprite = spriteGo->AddComponent<SpriteRenderer>();
+    sprite->SetSprite(SpriteLibrary::current()->White());
+    sprite->color = kRed;
+    spriteGo->transform()->SetLocalScale({100, 100, 1});  // covers the whole view
+    Canvas* canvas = MakeCanvas();
+    canvas->renderMode = RenderMode::ScreenSpaceCamera;
+    canvas->worldCamera = cam;
+    canvas->planeDistance = 5.0f;
+    MakeImage(canvas->transform(), "Panel", {0, 0}, {400, 400})->color = kGreen;
+
+    canvas->sortingOrder = 1;
+    EXPECT_TRUE(Near(At(Render(), 540, 960), kGreen));
+    canvas->sortingOrder = -1;
+    EXPECT_TRUE(Near(At(Render(), 540, 960), kRed));
+}
+
+}  // namespace
+}  // namespace uitest
