@@ -14,6 +14,10 @@
 #include "engine/data/ProjectSettings.h"
 #include "engine/data/SceneLoader.h"
 #include "engine/input/ColliderPointer.h"
+#include "engine/render/RenderTypes.h"
+#include "engine/render/SpriteColliderShape.h"
+#include "engine/render/fx/FxTypes.h"
+#include "engine/ui/UiTypes.h"
 #include "engine/input/Input.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/platform/Application.h"
@@ -98,7 +102,11 @@ int main(int argc, char** argv) {
     engine::RegisterDataTypes();
     engine::RegisterPhysicsTypes();
     engine::RegisterAudioTypes();
+    engine::RegisterRenderTypes();
+    engine::RegisterFxTypes();
+    engine::RegisterUiTypes();
     engine::ColliderPointer::Install(engine);
+    engine::InstallSpriteColliderShapes();
     engine::ProjectSettings::Load();
     engine::SceneLoader::Install();
     engine::Settings::ApplyToScreen();

@@ -20,6 +20,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/gl/Device.h"
 #include "engine/render/gl/Gl.h"
+#include "engine/render/RenderContext.h"
 
 using namespace engine;
 
@@ -89,7 +90,7 @@ void BM_RenderSystem500SpritesFrom4Atlases(benchmark::State& state) {
             sprites[page].push_back(Sprite::Create(texture, gl::RectInt{(q % 4) * 128, (q / 4) * 128, 128, 128}));
     }
     for (int i = 0; i < 500; ++i) {
-        const int page = getenv("SEQ") ? i / 125 : i % 4;
+        const int page = i % 4;  // interleaved in the scene; the sorting order groups them
         GameObject* go = GameObject::Create("Sprite");
         Place(go->transform(), i, 0.5f + static_cast<float>(i % 4) * 0.25f);
         auto* r = go->AddComponent<SpriteRenderer>();
@@ -100,6 +101,23 @@ void BM_RenderSystem500SpritesFrom4Atlases(benchmark::State& state) {
     }
     world.renders().Render();  // first use uploads textures
     glFinish();
+    if (getenv("DIRECT")) {
+        std::vector<Renderer*> order = world.renders().DrawOrder(*world.camera);
+        auto& batch = world.renders().batch();
+        gl::Framebuffer& screen = device->screen();
+        RenderContext ctx(batch, screen);
+        const Matrix4 vp = world.camera->projectionMatrix() * world.camera->worldToCameraMatrix();
+        for (auto _ : state) {
+            if (getenv("WITHCLEAR")) { screen.Bind(); screen.Clear(Color::black(), true); }
+            batch.Begin(screen, vp);
+            for (Renderer* r : order) r->Draw(ctx);
+            batch.End();
+            state.PauseTiming();
+            glFinish();
+            state.ResumeTiming();
+        }
+        return;
+    }
     // CPU time of Render(); on llvmpipe the driver's vertex work and binning run on this thread
     // inside the GL calls and count here, rasterising (glFinish) does not.
     for (auto _ : state) {

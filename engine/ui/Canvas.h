@@ -26,6 +26,7 @@ enum class RenderMode {
 /// fields); a nested canvas draws as part of its parent unless it overrides sorting.
 class Canvas : public Renderer {
 public:
+    /// Where the canvas draws; may change at run time.
     RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
     /// The camera of ScreenSpaceCamera mode, and the event camera of WorldSpace mode (the main
     /// camera when unset).
@@ -68,6 +69,8 @@ public:
     void Draw(RenderContext& ctx) override;
     bool DrawsIn(const Camera& camera) const override;
 
+    /// Data fields: the Renderer ones, renderMode, worldCamera, planeDistance, overrideSorting,
+    /// referencePixelsPerUnit, scaleFactor.
     static void Describe(Schema<Canvas>& s);
 
 protected:

@@ -4,6 +4,7 @@
 
 namespace engine {
 
+class GameObject;
 template <typename T> class Schema;
 
 /// Sets the scale factor of the root canvas on its object, so one layout serves every screen.
@@ -24,6 +25,7 @@ public:
         Shrink,
     };
 
+    /// How the scale factor is chosen.
     ScaleMode uiScaleMode = ScaleMode::ScaleWithScreenSize;
     /// ConstantPixelSize: screen pixels per canvas unit.
     float scaleFactor = 1.0f;
@@ -38,6 +40,7 @@ public:
     /// The scale factor for a screen (or camera view) of `screenSize` pixels.
     float ComputeScaleFactor(Vector2 screenSize) const;
 
+    /// Data fields: every field above.
     static void Describe(Schema<CanvasScaler>& s);
 };
 
@@ -47,16 +50,21 @@ public:
 /// `ignoreParentGroups` is set.
 class CanvasGroup : public Behaviour {
 public:
+    /// Multiplies the alpha of every graphic below.
     float alpha = 1.0f;
+    /// False: the widgets below are not interactable.
     bool interactable = true;
+    /// False: ray casts pass through the graphics below.
     bool blocksRaycasts = true;
+    /// The groups above have no effect below this one.
     bool ignoreParentGroups = false;
 
     /// The combined effect of the enabled groups on `go` and its parents.
-    static float AlphaOf(const class GameObject* go);
-    static bool InteractableOf(const class GameObject* go);
-    static bool BlocksRaycastsOf(const class GameObject* go);
+    static float AlphaOf(const GameObject* go);
+    static bool InteractableOf(const GameObject* go);
+    static bool BlocksRaycastsOf(const GameObject* go);
 
+    /// Data fields: every field above.
     static void Describe(Schema<CanvasGroup>& s);
 
 protected:

@@ -35,6 +35,7 @@ public:
     /// One frame of pointer processing (the UI layer calls it for the current event system).
     void Process();
 
+    /// Data fields: pixelDragThreshold.
     static void Describe(Schema<EventSystem>& s);
 
 protected:

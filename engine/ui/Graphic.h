@@ -18,8 +18,11 @@ class Texture;
 
 /// What a graphic draws with: the pass, its canvas, and the alpha of the canvas groups above it.
 struct UiDrawContext {
+    /// The pass quads go to.
     RenderContext& ctx;
+    /// The canvas being drawn (a root, or a nested canvas overriding sorting).
     const Canvas& canvas;
+    /// Alpha of the canvas groups above the graphic.
     float groupAlpha = 1.0f;
     /// Set while a Shadow copy is drawn: quads move by `shadowOffset` (local units) and take
     /// `shadowColor` (its alpha times the graphic's).
@@ -62,6 +65,7 @@ public:
     /// Draws the graphic with the effects on its object (a Shadow first).
     void DrawWithEffects(UiDrawContext& dc);
 
+    /// Data fields: color, raycastTarget (and enabled).
     static void Describe(Schema<Graphic>& s);
 
 protected:

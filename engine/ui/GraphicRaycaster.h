@@ -27,6 +27,7 @@ public:
     /// each hit's index.
     static void Sort(std::vector<RaycastResult>& results);
 
+    /// No data fields beyond enabled.
     static void Describe(Schema<GraphicRaycaster>& s);
 
 protected:

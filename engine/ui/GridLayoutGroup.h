@@ -9,13 +9,16 @@ template <typename T> class Schema;
 
 /// Padding inside a layout group's rectangle (canvas units).
 struct RectOffset {
+    /// Space inside each edge.
     int left = 0;
     int right = 0;
     int top = 0;
     int bottom = 0;
 
+    /// Left plus right, and top plus bottom.
     int horizontal() const { return left + right; }
     int vertical() const { return top + bottom; }
+    /// Data fields: left, right, top, bottom.
     static void Describe(Schema<RectOffset>& s);
 };
 
@@ -28,7 +31,9 @@ public:
     enum class Axis { Horizontal, Vertical };
     enum class Constraint { Flexible, FixedColumnCount, FixedRowCount };
 
+    /// Space kept free inside the rectangle's edges.
     RectOffset padding;
+    /// Size given to every child, and the gaps between cells (canvas units).
     Vector2 cellSize{100.0f, 100.0f};
     Vector2 spacing{0.0f, 0.0f};
     /// Corner the first child goes to.
@@ -44,6 +49,7 @@ public:
     /// Positions and sizes the children now.
     void ApplyLayout();
 
+    /// Data fields: every field above.
     static void Describe(Schema<GridLayoutGroup>& s);
 
 protected:

@@ -55,6 +55,8 @@ public:
 
     void Draw(UiDrawContext& dc) override;
 
+    /// Data fields: the Graphic ones, sprite, imageType, preserveAspect, fillMethod, fillAmount,
+    /// fillClockwise, fillOrigin.
     static void Describe(Schema<Image>& s);
 
 private:

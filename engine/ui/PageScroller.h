@@ -30,8 +30,11 @@ public:
     enum class MovementType { Fixed, Free };
     enum class MovementAxis { Horizontal, Vertical };
 
+    /// Parent of the pages; a child of the viewport.
     Ref<RectTransform> content;
+    /// The area pages show in (this object's rectangle when unset).
     Ref<RectTransform> viewport;
+    /// Fixed: laid out along one axis; Free: pages placed by hand, dragged on both axes.
     MovementType movementType = MovementType::Fixed;
     MovementAxis movementAxis = MovementAxis::Horizontal;
     /// Gap between pages in Fixed movement (canvas units).
@@ -55,6 +58,7 @@ public:
     ValueEvent<int> onPageCentered;
 
     // ---- pages ----
+    /// The content's children with a rect transform, in sibling order.
     int pageCount() const;
     RectTransform* GetPage(int index) const;
     std::vector<RectTransform*> pages() const;
@@ -87,6 +91,7 @@ public:
     void SetContentPosition(Vector2 position);
 
     // ---- rectangles and indicators ----
+    /// The content and viewport rectangles.
     RectTransform* contentRect() const { return content.get(); }
     RectTransform* viewportRect() const;
     /// The toggles directly below `pagination`, in sibling order.
@@ -96,6 +101,7 @@ public:
     void OnDrag(PointerEventData& eventData) override;
     void OnEndDrag(PointerEventData& eventData) override;
 
+    /// Data fields: every field above; scene-callable GoToNextPage and GoToPreviousPage.
     static void Describe(Schema<PageScroller>& s);
 
 protected:

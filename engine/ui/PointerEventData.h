@@ -38,7 +38,8 @@ struct RaycastResult {
     /// True when something was hit.
     bool isValid() const { return gameObject.get() != nullptr; }
 
-    // Ordering keys between canvases (filled by the raycaster).
+    /// Ordering keys between canvases (filled by the raycaster): drawn in the overlay pass, the
+    /// camera's depth, and the canvas's enabling order.
     bool overlay = true;
     float cameraDepth = 0.0f;
     unsigned long long canvasSequence = 0;

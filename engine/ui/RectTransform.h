@@ -5,6 +5,7 @@
 
 namespace engine {
 
+class Camera;
 template <typename T> class Schema;
 
 /// The layout of a UI element: a rectangle placed relative to its parent's rectangle by anchors,
@@ -21,6 +22,7 @@ template <typename T> class Schema;
 /// once per frame by the UI layer's layout pass.
 class RectTransform final : public Component {
 public:
+    /// A 100 x 100 rectangle centred on its parent's centre.
     RectTransform() = default;
     /// A copy keeps the layout values and where the original's transform stood, so a copy that is
     /// then placed somewhere explicitly keeps that place.
@@ -68,7 +70,8 @@ public:
     /// Brings the transform and the anchored position up to date now (with its ancestors').
     void ForceUpdate() const;
 
-    /// Data fields: anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta.
+    /// Data fields: anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta (the object's own
+    /// transform position is replaced by them; its z, rotation and scale stay).
     static void Describe(Schema<RectTransform>& s);
 
 private:
@@ -105,15 +108,15 @@ public:
     /// rectangle's local space. `camera` null means a screen-space overlay (screen pixels are
     /// world units). False when the ray runs parallel to the plane.
     static bool ScreenPointToLocalPointInRectangle(const RectTransform& rect, Vector2 screenPoint,
-                                                   const class Camera* camera, Vector2& localPoint);
+                                                   const Camera* camera, Vector2& localPoint);
     /// The same point in world space.
     static bool ScreenPointToWorldPointInRectangle(const RectTransform& rect, Vector2 screenPoint,
-                                                   const class Camera* camera, Vector3& worldPoint);
+                                                   const Camera* camera, Vector3& worldPoint);
     /// True when the screen point falls inside the rectangle (edges included).
     static bool RectangleContainsScreenPoint(const RectTransform& rect, Vector2 screenPoint,
-                                             const class Camera* camera);
+                                             const Camera* camera);
     /// A world point to screen pixels (camera null: x and y as they are).
-    static Vector2 WorldToScreenPoint(const class Camera* camera, Vector3 world);
+    static Vector2 WorldToScreenPoint(const Camera* camera, Vector3 world);
 };
 
 }  // namespace engine

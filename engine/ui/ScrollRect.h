@@ -21,10 +21,13 @@ class ScrollRect : public Behaviour,
 public:
     enum class MovementType { Unrestricted, Elastic, Clamped };
 
+    /// What is dragged, and the area it shows through (this object's rectangle when unset).
     Ref<RectTransform> content;
     Ref<RectTransform> viewport;
+    /// Axes the content moves on.
     bool horizontal = true;
     bool vertical = true;
+    /// What happens past the content's edges.
     MovementType movementType = MovementType::Elastic;
     /// Elastic: seconds the spring takes (roughly) to pull the content back.
     float elasticity = 0.1f;
@@ -52,6 +55,7 @@ public:
     void OnDrag(PointerEventData& eventData) override;
     void OnEndDrag(PointerEventData& eventData) override;
 
+    /// Data fields: every field above.
     static void Describe(Schema<ScrollRect>& s);
 
 protected:

@@ -11,12 +11,15 @@ template <typename T> class Schema;
 
 /// Tints of a selectable's target graphic in each state (multiplied by colorMultiplier).
 struct ColorBlock {
+    /// Idle, pointer over it, pressed, not interactable.
     Color normalColor = Color::white();
     Color highlightedColor{0.96f, 0.96f, 0.96f, 1.0f};
     Color pressedColor{0.78f, 0.78f, 0.78f, 1.0f};
     Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
+    /// Scales every tint.
     float colorMultiplier = 1.0f;
 
+    /// Data fields: every field above.
     static void Describe(Schema<ColorBlock>& s);
 };
 
@@ -50,6 +53,7 @@ public:
     void OnPointerEnter(PointerEventData& eventData) override;
     void OnPointerExit(PointerEventData& eventData) override;
 
+    /// Data fields: interactable, transition, colors, targetGraphic.
     static void Describe(Schema<Selectable>& s);
 
 protected:

@@ -31,6 +31,7 @@ public:
     SceneEvent onPointerDown;
     SceneEvent onPointerUp;
 
+    /// The value, clamped to the range (and rounded with wholeNumbers).
     float value() const;
     /// Sets the value (clamped, rounded when wholeNumbers); notifies when it changes.
     void SetValue(float v) { Set(v, true); }
@@ -44,6 +45,7 @@ public:
     void OnDrag(PointerEventData& eventData) override;
     void OnInitializePotentialDrag(PointerEventData& eventData) override;
 
+    /// Data fields: every field above and "value"; scene-callable SetValue.
     static void Describe(Schema<Slider>& s);
 
 protected:

@@ -24,6 +24,7 @@ class Text : public Graphic {
 public:
     Text() { color = Color(0.196f, 0.196f, 0.196f, 1.0f); }
 
+    /// The words (UTF-8; '\n' starts a line).
     std::string text;
     /// Font size in canvas units.
     int fontSize = 14;
@@ -35,6 +36,7 @@ public:
 
     void Draw(UiDrawContext& dc) override;
 
+    /// Data fields: the Graphic ones, text, fontSize, fontStyle, alignment.
     static void Describe(Schema<Text>& s);
 
 private:
@@ -56,6 +58,7 @@ public:
     /// Offset in the element's local units (x right, y up).
     Vector2 effectDistance{1.0f, -1.0f};
 
+    /// Data fields: effectColor, effectDistance.
     static void Describe(Schema<Shadow>& s);
 };
 

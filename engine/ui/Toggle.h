@@ -31,6 +31,8 @@ public:
 
     void OnPointerClick(PointerEventData& eventData) override;
 
+    /// Data fields: the Selectable ones, isOn, graphic, group, onValueChanged; scene-callable SetIsOn
+    /// and SetIsOnWithoutNotify.
     static void Describe(Schema<Toggle>& s);
 
 protected:
@@ -72,6 +74,7 @@ public:
     /// several on.
     void EnsureValidState();
 
+    /// Data fields: allowSwitchOff.
     static void Describe(Schema<ToggleGroup>& s);
 
 protected:

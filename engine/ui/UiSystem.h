@@ -7,6 +7,10 @@
 //  - when the render system draws: the layout pass again (once per frame), then camera and
 //    world-space canvases draw as renderers sorted among sprites, and screen overlay canvases draw
 //    through the overlay hook in sorting layer / order / enabling order.
+// Each layout pass also records every canvas's graphics in draw order (with their canvas-group
+// alpha and ray-cast blocking); ray casts and drawing use those lists, gathered again whenever a
+// graphic, canvas, group or raycaster is enabled or disabled in between. An element re-parented
+// into another canvas mid-frame joins that canvas's lists at the next pass.
 #include <unordered_map>
 #include <vector>
 
@@ -37,12 +41,15 @@ struct CanvasGraphic {
 
 /// The graphics one canvas draws itself (a root, or a nested canvas overriding sorting).
 struct CanvasUnit {
+    /// The canvas, and its graphics in draw order.
     Ref<Canvas> canvas;
     std::vector<CanvasGraphic> graphics;
 };
 
 class UiSystem : public EngineSystem, public ICanvasDrawer {
 public:
+    /// Makes sure the input and render systems exist (and run first) and joins the render system
+    /// as its canvas drawer.
     UiSystem();
     ~UiSystem() override;
 
@@ -51,6 +58,7 @@ public:
     /// The current engine's UI system if it exists.
     static UiSystem* find();
 
+    /// Registration, done by the components themselves while enabled.
     void AddCanvas(Canvas* canvas);
     void RemoveCanvas(Canvas* canvas);
     void AddEventSystem(EventSystem* system);

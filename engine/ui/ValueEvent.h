@@ -15,12 +15,14 @@
 
 namespace engine {
 
+/// A SceneEvent whose raise carries a value of type T (bool, int, float, string or a vector).
 template <typename T>
 class ValueEvent : public SceneEvent {
 public:
     /// Identifies a code listener.
     using Id = unsigned;
 
+    /// No listeners.
     ValueEvent() = default;
     /// Copies keep the data listeners only, as SceneEvent does.
     ValueEvent(const ValueEvent& o) : SceneEvent(o) {}

@@ -12,6 +12,7 @@
 #include "engine/data/ProjectSettings.h"
 #include "engine/data/Resources.h"
 #include "engine/input/ColliderPointer.h"
+#include "engine/render/SpriteColliderShape.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/PhysicsTypes.h"
@@ -81,6 +82,7 @@ Harness::Harness(HarnessConfig config) : config_(std::move(config)) {
 
     engine_.GetSystem<engine::AudioSystem>().SetBackend(engine::AudioBackend::Null);
     engine::ColliderPointer::Install(engine_);
+    engine::InstallSpriteColliderShapes();
     injector_ = std::make_unique<engine::InputInjector>(engine_, engine::InputInjector::Device::Touch, 0,
                                                         config_.frameSeconds);
 

@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Transform.h"
+#include "engine/data/ProjectSettings.h"
 #include "engine/input/InputInjector.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
@@ -28,7 +29,10 @@ protected:
         Screen::SetResolution(1080, 1920);
         RegisterUiTypes();
     }
-    void TearDown() override { Screen::Reset(); }
+    void TearDown() override {
+        Screen::Reset();
+        ProjectSettings::Reset();
+    }
 
     void Frame(int n = 1) {
         for (int i = 0; i < n; ++i) engine.Step(1.0f / 60.0f);

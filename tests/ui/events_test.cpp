@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "UiFixture.h"
+#include "engine/data/Json.h"
+#include "engine/data/ProjectSettings.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/ExecuteEvents.h"
@@ -106,6 +108,12 @@ INSTANTIATE_TEST_SUITE_P(
         HitCase{"CInAPassThroughGroup", {0, -600}, nullptr, "Back"},
         HitCase{"COnceTheGroupBlocks", {0, -600}, [](HitTest& t) { t.passThrough->blocksRaycasts = true; }, "C"},
         HitCase{"SecondCanvasSortedAbove", {300, 0}, nullptr, "D"},
+        HitCase{"SortingLayerBeatsOrder", {300, 0},
+                [](HitTest& t) {
+                    ProjectSettings::Apply(Json::parse(R"({"sortingLayers": ["Default", "Top"]})"), "test");
+                    t.canvas->sortingLayerName = "Top";
+                },
+                "B"},
         HitCase{"SecondCanvasSortedBelow", {300, 0}, [](HitTest& t) { t.second->sortingOrder = -1; }, "B"},
         HitCase{"SecondCanvasWithoutRaycaster", {300, 0},
                 [](HitTest& t) { t.second->GetComponent<GraphicRaycaster>()->SetEnabled(false); }, "B"},
