@@ -20,7 +20,6 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/gl/Device.h"
 #include "engine/render/gl/Gl.h"
-#include "engine/render/RenderContext.h"
 
 using namespace engine;
 
@@ -101,23 +100,6 @@ void BM_RenderSystem500SpritesFrom4Atlases(benchmark::State& state) {
     }
     world.renders().Render();  // first use uploads textures
     glFinish();
-    if (getenv("DIRECT")) {
-        std::vector<Renderer*> order = world.renders().DrawOrder(*world.camera);
-        auto& batch = world.renders().batch();
-        gl::Framebuffer& screen = device->screen();
-        RenderContext ctx(batch, screen);
-        const Matrix4 vp = world.camera->projectionMatrix() * world.camera->worldToCameraMatrix();
-        for (auto _ : state) {
-            if (getenv("WITHCLEAR")) { screen.Bind(); screen.Clear(Color::black(), true); }
-            batch.Begin(screen, vp);
-            for (Renderer* r : order) r->Draw(ctx);
-            batch.End();
-            state.PauseTiming();
-            glFinish();
-            state.ResumeTiming();
-        }
-        return;
-    }
     // CPU time of Render(); on llvmpipe the driver's vertex work and binning run on this thread
     // inside the GL calls and count here, rasterising (glFinish) does not.
     for (auto _ : state) {

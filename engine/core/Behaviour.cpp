@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Guarded.h"
 #include "engine/core/Log.h"
 #include "engine/core/Routine.h"
 
@@ -20,15 +21,15 @@ void Behaviour::SetEnabled(bool value) {
     if (value && !enabledState_) {
         if (!awoken_) {
             awoken_ = true;
-            Awake();
+            detail::Guarded("Awake", this, [&] { Awake(); });
         }
         enabledState_ = true;
         if (e) e->OnBehaviourEnabledStateChanged(this, true);
-        OnEnable();
+        detail::Guarded("OnEnable", this, [&] { OnEnable(); });
     } else if (!value && enabledState_) {
         enabledState_ = false;
         if (e) e->OnBehaviourEnabledStateChanged(this, false);
-        OnDisable();
+        detail::Guarded("OnDisable", this, [&] { OnDisable(); });
     }
 }
 

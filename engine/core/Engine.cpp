@@ -3,22 +3,14 @@
 #include <algorithm>
 #include <exception>
 
+#include "engine/core/Guarded.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 
 namespace engine {
 
 namespace {
-template <typename F>
-void Guarded(const char* what, Component* c, F&& f) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        LogError("Exception in {}.{} on '{}': {}", c->type().name, what, c->gameObject()->name, e.what());
-    } catch (...) {
-        LogError("Unknown exception in {}.{} on '{}'", c->type().name, what, c->gameObject()->name);
-    }
-}
+using detail::Guarded;
 constexpr double kTimeEpsilon = 1e-6;  // seconds; absorbs float steps summing to just under a target
 }  // namespace
 

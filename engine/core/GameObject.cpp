@@ -4,22 +4,14 @@
 #include <exception>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Guarded.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 
 namespace engine {
 
 namespace {
-template <typename F>
-void Guarded(const char* what, Component* c, F&& f) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        LogError("Exception in {}.{} on '{}': {}", c->type().name, what, c->gameObject()->name, e.what());
-    } catch (...) {
-        LogError("Unknown exception in {}.{} on '{}'", c->type().name, what, c->gameObject()->name);
-    }
-}
+using detail::Guarded;
 }  // namespace
 
 GameObject::GameObject() = default;

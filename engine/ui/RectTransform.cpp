@@ -29,7 +29,7 @@ RectTransform& RectTransform::operator=(const RectTransform& o) {
     const Transform* ot = o.transform();
     const Vector3 local = ot->localPosition();
     const Rect parentRect = o.ParentRect();
-    if (o.hasRecord_ && local != o.syncedLocal_) anchored_ = Vector2(local) - o.AnchorReference(parentRect);
+    if (!o.hasRecord_ || local != o.syncedLocal_) anchored_ = Vector2(local) - o.AnchorReference(parentRect);
     // The copy's transform starts as a copy of the original's: if nothing moves it, the anchored
     // position is applied against the new parent; if something places it, that place wins.
     hasRecord_ = true;
@@ -67,7 +67,8 @@ void RectTransform::SyncWith(const Rect& pr) const {
     Transform* t = transform();
     const Vector3 local = t->localPosition();
     if (hasRecord_ && local == syncedLocal_ && pr == syncedParentRect_) return;  // nothing changed
-    const bool moved = hasRecord_ && local != syncedLocal_;
+    // A new rect transform adopts where its transform stands; later, a moved transform wins.
+    const bool moved = !hasRecord_ || local != syncedLocal_;
     syncedParentRect_ = pr;
     if (moved) anchored_ = Vector2(local) - AnchorReference(pr);
     else Apply();

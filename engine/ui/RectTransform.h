@@ -15,7 +15,8 @@ template <typename T> class Schema;
 /// pose (and any 2D collider on it) follows the layout.
 ///
 /// The anchored position is the pivot's offset from the anchor reference point (the point between
-/// the anchor corners, weighted by the pivot). When the transform is moved directly (a tween, a
+/// the anchor corners, weighted by the pivot). A new rect transform takes the anchored position
+/// that keeps its transform where it stands. When the transform is moved directly (a tween, a
 /// re-parent that keeps the world pose), the anchored position follows that move; when the parent
 /// rectangle changes or the object is re-parented keeping its local pose, the anchored position
 /// is kept and the transform is moved. Values are brought up to date whenever they are read and
@@ -69,9 +70,15 @@ public:
     RectTransform* parentRectTransform() const;
     /// Brings the transform and the anchored position up to date now (with its ancestors').
     void ForceUpdate() const;
+    /// The layout pass's step: brings this one up to date against its parent's rectangle, known to
+    /// be current, and returns its own rectangle.
+    Rect UpdateInParent(const Rect& parentRect) const {
+        SyncWith(parentRect);
+        return RectIn(parentRect);
+    }
 
-    /// Data fields: anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta (the object's own
-    /// transform position is replaced by them; its z, rotation and scale stay).
+    /// Data fields: anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta (an anchored position
+    /// given in data decides the place; the transform keeps its z, rotation and scale).
     static void Describe(Schema<RectTransform>& s);
 
 private:

@@ -8,8 +8,6 @@
 
 namespace engine {
 
-bool Selectable::IsInteractable() const { return interactable && CanvasGroup::InteractableOf(gameObject()); }
-
 void Selectable::UpdateTint() {
     Graphic* g = targetGraphic.get();
     if (!g) return;
@@ -47,6 +45,7 @@ void Selectable::OnPointerExit(PointerEventData&) {
 
 void Selectable::Awake() {
     if (!targetGraphic) targetGraphic = GetComponent<Graphic>();
+    groupsAllow_ = CanvasGroup::InteractableOf(gameObject());
 }
 
 void Selectable::OnEnable() { UpdateTint(); }

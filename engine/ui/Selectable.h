@@ -41,8 +41,11 @@ public:
     /// The graphic tinted; the graphic on the same object when left unset.
     Ref<Graphic> targetGraphic;
 
-    /// `interactable`, and every enabled canvas group above allows interaction.
-    bool IsInteractable() const;
+    /// `interactable`, and every enabled canvas group above allows interaction (the groups as the
+    /// last layout pass found them: at the start of each frame and before drawing).
+    bool IsInteractable() const { return interactable && groupsAllow_; }
+    /// Set by the layout pass: the canvas groups above allow interaction.
+    void SetGroupsAllowInteraction(bool allow) { groupsAllow_ = allow; }
     /// Pressed by a pointer now.
     bool isPointerDown() const { return pointerDown_; }
     /// A pointer is over it now.
@@ -68,6 +71,7 @@ protected:
 private:
     bool pointerDown_ = false;
     bool pointerInside_ = false;
+    bool groupsAllow_ = true;
 };
 
 }  // namespace engine

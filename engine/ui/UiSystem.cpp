@@ -16,6 +16,7 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
 
 namespace engine {
 
@@ -57,17 +58,24 @@ bool HasEnabledRaycaster(const std::vector<Component*>& components) {
 // One walk over a canvas tree, top-down: rect transforms brought up to date and layout groups
 // applied (when laying out), and every drawable graphic recorded in its canvas unit.
 struct TreeWalk {
+    using Kind = UiSystem::ComponentKind;
     std::vector<CanvasUnit>& units;
-    std::unordered_map<const ComponentType*, bool>& graphicTypes;
+    std::unordered_map<const ComponentType*, Kind>& kinds;
     bool layout;
 
-    Graphic* AsGraphic(Component* c) {
-        auto [it, added] = graphicTypes.try_emplace(&c->type(), false);
-        if (added) it->second = dynamic_cast<Graphic*>(c) != nullptr;
-        return it->second ? static_cast<Graphic*>(c) : nullptr;
+    // Graphics and selectables are found once per component type, not once per component.
+    Kind KindOf(Component* c) {
+        auto [it, added] = kinds.try_emplace(&c->type(), Kind::Other);
+        if (added) {
+            if (dynamic_cast<Graphic*>(c)) it->second = Kind::Graphic;
+            else if (dynamic_cast<Selectable*>(c)) it->second = Kind::Selectable;
+        }
+        return it->second;
     }
 
-    void Visit(Transform* t, size_t unit, float alpha, bool blocks, Canvas* raycastCanvas, bool isRoot) {
+    // `parentRect` is the parent's rectangle, current once the parent was visited.
+    void Visit(Transform* t, size_t unit, float alpha, bool blocks, bool interactable, Canvas* raycastCanvas,
+               Rect parentRect, bool isRoot) {
         GameObject* go = t->gameObject();
         if (!go->activeInHierarchy()) return;
         const std::vector<Component*> components = go->components();
@@ -89,23 +97,28 @@ struct TreeWalk {
                 if (!g->enabled()) continue;
                 alpha = (g->ignoreParentGroups ? 1.0f : alpha) * g->alpha;
                 blocks = (g->ignoreParentGroups || blocks) && g->blocksRaycasts;
+                interactable = (g->ignoreParentGroups || interactable) && g->interactable;
             }
         }
-        if (layout) {
-            for (Component* c : components)
-                if (Is<RectTransform>(c)) static_cast<RectTransform*>(c)->ForceUpdate();
+        Rect rect{};
+        for (Component* c : components)
+            if (Is<RectTransform>(c)) rect = layout ? static_cast<RectTransform*>(c)->UpdateInParent(parentRect)
+                                                    : static_cast<RectTransform*>(c)->rect();
+        if (layout)
             for (Component* c : components)
                 if (Is<GridLayoutGroup>(c) && static_cast<GridLayoutGroup*>(c)->isActiveAndEnabled())
                     static_cast<GridLayoutGroup*>(c)->ApplyLayout();
-        }
         for (Component* c : components) {
-            Graphic* g = AsGraphic(c);
-            if (!g || !g->isActiveAndEnabled()) continue;
+            const Kind kind = KindOf(c);
+            if (kind == Kind::Selectable) static_cast<Selectable*>(c)->SetGroupsAllowInteraction(interactable);
+            if (kind != Kind::Graphic) continue;
+            auto* g = static_cast<Graphic*>(c);
+            if (!g->isActiveAndEnabled()) continue;
             auto& list = units[unit].graphics;
             list.push_back({Ref<Graphic>(g), alpha, blocks, Ref<Canvas>(raycastCanvas), static_cast<int>(list.size())});
         }
         const std::vector<Transform*> children = t->children();
-        for (Transform* c : children) Visit(c, unit, alpha, blocks, raycastCanvas, false);
+        for (Transform* c : children) Visit(c, unit, alpha, blocks, interactable, raycastCanvas, rect, false);
     }
 };
 }  // namespace
@@ -159,14 +172,17 @@ EventSystem* UiSystem::eventSystem() {
 void UiSystem::Walk(bool layout) {
     units_.clear();
     dirty_ = false;
-    TreeWalk walk{units_, graphicTypes_, layout};
+    TreeWalk walk{units_, componentKinds_, layout};
     for (Canvas* c : canvases()) {
         if (!c->isActiveAndEnabled() || !c->isRootCanvas()) continue;
         if (layout) c->UpdateRootLayout();
         units_.push_back({Ref<Canvas>(c), {}});
         GameObject* go = c->gameObject();
+        const RectTransform* rt = c->rectTransform();
+        const Rect parentRect = rt && rt->parentRectTransform() ? rt->parentRectTransform()->rect() : Rect{};
         walk.Visit(c->transform(), units_.size() - 1, CanvasGroup::AlphaOf(go), CanvasGroup::BlocksRaycastsOf(go),
-                   HasEnabledRaycaster(go->components()) ? c : nullptr, true);
+                   CanvasGroup::InteractableOf(go), HasEnabledRaycaster(go->components()) ? c : nullptr, parentRect,
+                   true);
     }
 }
 

@@ -89,6 +89,9 @@ public:
     /// Draws one canvas's graphics into a pass (those outside the pass's view are skipped).
     void DrawCanvas(Canvas& canvas, RenderContext& ctx);
 
+    /// What the layout pass looks for in a component (learnt once per component type).
+    enum class ComponentKind { Other, Graphic, Selectable };
+
     void EarlyUpdate() override;
     void DrawCamera(Camera& camera, RenderContext& ctx) override;
     void DrawOverlay(RenderContext& ctx) override;
@@ -104,8 +107,7 @@ private:
     int drawLayoutFrame_ = -1;
     std::vector<CanvasUnit> units_;
     bool dirty_ = true;
-    // Whether each component type is a Graphic, learnt once per type.
-    std::unordered_map<const ComponentType*, bool> graphicTypes_;
+    std::unordered_map<const ComponentType*, ComponentKind> componentKinds_;
 };
 
 }  // namespace engine

@@ -10,7 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/KeyValueStore.h"
-#include "temp_env.h"
+#include "tests/common/temp_env.h"
 
 using namespace engine;
 

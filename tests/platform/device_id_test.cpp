@@ -4,7 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/DeviceId.h"
 #include "engine/platform/KeyValueStore.h"
-#include "temp_env.h"
+#include "tests/common/temp_env.h"
 
 using namespace engine;
 

@@ -9,7 +9,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/KeyValueStore.h"
-#include "temp_env.h"
+#include "tests/common/temp_env.h"
 
 using engine::KeyValueStore;
 using engine::LogCapture;

@@ -7,7 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/Paths.h"
-#include "temp_env.h"
+#include "tests/common/temp_env.h"
 
 using engine::LogCapture;
 using engine::LogLevel;

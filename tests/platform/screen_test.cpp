@@ -6,7 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
-#include "temp_env.h"
+#include "tests/common/temp_env.h"
 
 using namespace engine;
 

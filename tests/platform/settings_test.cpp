@@ -8,7 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/platform/Settings.h"
-#include "temp_env.h"
+#include "tests/common/temp_env.h"
 
 using namespace engine;
 

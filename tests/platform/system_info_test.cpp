@@ -11,7 +11,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Settings.h"
 #include "engine/platform/SystemInfo.h"
-#include "temp_env.h"
+#include "tests/common/temp_env.h"
 
 using namespace engine;
 

@@ -97,6 +97,20 @@ TEST_F(RectLayoutTest, MovingTheTransformMovesTheAnchoredPosition) {
     EXPECT_NEAR(box->transform()->position().y, 20.0f, 1e-3f);
 }
 
+TEST_F(RectLayoutTest, ANewRectTransformAdoptsWhereItsTransformStands) {
+    Canvas* canvas = MakeCanvas();
+    Frame();
+    GameObject* go = GameObject::Create("Placed", canvas->transform());
+    go->transform()->SetPosition({700, 300, 0});
+    Image* image = go->AddComponent<Image>();  // brings a rect transform along
+    Frame();
+    RectTransform* rt = image->rectTransform();
+    ASSERT_NE(rt, nullptr);
+    EXPECT_NEAR(Centre(*rt).x, 700.0f, 1e-3f);
+    EXPECT_NEAR(Centre(*rt).y, 300.0f, 1e-3f);
+    EXPECT_NEAR(rt->anchoredPosition().x, 700.0f - 540.0f, 1e-3f);
+}
+
 TEST_F(RectLayoutTest, ReparentingKeepsEitherTheWorldPlaceOrTheAnchoredPosition) {
     Canvas* canvas = MakeCanvas();
     RectTransform* left = MakeRect(canvas->transform(), "Left", {0, 0}, {0.5f, 1}, {0, 0}, {0, 0});
