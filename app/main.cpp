@@ -130,10 +130,10 @@ int main(int argc, char** argv) {
         float dt = static_cast<float>(static_cast<double>(now - last) / frequency);
         last = now;
         if (dt > 0.25f) dt = 0.25f;  // a stall (debugger, drag of the window) is not game time
-        engine.Step(dt);
-
+        // Cameras clear their own viewports; the backdrop covers whatever no camera draws.
         device->screen().Bind();
         device->screen().Clear(engine::Color(0.96f, 0.93f, 0.86f));
+        engine.Step(dt);
         device->Present();
 
         // Cap at the target frame rate when vsync does not already hold us.

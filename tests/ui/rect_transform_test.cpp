@@ -6,6 +6,8 @@
 
 #include "UiFixture.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/gl/Texture.h"
 
 namespace uitest {
 namespace {
@@ -191,6 +193,20 @@ TEST_F(RectLayoutTest, ACameraCanvasFillsItsCameraView) {
     Frame();
     canvas->rectTransform()->GetWorldCorners(corners);
     EXPECT_NEAR(corners[0].x, 3 - halfWidth, 1e-3f);
+}
+
+TEST_F(RectLayoutTest, PreserveAspectFitsTheSpriteInsideOnThePivotSide) {
+    Canvas* canvas = MakeCanvas();
+    Image* image = MakeImage(canvas->transform(), "Wide", {0, 0}, {400, 400});
+    image->SetSprite(Sprite::Create(gl::Texture::FromImage(gl::Image(200, 100)), gl::RectInt{0, 0, 200, 100}));
+    EXPECT_TRUE(RectNear(image->drawnRect(), {-200, -200, 400, 400}));
+    image->preserveAspect = true;
+    EXPECT_TRUE(RectNear(image->drawnRect(), {-200, -100, 400, 200}));
+    image->rectTransform()->SetPivot({0, 0});
+    EXPECT_TRUE(RectNear(image->drawnRect(), {0, 0, 400, 200}));
+    image->SetNativeSize();
+    EXPECT_EQ(image->rectTransform()->rect().width, 200.0f);
+    EXPECT_EQ(image->rectTransform()->rect().height, 100.0f);
 }
 
 }  // namespace
