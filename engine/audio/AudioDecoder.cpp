@@ -58,14 +58,14 @@ bool DecodeWav(const std::filesystem::path& file, DecodedAudio& out, std::string
         error = SDL_GetError();
         return false;
     }
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec wavFormat{};
     Uint8* buffer = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV_RW(rw, 1, &spec, &buffer, &length)) {
+    if (!SDL_LoadWAV_RW(rw, 1, &wavFormat, &buffer, &length)) {
         error = SDL_GetError();
         return false;
     }
-    const bool ok = ConvertToMixFormat(buffer, length, spec.format, spec.channels, spec.freq, out, error);
+    const bool ok = ConvertToMixFormat(buffer, length, wavFormat.format, wavFormat.channels, wavFormat.freq, out, error);
     SDL_FreeWAV(buffer);
     return ok;
 }

@@ -5,7 +5,7 @@
 // Where sprites come from:
 //  - resource paths: Resources::Load<Sprite>("Sprites/hints/Hint3") finds Hint3.png or
 //    Hint3.sprite.json under assets/ (RegisterRenderTypes() installs the loader);
-//  - art ids (gl/ArtSpec.cpp gives the grammar): "emoji:🐱@256", "shape:circle;r=64;fill=#f80",
+//  - art ids (gl/ArtDescriptor.cpp gives the grammar): "emoji:🐱@256", "shape:circle;r=64;fill=#f80",
 //    "text:Hi;size=48", "white", or a file with its extension and options, e.g.
 //    "Sprites/door.png;border=22,42,22,42". Sprite::Load takes either form, and so does every
 //    AssetRef<Sprite> field in data. One extra option, "name=Foo", names the sprite (levels that

@@ -5,7 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/data/Resources.h"
 #include "engine/render/Sprite.h"
-#include "engine/render/gl/ArtSpec.h"
+#include "engine/render/gl/ArtDescriptor.h"
 
 namespace engine {
 
@@ -68,16 +68,16 @@ std::shared_ptr<Sprite> SpriteLibrary::Get(std::string_view artId, std::string* 
     std::string name;
     const std::string id = StripNameOption(artId, name);
     std::vector<std::string> errors;
-    auto spec = gl::ParseArtId(id, errors);
-    const bool file = spec && (spec->kind == gl::ArtKind::Picture || spec->kind == gl::ArtKind::Composite);
+    auto desc = gl::ParseArtId(id, errors);
+    const bool file = desc && (desc->kind == gl::ArtKind::Picture || desc->kind == gl::ArtKind::Composite);
     std::string reason;
-    if (file && !Resources::IsSafePath(spec->path, &reason)) {
+    if (file && !Resources::IsSafePath(desc->path, &reason)) {
         reason = fmt::format("sprite '{}': {}", artId, reason);
         if (error) *error = reason;
         else Log::Error(reason);
         return nullptr;
     }
-    if (name.empty()) name = file ? FileStem(spec->path) : id;
+    if (name.empty()) name = file ? FileStem(desc->path) : id;
     auto sprite = std::make_shared<Sprite>(art_.Get(id), std::move(name));
     sprites_.emplace(std::string(artId), sprite);
     return sprite;

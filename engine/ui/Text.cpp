@@ -8,7 +8,7 @@
 #include "engine/data/EnumNames.h"
 #include "engine/data/Schema.h"
 #include "engine/render/SpriteLibrary.h"
-#include "engine/render/gl/ArtSpec.h"
+#include "engine/render/gl/ArtDescriptor.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 
@@ -20,13 +20,13 @@ const gl::SpriteFrame* Text::Raster(float pixelScale) {
     if (frame_ && rasterText_ == text && rasterSize_ == px && rasterStyle_ == fontStyle) return frame_;
     SpriteLibrary* lib = SpriteLibrary::current();
     if (!lib) return nullptr;
-    gl::ArtSpec spec;
-    spec.kind = gl::ArtKind::Text;
-    spec.text.text = text;
-    spec.text.size = px;
-    spec.text.color = Color::white();  // tinted when drawn, so colour changes cost nothing
-    spec.text.bold = fontStyle == UiFontStyle::Bold;
-    frame_ = &lib->art().Get(gl::CanonicalArtId(spec));
+    gl::ArtDescriptor desc;
+    desc.kind = gl::ArtKind::Text;
+    desc.text.text = text;
+    desc.text.size = px;
+    desc.text.color = Color::white();  // tinted when drawn, so colour changes cost nothing
+    desc.text.bold = fontStyle == UiFontStyle::Bold;
+    frame_ = &lib->art().Get(gl::CanonicalArtId(desc));
     rasterText_ = text;
     rasterSize_ = px;
     rasterStyle_ = fontStyle;

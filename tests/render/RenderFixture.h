@@ -92,11 +92,7 @@ protected:
 class GpuRenderTest : public RenderTest {
 protected:
     void SetUp() override {
-        gl::DeviceOptions o;
-        o.headless = true;
-        o.width = kSize;
-        o.height = kSize;
-        device_ = gl::Device::Create(o);
+        device_ = gl::Device::CreateHeadless(kSize, kSize);
         ASSERT_NE(device_, nullptr) << "no OpenGL ES 3 context: run with SDL_VIDEODRIVER=offscreen (Mesa llvmpipe)";
         RenderTest::SetUp();
     }

@@ -195,11 +195,7 @@ TEST_F(GpuRenderTest, APreservedRenderTextureComesBackAfterTheContextIsReplaced)
 
     // A new context: every GL object of the old one is gone.
     device_.reset();
-    gl::DeviceOptions o;
-    o.headless = true;
-    o.width = kSize;
-    o.height = kSize;
-    device_ = gl::Device::Create(o);
+    device_ = gl::Device::CreateHeadless(kSize, kSize);
     ASSERT_NE(device_, nullptr);
 
     const gl::Image back = kept->ReadPixels();

@@ -72,11 +72,7 @@ protected:
     static constexpr int kSize = 100;
 
     void SetUp() override {
-        gl::DeviceOptions o;
-        o.headless = true;
-        o.width = kSize;
-        o.height = kSize;
-        device_ = gl::Device::Create(o);
+        device_ = gl::Device::CreateHeadless(kSize, kSize);
         ASSERT_NE(device_, nullptr) << "no OpenGL ES 3 context: run with SDL_VIDEODRIVER=offscreen (Mesa llvmpipe)";
         Screen::SetResolution(kSize, kSize);
         FxTest::SetUp();

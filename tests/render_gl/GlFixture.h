@@ -48,11 +48,7 @@ protected:
     static constexpr int kHeight = 64;
 
     void SetUp() override {
-        DeviceOptions o;
-        o.headless = true;
-        o.width = kWidth;
-        o.height = kHeight;
-        device = Device::Create(o);
+        device = Device::CreateHeadless(kWidth, kHeight);
         ASSERT_NE(device, nullptr) << "no OpenGL ES 3 context: run with SDL_VIDEODRIVER=offscreen (Mesa llvmpipe)";
     }
     void TearDown() override {

@@ -6,7 +6,7 @@
 
 #include "GlFixture.h"
 #include "engine/core/Log.h"
-#include "engine/render/gl/ArtSpec.h"
+#include "engine/render/gl/ArtDescriptor.h"
 #include "engine/render/gl/ImageFile.h"
 #include "engine/render/gl/RenderTarget.h"
 #include "engine/render/gl/ShapeRaster.h"
@@ -39,11 +39,11 @@ class ArtIdTest : public ::testing::TestWithParam<IdCase> {};
 
 TEST_P(ArtIdTest, ParsesToItsCanonicalSpelling) {
     std::vector<std::string> errors;
-    auto spec = ParseArtId(GetParam().id, errors);
-    ASSERT_TRUE(spec.has_value());
+    auto desc = ParseArtId(GetParam().id, errors);
+    ASSERT_TRUE(desc.has_value());
     EXPECT_TRUE(errors.empty()) << errors.front();
-    EXPECT_EQ(spec->kind, GetParam().kind);
-    EXPECT_EQ(CanonicalArtId(*spec), GetParam().canonical);
+    EXPECT_EQ(desc->kind, GetParam().kind);
+    EXPECT_EQ(CanonicalArtId(*desc), GetParam().canonical);
 }
 
 INSTANTIATE_TEST_SUITE_P(

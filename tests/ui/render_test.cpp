@@ -24,11 +24,7 @@ protected:
     static constexpr int kW = 216, kH = 384;
     void SetUp() override {
         UiTest::SetUp();
-        gl::DeviceOptions o;
-        o.headless = true;
-        o.width = kW;
-        o.height = kH;
-        device = gl::Device::Create(o);
+        device = gl::Device::CreateHeadless(kW, kH);
         ASSERT_NE(device, nullptr) << "no OpenGL ES 3 context: run with SDL_VIDEODRIVER=offscreen";
         Screen::SetResolution(kW, kH);
     }

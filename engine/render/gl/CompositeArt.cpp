@@ -68,7 +68,7 @@ bool ReadLayer(const json& j, int index, Vector2 canvasCentre, CompositeLayer& l
         err("needs exactly one of \"emoji\", \"shape\", \"png\", \"text\"");
         return false;
     }
-    ArtSpec& art = layer.art;
+    ArtDescriptor& art = layer.art;
     std::vector<const char*> allowed = {"position", "size", "rotation", "opacity"};
     if (j.contains("emoji")) {
         art.kind = ArtKind::Emoji;
@@ -220,52 +220,52 @@ std::optional<CompositeSpec> ParseComposite(std::string_view text, std::vector<s
         errors.push_back("not a JSON object");
         return std::nullopt;
     }
-    CompositeSpec spec;
+    CompositeSpec desc;
     auto size = j.contains("size") ? ReadVec2(j["size"]) : std::nullopt;
     if (!size || !j["size"].is_array() || size->x < 1 || size->y < 1 || size->x > 4096 || size->y > 4096) {
         errors.push_back("\"size\" must be [width, height] in pixels, 1..4096 each");
         return std::nullopt;
     }
-    spec.width = static_cast<int>(std::lround(size->x));
-    spec.height = static_cast<int>(std::lround(size->y));
+    desc.width = static_cast<int>(std::lround(size->x));
+    desc.height = static_cast<int>(std::lround(size->y));
     for (auto it = j.begin(); it != j.end(); ++it) {
         if (!IsOneOf(it.key(), {"size", "background", "pivot", "pixelsPerUnit", "border", "layers"}))
             errors.push_back(fmt::format("unknown key \"{}\"", it.key()));
     }
     if (j.contains("background")) {
-        if (auto c = ReadColor(j["background"])) spec.background = *c;
+        if (auto c = ReadColor(j["background"])) desc.background = *c;
         else errors.push_back("\"background\" must be a colour like \"#3366ff\"");
     }
     if (j.contains("pivot")) {
         auto p = ReadVec2(j["pivot"]);
-        if (p && j["pivot"].is_array()) spec.sprite.pivot = *p;
+        if (p && j["pivot"].is_array()) desc.sprite.pivot = *p;
         else errors.push_back("\"pivot\" must be [x, y]");
     }
     if (j.contains("pixelsPerUnit")) {
         if (j["pixelsPerUnit"].is_number() && j["pixelsPerUnit"].get<float>() > 0)
-            spec.sprite.pixelsPerUnit = j["pixelsPerUnit"].get<float>();
+            desc.sprite.pixelsPerUnit = j["pixelsPerUnit"].get<float>();
         else errors.push_back("\"pixelsPerUnit\" must be a positive number");
     }
     if (j.contains("border")) {
         const json& b = j["border"];
         if (b.is_array() && b.size() == 4 && std::all_of(b.begin(), b.end(), [](const json& v) { return v.is_number(); }))
-            spec.sprite.border = Vector4(b[0].get<float>(), b[1].get<float>(), b[2].get<float>(), b[3].get<float>());
+            desc.sprite.border = Vector4(b[0].get<float>(), b[1].get<float>(), b[2].get<float>(), b[3].get<float>());
         else errors.push_back("\"border\" must be [left, bottom, right, top]");
     }
     if (j.contains("layers")) {
         if (!j["layers"].is_array()) {
             errors.push_back("\"layers\" must be an array");
         } else {
-            const Vector2 centre{spec.width * 0.5f, spec.height * 0.5f};
+            const Vector2 centre{desc.width * 0.5f, desc.height * 0.5f};
             int index = 0;
             for (const json& l : j["layers"]) {
                 CompositeLayer layer;
-                if (ReadLayer(l, index, centre, layer, errors)) spec.layers.push_back(std::move(layer));
+                if (ReadLayer(l, index, centre, layer, errors)) desc.layers.push_back(std::move(layer));
                 ++index;
             }
         }
     }
-    return spec;
+    return desc;
 }
 
 void DrawLayer(Image& canvas, const Image& picture, Vector2 centre, float rotationDegrees, float opacity) {

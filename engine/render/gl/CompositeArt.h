@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/render/gl/ArtSpec.h"
+#include "engine/render/gl/ArtDescriptor.h"
 #include "engine/render/gl/Image.h"
 
 namespace engine::gl {
@@ -12,7 +12,7 @@ namespace engine::gl {
 /// One layer of a composite picture.
 struct CompositeLayer {
     /// What the layer shows (emoji, shape, picture or text).
-    ArtSpec art;
+    ArtDescriptor art;
     /// Centre of the layer in canvas pixels (origin bottom-left, y up).
     Vector2 position{0.0f};
     /// Box the layer fills, in pixels; unset: the layer's own size.

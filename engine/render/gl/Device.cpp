@@ -50,6 +50,14 @@ std::string GlString(GLenum name) {
 
 }  // namespace
 
+std::unique_ptr<Device> Device::CreateHeadless(int width, int height) {
+    DeviceOptions o;
+    o.headless = true;
+    o.width = width;
+    o.height = height;
+    return Create(o);
+}
+
 std::unique_ptr<Device> Device::Create(const DeviceOptions& options) {
     if (current_) {
         LogError("GL device: one device exists already; a second one is not created");

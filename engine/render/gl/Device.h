@@ -39,6 +39,8 @@ public:
     /// window and context. Returns null with one logged
     /// error when no GL ES 3 context with an 8-bit stencil can be made, or a device exists already.
     static std::unique_ptr<Device> Create(const DeviceOptions& options = {});
+    /// A headless device drawing into a width x height offscreen framebuffer (tests, tools).
+    static std::unique_ptr<Device> CreateHeadless(int width, int height);
     ~Device();
     Device(const Device&) = delete;
     Device& operator=(const Device&) = delete;

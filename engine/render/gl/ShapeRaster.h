@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/render/gl/ArtSpec.h"
+#include "engine/render/gl/ArtDescriptor.h"
 #include "engine/render/gl/Image.h"
 
 namespace engine::gl {

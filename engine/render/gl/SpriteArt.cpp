@@ -79,15 +79,15 @@ ArtRaster SpriteArt::Fail(std::string error, int width, int height) {
     return r;
 }
 
-ArtRaster SpriteArt::Rasterise(const ArtSpec& spec) {
-    switch (spec.kind) {
-        case ArtKind::Picture: return Picture(spec.path);
-        case ArtKind::Composite: return Composite(spec.path);
-        case ArtKind::Emoji: return Emoji(spec.emoji, spec.emojiSize);
-        case ArtKind::Text: return Text(spec.text);
+ArtRaster SpriteArt::Rasterise(const ArtDescriptor& desc) {
+    switch (desc.kind) {
+        case ArtKind::Picture: return Picture(desc.path);
+        case ArtKind::Composite: return Composite(desc.path);
+        case ArtKind::Emoji: return Emoji(desc.emoji, desc.emojiSize);
+        case ArtKind::Text: return Text(desc.text);
         case ArtKind::Shape: {
             ArtRaster r;
-            r.image = RasteriseShape(spec.shape);
+            r.image = RasteriseShape(desc.shape);
             return r;
         }
         case ArtKind::White: {
@@ -149,18 +149,18 @@ ArtRaster SpriteArt::Composite(const std::string& path) {
     std::stringstream text;
     text << in.rdbuf();
     ArtRaster r;
-    auto spec = ParseComposite(text.str(), r.errors);
-    if (!spec) {
+    auto desc = ParseComposite(text.str(), r.errors);
+    if (!desc) {
         ArtRaster f = Fail(fmt::format("composite '{}' is unusable", file), 32, 32);
         f.errors.insert(f.errors.begin(), r.errors.begin(), r.errors.end());
         return f;
     }
-    r.settings = spec->sprite;
-    r.image = Image(spec->width, spec->height);
-    r.image.Fill(spec->background);
-    for (std::size_t i = 0; i < spec->layers.size(); ++i) {
-        CompositeLayer layer = spec->layers[i];
-        ArtSpec& art = layer.art;
+    r.settings = desc->sprite;
+    r.image = Image(desc->width, desc->height);
+    r.image.Fill(desc->background);
+    for (std::size_t i = 0; i < desc->layers.size(); ++i) {
+        CompositeLayer layer = desc->layers[i];
+        ArtDescriptor& art = layer.art;
         // Shapes and emoji are drawn at the box size; pictures and text are scaled to it.
         if (layer.size && art.kind == ArtKind::Shape && art.shape.type != ShapeType::Polygon) art.shape.size = *layer.size;
         if (layer.size && art.kind == ArtKind::Emoji)

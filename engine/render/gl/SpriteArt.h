@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/gl/ArtSpec.h"
+#include "engine/render/gl/ArtDescriptor.h"
 #include "engine/render/gl/FontLibrary.h"
 #include "engine/render/gl/Image.h"
 
@@ -34,15 +34,15 @@ struct ArtRaster {
     bool placeholder = false;
 };
 
-/// Rasterises art specs on the CPU: picture files (SDL_image), colour emoji and text (SDL_ttf),
+/// Rasterises art descs on the CPU: picture files (SDL_image), colour emoji and text (SDL_ttf),
 /// shapes and composites. Logs nothing itself; the caller reports `errors`.
 class SpriteArt {
 public:
     /// Fonts open on first use.
     explicit SpriteArt(SpriteArtOptions options = {});
 
-    /// Rasterises any spec (White gives a 1x1 white picture).
-    ArtRaster Rasterise(const ArtSpec& spec);
+    /// Rasterises any art descriptor (White gives a 1x1 white picture).
+    ArtRaster Rasterise(const ArtDescriptor& desc);
 
     /// A colour emoji (one grapheme, UTF-8) cropped to its visible pixels and fitted, centred,
     /// into a size x size square. A glyph the font lacks gives the placeholder and an error.

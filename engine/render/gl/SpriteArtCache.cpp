@@ -42,16 +42,16 @@ const SpriteFrame& SpriteArtCache::Get(std::string_view id) {
     const std::string key(id);
 
     std::vector<std::string> errors;
-    auto spec = ParseArtId(id, errors);
-    const std::string canonical = spec ? CanonicalArtId(*spec) : "!bad:" + key;
+    auto desc = ParseArtId(id, errors);
+    const std::string canonical = desc ? CanonicalArtId(*desc) : "!bad:" + key;
     if (auto it = byCanonical_.find(canonical); it != byCanonical_.end()) {
         byId_.emplace(key, &it->second);
         return it->second;
     }
 
     ArtRaster raster;
-    if (spec) {
-        raster = art_.Rasterise(*spec);
+    if (desc) {
+        raster = art_.Rasterise(*desc);
     } else {
         raster.image = SpriteArt::Placeholder(32, 32);
         raster.placeholder = true;
@@ -62,8 +62,8 @@ const SpriteFrame& SpriteArtCache::Get(std::string_view id) {
 
     // Settings written in the id win over those the source carries.
     SpriteSettings settings = raster.settings;
-    if (spec) {
-        const SpriteSettings& o = spec->sprite;
+    if (desc) {
+        const SpriteSettings& o = desc->sprite;
         if (o.pivot) settings.pivot = o.pivot;
         if (o.pixelsPerUnit) settings.pixelsPerUnit = o.pixelsPerUnit;
         if (o.border) settings.border = o.border;

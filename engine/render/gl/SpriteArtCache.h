@@ -18,7 +18,7 @@ struct SpriteArtCacheOptions {
 };
 
 /// Turns art ids into sprite frames. Each distinct art is rasterised once on the CPU and packed
-/// into atlas pages; later requests for the same id (or another spelling of the same spec) return
+/// into atlas pages; later requests for the same id (or another spelling of the same art) return
 /// the cached frame. Art that cannot be made gives a visible placeholder and one logged error per
 /// id. Pages keep their CPU pixels, so GetPixel works and textures rebuild after a context loss.
 class SpriteArtCache {
@@ -26,7 +26,7 @@ public:
     /// An empty cache; nothing is rasterised until asked for.
     explicit SpriteArtCache(SpriteArtCacheOptions options = {});
 
-    /// The frame for an art id (see ArtSpec.cpp for the syntax), e.g. "emoji:🐱@256",
+    /// The frame for an art id (see ArtDescriptor.cpp for the syntax), e.g. "emoji:🐱@256",
     /// "shape:circle;r=64;fill=#ff8800", "Sprites/bg.png", "Hints/Level4.sprite.json".
     /// The reference stays valid for the cache's life.
     const SpriteFrame& Get(std::string_view id);

@@ -66,7 +66,7 @@ struct SpriteSettings {
 };
 
 /// A parsed art id.
-struct ArtSpec {
+struct ArtDescriptor {
     /// Which source the fields below describe.
     ArtKind kind = ArtKind::White;
     /// Picture / composite: the path as written (resolved by the caller's resolver).
@@ -79,14 +79,14 @@ struct ArtSpec {
     SpriteSettings sprite;
 };
 
-/// Parses an art id (grammar in ArtSpec.cpp). Fatal problems (unknown source kind or shape,
+/// Parses an art id (grammar in ArtDescriptor.cpp). Fatal problems (unknown source kind or shape,
 /// nothing to draw) give nothing; smaller ones (an unknown or malformed option) are skipped.
 /// Every problem is appended to `errors` as one readable line.
-std::optional<ArtSpec> ParseArtId(std::string_view id, std::vector<std::string>& errors);
+std::optional<ArtDescriptor> ParseArtId(std::string_view id, std::vector<std::string>& errors);
 
-/// One canonical spelling of a spec, so ids that differ only in option order or number format
+/// One canonical spelling of an art descriptor, so ids that differ only in option order or number format
 /// share a cache entry.
-std::string CanonicalArtId(const ArtSpec& spec);
+std::string CanonicalArtId(const ArtDescriptor& desc);
 
 /// Parses a shape name: rect, roundrect, circle, ellipse, polygon or ring.
 std::optional<ShapeType> ParseShapeType(std::string_view name);

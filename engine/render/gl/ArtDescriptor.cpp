@@ -17,7 +17,7 @@
 //   any   : ppu=N (pixels per unit), pivot=x,y (0..1), border=l,b,r,t or border=N (9-slice,
 //           pixels), filter=linear|nearest, wrap=clamp|repeat (repeat gives a texture of its own)
 // A ';' or '\' inside text is written '\;' or '\\'.
-#include "engine/render/gl/ArtSpec.h"
+#include "engine/render/gl/ArtDescriptor.h"
 
 #include <algorithm>
 #include <charconv>
@@ -132,52 +132,52 @@ std::string Escape(std::string_view s) {
 }
 
 // Applies one option; returns an error line or empty.
-std::string ApplyOption(ArtSpec& spec, std::string_view key, std::optional<std::string_view> value) {
+std::string ApplyOption(ArtDescriptor& desc, std::string_view key, std::optional<std::string_view> value) {
     auto need = [&]() -> std::string_view { return value ? *value : std::string_view(); };
     auto bad = [&](const char* what) { return fmt::format("option '{}={}': expected {}", key, need(), what); };
     // Options every kind takes.
     if (key == "ppu") {
         auto v = ParseFloat(need());
         if (!v || *v <= 0) return bad("a positive number");
-        spec.sprite.pixelsPerUnit = *v;
+        desc.sprite.pixelsPerUnit = *v;
         return {};
     }
     if (key == "pivot") {
         auto v = ParseFloats(need(), ',');
         if (!v || v->size() != 2) return bad("x,y");
-        spec.sprite.pivot = Vector2((*v)[0], (*v)[1]);
+        desc.sprite.pivot = Vector2((*v)[0], (*v)[1]);
         return {};
     }
     if (key == "border") {
         auto v = ParseFloats(need(), ',');
         if (!v || (v->size() != 1 && v->size() != 4)) return bad("l,b,r,t or one number");
         const auto& f = *v;
-        spec.sprite.border = f.size() == 1 ? Vector4(f[0]) : Vector4(f[0], f[1], f[2], f[3]);
+        desc.sprite.border = f.size() == 1 ? Vector4(f[0]) : Vector4(f[0], f[1], f[2], f[3]);
         return {};
     }
     if (key == "filter") {
-        if (need() == "linear") spec.sprite.filter = FilterMode::Linear;
-        else if (need() == "nearest") spec.sprite.filter = FilterMode::Nearest;
+        if (need() == "linear") desc.sprite.filter = FilterMode::Linear;
+        else if (need() == "nearest") desc.sprite.filter = FilterMode::Nearest;
         else return bad("linear or nearest");
         return {};
     }
     if (key == "wrap") {
-        if (need() == "clamp") spec.sprite.wrap = WrapMode::Clamp;
-        else if (need() == "repeat") spec.sprite.wrap = WrapMode::Repeat;
+        if (need() == "clamp") desc.sprite.wrap = WrapMode::Clamp;
+        else if (need() == "repeat") desc.sprite.wrap = WrapMode::Repeat;
         else return bad("clamp or repeat");
         return {};
     }
 
-    const std::string notHere = fmt::format("option '{}' does not apply to {} art", key, KindName(spec.kind));
-    if (spec.kind == ArtKind::Emoji) {
+    const std::string notHere = fmt::format("option '{}' does not apply to {} art", key, KindName(desc.kind));
+    if (desc.kind == ArtKind::Emoji) {
         if (key != "size") return notHere;
         auto v = ParseInt(need());
         if (!v || *v <= 0) return bad("a positive whole number");
-        spec.emojiSize = *v;
+        desc.emojiSize = *v;
         return {};
     }
-    if (spec.kind == ArtKind::Text) {
-        TextSpec& t = spec.text;
+    if (desc.kind == ArtKind::Text) {
+        TextSpec& t = desc.text;
         if (key == "size") {
             auto v = ParseInt(need());
             if (!v || *v <= 0) return bad("a positive whole number");
@@ -195,8 +195,8 @@ std::string ApplyOption(ArtSpec& spec, std::string_view key, std::optional<std::
         }
         return {};
     }
-    if (spec.kind == ArtKind::Shape) {
-        ShapeSpec& s = spec.shape;
+    if (desc.kind == ArtKind::Shape) {
+        ShapeSpec& s = desc.shape;
         if (key == "size") {
             const auto x = need().find('x');
             auto w = ParseFloat(need().substr(0, x));
@@ -284,48 +284,48 @@ std::optional<Color> ParseHexColor(std::string_view text) {
     }
 }
 
-std::optional<ArtSpec> ParseArtId(std::string_view id, std::vector<std::string>& errors) {
+std::optional<ArtDescriptor> ParseArtId(std::string_view id, std::vector<std::string>& errors) {
     const std::vector<std::string> segments = SplitSegments(id);
     const std::string_view source = Trim(segments[0]);
-    ArtSpec spec;
+    ArtDescriptor desc;
     if (source.empty()) {
         errors.push_back("empty art id");
         return std::nullopt;
     }
     if (source.starts_with("emoji:")) {
-        spec.kind = ArtKind::Emoji;
+        desc.kind = ArtKind::Emoji;
         std::string_view chars = source.substr(6);
         const auto at = chars.rfind('@');
         if (at != std::string_view::npos) {
             auto size = ParseInt(chars.substr(at + 1));
             if (size && *size > 0) {
-                spec.emojiSize = *size;
+                desc.emojiSize = *size;
                 chars = chars.substr(0, at);
             }
         }
-        spec.emoji = std::string(Trim(chars));
-        if (spec.emoji.empty()) {
+        desc.emoji = std::string(Trim(chars));
+        if (desc.emoji.empty()) {
             errors.push_back("emoji art without characters");
             return std::nullopt;
         }
     } else if (source.starts_with("shape:")) {
-        spec.kind = ArtKind::Shape;
+        desc.kind = ArtKind::Shape;
         auto type = ParseShapeType(Trim(source.substr(6)));
         if (!type) {
             errors.push_back(fmt::format("unknown shape '{}' (rect, roundrect, circle, ellipse, polygon, ring)",
                                          source.substr(6)));
             return std::nullopt;
         }
-        spec.shape.type = *type;
+        desc.shape.type = *type;
     } else if (source.starts_with("text:")) {
-        spec.kind = ArtKind::Text;
-        spec.text.text = segments[0].substr(segments[0].find(':') + 1);  // spaces in text are kept
-        if (spec.text.text.empty()) {
+        desc.kind = ArtKind::Text;
+        desc.text.text = segments[0].substr(segments[0].find(':') + 1);  // spaces in text are kept
+        if (desc.text.text.empty()) {
             errors.push_back("text art without text");
             return std::nullopt;
         }
     } else if (source == "white") {
-        spec.kind = ArtKind::White;
+        desc.kind = ArtKind::White;
     } else {
         const auto colon = source.find(':');
         const auto slash = source.find('/');
@@ -334,8 +334,8 @@ std::optional<ArtSpec> ParseArtId(std::string_view id, std::vector<std::string>&
                                          source.substr(0, colon + 1)));
             return std::nullopt;
         }
-        spec.kind = EndsWithNoCase(source, ".sprite.json") ? ArtKind::Composite : ArtKind::Picture;
-        spec.path = std::string(source);
+        desc.kind = EndsWithNoCase(source, ".sprite.json") ? ArtKind::Composite : ArtKind::Picture;
+        desc.path = std::string(source);
     }
 
     for (std::size_t i = 1; i < segments.size(); ++i) {
@@ -349,29 +349,29 @@ std::optional<ArtSpec> ParseArtId(std::string_view id, std::vector<std::string>&
             errors.push_back(fmt::format("option '{}' has no value", key));
             continue;
         }
-        std::string err = ApplyOption(spec, key, value);
+        std::string err = ApplyOption(desc, key, value);
         if (!err.empty()) errors.push_back(std::move(err));
     }
-    if (spec.kind == ArtKind::Shape && spec.shape.type == ShapeType::Polygon && spec.shape.points.size() < 3) {
+    if (desc.kind == ArtKind::Shape && desc.shape.type == ShapeType::Polygon && desc.shape.points.size() < 3) {
         errors.push_back("polygon shape without points (points=x,y x,y x,y)");
         return std::nullopt;
     }
-    return spec;
+    return desc;
 }
 
-std::string CanonicalArtId(const ArtSpec& spec) {
+std::string CanonicalArtId(const ArtDescriptor& desc) {
     std::string out;
-    switch (spec.kind) {
+    switch (desc.kind) {
         case ArtKind::White: out = "white"; break;
         case ArtKind::Picture:
-        case ArtKind::Composite: out = Escape(spec.path); break;
-        case ArtKind::Emoji: out = fmt::format("emoji:{}@{}", spec.emoji, spec.emojiSize); break;
+        case ArtKind::Composite: out = Escape(desc.path); break;
+        case ArtKind::Emoji: out = fmt::format("emoji:{}@{}", desc.emoji, desc.emojiSize); break;
         case ArtKind::Text:
-            out = fmt::format("text:{};size={};color={}{}", Escape(spec.text.text), spec.text.size,
-                              Hex(spec.text.color), spec.text.bold ? ";bold" : "");
+            out = fmt::format("text:{};size={};color={}{}", Escape(desc.text.text), desc.text.size,
+                              Hex(desc.text.color), desc.text.bold ? ";bold" : "");
             break;
         case ArtKind::Shape: {
-            const ShapeSpec& s = spec.shape;
+            const ShapeSpec& s = desc.shape;
             out = fmt::format("shape:{};size={}x{};fill={}", ShapeName(s.type), s.size.x, s.size.y, Hex(s.fill));
             if (s.type == ShapeType::RoundedRect) out += fmt::format(";radius={}", s.cornerRadius);
             if (s.type == ShapeType::Ring) out += fmt::format(";thickness={}", s.thickness);
@@ -386,7 +386,7 @@ std::string CanonicalArtId(const ArtSpec& spec) {
             break;
         }
     }
-    const SpriteSettings& o = spec.sprite;
+    const SpriteSettings& o = desc.sprite;
     if (o.pixelsPerUnit) out += fmt::format(";ppu={}", *o.pixelsPerUnit);
     if (o.pivot) out += fmt::format(";pivot={},{}", o.pivot->x, o.pivot->y);
     if (o.border) out += fmt::format(";border={},{},{},{}", o.border->x, o.border->y, o.border->z, o.border->w);
