@@ -1,5 +1,7 @@
 #include "engine/data/ObjectReader.h"
 
+#include <algorithm>
+
 #include "engine/core/Engine.h"
 #include "engine/core/LayerMask.h"
 #include "engine/core/Log.h"
@@ -7,6 +9,7 @@
 #include "engine/data/DataTypes.h"
 #include "engine/data/ProjectSettings.h"
 #include "engine/data/ReadContext.h"
+#include "engine/data/Resources.h"
 #include "engine/data/Schema.h"
 
 namespace engine {
@@ -32,20 +35,28 @@ public:
         const std::string myPath = path.empty() ? name : path;
         ReadContext::ObjectScope scope(ctx_, myPath);
 
-        GameObject* go = GameObject::Create(name, parent);
+        const auto prefab = j.find("prefab");
+        const bool instance = prefab != j.end();
+        GameObject* go = instance ? Instantiate(*prefab, parent) : GameObject::Create(name, parent);
         if (!go) return nullptr;
-        if (!parent) go->MoveToScene(engine_.templateScene());
+        if (!parent && !instance) go->MoveToScene(engine_.templateScene());
+        if (instance && j.contains("name")) go->name = name;
 
         for (auto it = j.begin(); it != j.end(); ++it) {
             const std::string& key = it.key();
             const Json& v = it.value();
-            if (key == "name" || key == "children" || key == "components") continue;
+            if (key == "name" || key == "prefab") continue;
+            if (key == "children" || key == "components") {
+                if (instance) ctx_.Warning(fmt::format("'{}' ignored: an instance takes them from its prefab", key));
+                continue;
+            }
             if (key == "active") ReadActive(go, v);
             else if (key == "tag") ReadTag(go, v);
             else if (key == "layer") ReadLayer(go, v);
             else if (key == "transform") ReadTransform(go, v);
             else ctx_.Warning(fmt::format("unknown key '{}' ignored", detail::Printable(key)));
         }
+        if (instance) return go;
         if (auto it = j.find("components"); it != j.end()) ReadComponents(go, *it);
         if (auto it = j.find("children"); it != j.end()) {
             if (!it->is_array()) {
@@ -76,6 +87,32 @@ public:
     }
 
 private:
+    // A copy of the prefab at `v` (a resource path) under `parent`, or a detached copy for a root.
+    // A prefab that (through its own instances) contains itself is refused.
+    GameObject* Instantiate(const Json& v, Transform* parent) {
+        ReadContext::FieldScope f(ctx_, "prefab");
+        if (!v.is_string()) {
+            ctx_.Error(fmt::format("expected a prefab path, got {}; the object is left out", detail::JsonKindName(v)));
+            return nullptr;
+        }
+        const std::string& path = v.get_ref<const std::string&>();
+        static thread_local std::vector<std::string> loading;
+        if (std::find(loading.begin(), loading.end(), path) != loading.end()) {
+            ctx_.Error(fmt::format("prefab '{}' contains itself; the object is left out", detail::Printable(path)));
+            return nullptr;
+        }
+        loading.push_back(path);
+        std::string error;
+        AssetRef<GameObject> original = Resources::Load<GameObject>(path, &error);
+        loading.pop_back();
+        if (!original) {
+            ctx_.Error(fmt::format("prefab '{}' could not be loaded ({}); the object is left out",
+                                   detail::Printable(path), error));
+            return nullptr;
+        }
+        return parent ? engine::Instantiate(original.get(), parent) : CloneDetached(original.get());
+    }
+
     void ReadActive(GameObject* go, const Json& v) {
         ReadContext::FieldScope f(ctx_, "active");
         bool active = true;

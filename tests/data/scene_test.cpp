@@ -78,4 +78,39 @@ TEST_F(SceneLoadTest, MissingOrBrokenSceneFileGivesOneErrorAndAnEmptyScene) {
     EXPECT_TRUE(log.empty());
 }
 
+// A scene object can be a copy of a prefab, with its own name, pose and activity; references reach
+// into the copy by the names it has in the scene.
+TEST_F(SceneLoadTest, PrefabInstancesAreCopiedIntoTheScene) {
+    Write("Prefabs/Service.json", R"({"name": "Service", "components": [{"type": "Test.Probe"}],
+      "children": [{"name": "Sound", "components": [{"type": "Test.Probe"}]}]})");
+    Write("Prefabs/Loop.json", R"({"name": "Loop", "children": [{"prefab": "Prefabs/Loop"}]})");
+    Write("Scenes/Main.json", R"({"objects": [
+      {"prefab": "Prefabs/Service", "name": "Copy", "transform": {"position": [1, 2, 0]}},
+      {"prefab": "Prefabs/Service"},
+      {"name": "User", "components": [{"type": "Test.Probe", "other": {"ref": "Copy/Sound"}}]},
+      {"prefab": "Prefabs/Nowhere"},
+      {"prefab": "Prefabs/Loop"},
+      {"name": "Holder", "children": [{"prefab": "Prefabs/Service", "active": false, "components": []}]}
+    ]})");
+    LogCapture capture;
+    SceneManager::LoadScene("Main");
+    engine.Step(0.016f);
+
+    Scene& scene = SceneManager::GetActiveScene();
+    std::vector<std::string> roots;
+    for (GameObject* r : scene.GetRootGameObjects()) roots.push_back(r->name);
+    // The missing prefab is left out; the self-containing one keeps only its outer copy.
+    EXPECT_EQ(roots, (std::vector<std::string>{"Copy", "Service", "User", "Loop", "Holder"}));
+    GameObject* copy = scene.GetRootGameObjects()[0];
+    EXPECT_EQ(copy->transform()->localPosition(), Vector3(1, 2, 0));
+    GameObject* sound = copy->transform()->Find("Sound")->gameObject();
+    EXPECT_EQ(scene.GetRootGameObjects()[2]->GetComponent<Probe>()->other.get(), sound);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "Sound.Awake"), 2);  // both active copies woke, once each
+    GameObject* nested = scene.GetRootGameObjects()[4]->transform()->Find("Service")->gameObject();
+    EXPECT_FALSE(nested->activeSelf());
+    EXPECT_TRUE(capture.Contains("Prefabs/Nowhere", LogLevel::Error));
+    EXPECT_TRUE(capture.Contains("contains itself", LogLevel::Error));
+    EXPECT_TRUE(capture.Contains("'components' ignored", LogLevel::Warning));
+}
+
 }  // namespace
