@@ -4,8 +4,10 @@
 #include <array>
 #include <cstdint>
 
+#include "engine/core/Engine.h"
 #include "engine/core/LayerMask.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
 #include "engine/data/DataText.h"
 #include "engine/data/Resources.h"
 
@@ -53,6 +55,63 @@ int LayerOf(const Json& j) {
         return ValidLayer(static_cast<int>(v)) && v == static_cast<int>(v) ? static_cast<int>(v) : -1;
     }
     return -1;
+}
+
+// Reads the scene build list; each bad entry is left out with one error. False when anything was bad.
+bool ReadBuildList(const Json& j, std::string_view source, std::vector<SceneEntry>& out) {
+    if (!j.is_array()) {
+        LogError("{}: scenes: expected a list of scene names, got {}; the build list stays", source,
+                 detail::JsonKindName(j));
+        return false;
+    }
+    bool ok = true;
+    for (size_t i = 0; i < j.size(); ++i) {
+        const Json& e = j[i];
+        auto bad = [&](std::string_view why) {
+            LogError("{}: scenes: item {}: {}; it is left out of the build list", source, i, why);
+            ok = false;
+        };
+        SceneEntry entry;
+        if (e.is_string()) {
+            entry.name = e.get<std::string>();
+        } else if (e.is_object()) {
+            auto name = e.find("name");
+            auto path = e.find("path");
+            if (name == e.end() || !name->is_string()) {
+                bad("a scene object needs a \"name\" string");
+                continue;
+            }
+            if (path != e.end() && !path->is_string()) {
+                bad(fmt::format("\"path\" must be a string, got {}", detail::JsonKindName(*path)));
+                continue;
+            }
+            entry.name = name->get<std::string>();
+            if (path != e.end()) entry.path = path->get<std::string>();
+            for (auto it = e.begin(); it != e.end(); ++it)
+                if (it.key() != "name" && it.key() != "path")
+                    LogWarning("{}: scenes: item {}: unknown key '{}' ignored", source, i, detail::Printable(it.key()));
+        } else {
+            bad(fmt::format("expected a scene name or {{\"name\", \"path\"}}, got {}", detail::JsonKindName(e)));
+            continue;
+        }
+        if (entry.name.empty()) {
+            bad("the scene name is empty");
+            continue;
+        }
+        if (entry.path.empty()) entry.path = "Scenes/" + entry.name;
+        std::string reason;
+        if (!Resources::IsSafePath(entry.path, &reason)) {
+            bad(fmt::format("scene '{}': {}", detail::Printable(entry.name), reason));
+            continue;
+        }
+        const bool duplicate = std::any_of(out.begin(), out.end(), [&](const SceneEntry& s) { return s.name == entry.name; });
+        if (duplicate) {
+            bad(fmt::format("scene '{}' is listed twice", detail::Printable(entry.name)));
+            continue;
+        }
+        out.push_back(std::move(entry));
+    }
+    return ok;
 }
 
 }  // namespace
@@ -126,9 +185,19 @@ bool ProjectSettings::Apply(const Json& j, std::string_view source) {
         if (!it->is_array()) fail("ignoredCollisions2D", "expected a list of layer pairs");
         if (good) next.collides = rows;
     }
+    if (auto it = j.find("scenes"); it != j.end()) {
+        std::vector<SceneEntry> scenes;
+        const bool read = ReadBuildList(*it, source, scenes);
+        ok = ok && read;
+        // A list that is not a list keeps the current build list; bad entries only drop themselves.
+        if (it->is_array()) {
+            if (Engine::current()) SceneManager::SetBuildList(std::move(scenes));
+            else LogWarning("{}: scenes: no engine is running, so there is no build list to set", source);
+        }
+    }
     for (auto it = j.begin(); it != j.end(); ++it)
         if (it.key() != "layers" && it.key() != "tags" && it.key() != "sortingLayers" &&
-            it.key() != "ignoredCollisions2D")
+            it.key() != "ignoredCollisions2D" && it.key() != "scenes")
             LogWarning("{}: unknown setting '{}' ignored", source, detail::Printable(it.key()));
     Current() = std::move(next);
     return ok;

@@ -10,11 +10,15 @@ namespace engine {
 /// Project-wide names the data refers to: the 32 physics layer names, the tags, the sorting layers
 /// in rank order, and which 2D layers collide (all pairs by default). Loaded from
 /// assets/Data/ProjectSettings.json at start-up; until then (and after Reset) the built-in
-/// defaults hold.
+/// defaults hold. The file also gives the scene build list, which goes to the current engine's
+/// SceneManager (build lists belong to an engine, so Reset leaves them alone).
 ///
 /// File: {"layers": ["Default", "TransparentFX", "IgnoreRaycast", "", "Water", "UI", ...],
 ///        "tags": ["Untagged", ...], "sortingLayers": ["Default", ...],
-///        "ignoredCollisions2D": [["LayerA", "LayerB"], ...]}
+///        "ignoredCollisions2D": [["LayerA", "LayerB"], ...],
+///        "scenes": ["Bootstrap", {"name": "Menu", "path": "Scenes/Menus/Main"}, ...]}
+/// A scene given by name alone loads from Scenes/<name>; "path" is a resource path without
+/// extension. Scenes are listed in build-index order; a bad entry is left out with one error.
 class ProjectSettings {
 public:
     /// Loads a settings file by resource path (no extension). A missing or bad file gets one

@@ -1,6 +1,13 @@
-// Layer masks, tags, sorting layers and the 2D collision matrix.
+// Layer masks, tags, sorting layers, the 2D collision matrix and the scene build list.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/SceneManager.h"
 #include "tests/data/DataFixture.h"
 
 using namespace engine;
@@ -93,6 +100,48 @@ TEST_F(LayersTest, BadSettingsKeepTheDefaultsWithOneError) {
     LogCapture capture;
     EXPECT_FALSE(ProjectSettings::Load("Data/Absent"));
     EXPECT_EQ(capture.Count(LogLevel::Error), 1);
+}
+
+TEST_F(LayersTest, ScenesGiveTheBuildListAndBadEntriesDropOut) {
+    // The project's own file lists scenes that exist, by their plain names.
+    ASSERT_GE(SceneManager::sceneCountInBuildSettings(), 1);
+    for (const SceneEntry& e : SceneManager::buildList()) {
+        EXPECT_EQ(e.path, "Scenes/" + e.name);
+        EXPECT_TRUE(std::filesystem::exists(std::string(TRICKSET_ASSETS_DIR "/") + e.path + ".json")) << e.name;
+    }
+
+    struct Case {
+        const char* name;
+        const char* json;
+        int errors, warnings;
+        std::vector<std::pair<std::string, std::string>> list;  // name, path in build-index order
+    };
+    const Case cases[] = {
+        {"names and a path", R"({"scenes": ["Bootstrap", {"name": "Menu", "path": "Scenes/Menus/Main"}, "Game"]})", 0, 0,
+         {{"Bootstrap", "Scenes/Bootstrap"}, {"Menu", "Scenes/Menus/Main"}, {"Game", "Scenes/Game"}}},
+        {"malformed entries left out",
+         R"({"scenes": ["A", 7, {"path": "Scenes/X"}, {"name": "B", "path": 3}, "", "../Out",
+                       {"name": "C", "path": "/etc/C"}, "A", {"name": "D", "extra": 1}]})", 7, 1,
+         {{"A", "Scenes/A"}, {"D", "Scenes/D"}}},
+        {"not a list keeps the build list", R"({"scenes": "Bootstrap"})", 1, 0, {{"Bootstrap", "Scenes/Bootstrap"}}},
+        {"other keys still warn", R"({"scenes": [], "sceneList": ["Menu"]})", 0, 1, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SceneManager::SetBuildList({{"Bootstrap", "Scenes/Bootstrap", nullptr}});
+        LogCapture capture;
+        EXPECT_EQ(ProjectSettings::Apply(Json::parse(c.json), "Scenes.json"), c.errors == 0);
+        EXPECT_EQ(capture.Count(LogLevel::Error), c.errors);
+        EXPECT_EQ(capture.Count(LogLevel::Warning), c.warnings);
+        std::vector<std::pair<std::string, std::string>> list;
+        for (const SceneEntry& e : SceneManager::buildList()) list.emplace_back(e.name, e.path);
+        EXPECT_EQ(list, c.list);
+    }
+    // Errors name the file, the key and the entry.
+    LogCapture capture;
+    ProjectSettings::Apply(Json::parse(R"({"scenes": ["Good", 12]})"), "Scenes.json");
+    EXPECT_TRUE(capture.Contains("Scenes.json: scenes: item 1", LogLevel::Error));
+    EXPECT_EQ(SceneManager::BuildIndexOf("Good"), 0);
 }
 
 }  // namespace

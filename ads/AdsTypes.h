@@ -1,0 +1,4 @@
+#pragma once
+
+/// Registers the ad components for scene data; safe to call repeatedly.
+void RegisterAdsTypes();

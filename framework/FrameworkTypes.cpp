@@ -1,0 +1,29 @@
+#include "framework/FrameworkTypes.h"
+
+#include "ads/AdsTypes.h"
+#include "engine/audio/AudioTypes.h"
+#include "engine/data/DataTypes.h"
+#include "engine/physics/PhysicsTypes.h"
+#include "engine/render/RenderTypes.h"
+#include "engine/render/fx/FxTypes.h"
+#include "engine/ui/UiTypes.h"
+#include "framework/catalog/CatalogTypes.h"
+#include "framework/events/EventsTypes.h"
+#include "framework/gameplay/GameplayTypes.h"
+#include "framework/service/ServiceTypes.h"
+#include "framework/sound/SoundTypes.h"
+
+void RegisterFrameworkTypes() {
+    engine::RegisterDataTypes();
+    engine::RegisterPhysicsTypes();
+    engine::RegisterAudioTypes();
+    engine::RegisterRenderTypes();
+    engine::RegisterFxTypes();
+    engine::RegisterUiTypes();
+    Velmora::Trickset::RegisterEventsTypes();
+    RegisterCatalogTypes();
+    Velmora::Core::RegisterSoundTypes();
+    Velmora::Core::RegisterServiceTypes();
+    Velmora::Trickset::RegisterGameplayTypes();
+    RegisterAdsTypes();
+}

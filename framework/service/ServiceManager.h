@@ -1,0 +1,91 @@
+#pragma once
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/data/AssetRef.h"
+#include "framework/catalog/LevelCatalog.h"
+#include "framework/service/GameState.h"
+
+namespace engine { template <typename T> class Schema; }
+class GameConfigurationManager;
+
+namespace Velmora::Core {
+
+class SoundManager;
+
+/// The one persistent object of the run: owns the sound service, the level table, the loading,
+/// rate-us and force-update panels, and the link to the ad policy. Found (or made) on first access
+/// of instance() and kept across scene loads.
+class ServiceManager : public engine::Behaviour {
+public:
+    /// The stored instance; on first access the first one in the loaded scenes, else a new object
+    /// "ServiceManager" kept across scene loads. Never null while an engine runs.
+    static ServiceManager* instance();
+    /// The stored instance without finding or creating one (null when none is stored).
+    static ServiceManager* storedInstance();
+
+    /// The privacy notice was accepted (stored key "AcceptPrivacy").
+    static bool PrivacyPolicyStatus();
+    static void SetPrivacyPolicyStatus(bool accepted);
+
+    engine::Ref<SoundManager> soundManager;
+    engine::Ref<::GameConfigurationManager> gameConfigurationManager;
+    engine::Ref<engine::GameObject> loadingScreen;
+    engine::Ref<engine::GameObject> rateUsPanel;
+    engine::Ref<engine::GameObject> updatePanel;
+    GameState currentGameState = GameState::NormalGameState;
+
+    // ---- level table ----
+    /// The catalog asset named in scene data (e.g. "Data/LevelCatalog").
+    engine::AssetRef<::LevelCatalog> levelCatalog;
+    /// Level records; built from the catalog, or given in scene data when there is no catalog.
+    std::vector<std::shared_ptr<::LevelsData>> levelsData;
+    bool _isLevelDataInitialized = false;
+    std::map<int, std::shared_ptr<::LevelsData>> _levelDataByNumber;
+
+    /// Builds the level table once (again when forced).
+    void EnsureLevelDataInitialized(bool forceReload = false);
+    /// Number of level records (builds the table when needed).
+    int LevelsCount();
+    /// The record of a level number, or null with a logged reason.
+    std::shared_ptr<::LevelsData> GetLevelData(int levelNumber);
+    /// Drops the cached level templates and hint pictures (widget pictures stay).
+    void ReleaseCachedLevelAssets();
+
+    // ---- start-up, panels, links ----
+    /// Kills every tween, hides the loading panel, calls `callBack`, then after `waitTime`
+    /// seconds (scaled) calls `callback2` and 0.5 s later hides the panel and asks for the banner.
+    void StartLoading(std::function<void()> callBack, std::function<void()> callback2, float waitTime,
+                      bool isGamePlay);
+    /// Shows (true) or hides the rate-us popup and holds level input while it shows.
+    void ShowRateUsPanel(bool status);
+    /// Shows the force-update popup when the remote version is above the application's.
+    void ForcefullyUpdate(float version);
+    /// Opens the mail composer with the feedback subject.
+    void Feedback();
+    /// URL-escapes and writes spaces as %20.
+    static std::string MyEscapeURL(const std::string& url);
+    /// Reports the tap and opens the privacy-policy page.
+    void OpenPrivacyLink();
+    /// Opens this app's store page.
+    void OpenGameLink();
+    /// Adds a sound service under this object when scene data gave none.
+    void InitializeSoundManager();
+
+    static void Describe(engine::Schema<ServiceManager>& s);
+
+protected:
+    void Awake() override;
+    void Start() override;
+
+private:
+    void RebuildLevelLookup();
+};
+
+}  // namespace Velmora::Core

@@ -1,0 +1,277 @@
+#include "tests/harness/GameplayHarness.h"
+
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <system_error>
+
+#include <unistd.h>
+
+#include <fmt/format.h>
+
+#include "ads/config/GameConfigurationManager.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/data/Resources.h"
+#include "engine/data/SceneLoader.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/KeyValueStore.h"
+#include "engine/render/fx/FxTypes.h"
+#include "engine/ui/UiTypes.h"
+#include "framework/FrameworkTypes.h"
+#include "framework/catalog/LevelCatalog.h"
+#include "framework/events/GameBase.h"
+#include "framework/gameplay/GameManager.h"
+#include "framework/gameplay/GameplayTypes.h"
+#include "framework/gameplay/UIManager.h"
+#include "framework/service/ServiceManager.h"
+#include "framework/state/PlayerPrefsManager.h"
+
+namespace harness {
+
+namespace fs = std::filesystem;
+using Velmora::Core::ServiceManager;
+using Velmora::Trickset::GameManager;
+using Velmora::Trickset::PlayerPrefsManager;
+using Velmora::Trickset::UIManager;
+
+// ---- TestAds ----
+
+void TestAds::ShowBanner(BannerPosition, bool) { ++bannerShows; }
+void TestAds::HideBanner() { ++bannerHides; }
+void TestAds::ShowMrecBanner() { ++mrecShows; }
+void TestAds::HideMrecBanner() { ++mrecHides; }
+
+void TestAds::ShowRewardedVideo(std::function<void()> rewardCallback) {
+    ++rewardedRequests;
+    if (grantRewards && rewardCallback) rewardCallback();
+}
+
+bool TestAds::ShowInterstitial(std::function<void()> onClosed) {
+    ++interstitialRequests;
+    if (!showInterstitials) return false;
+    open_ = true;
+    onClosed_ = std::move(onClosed);
+    return true;
+}
+
+bool TestAds::CloseInterstitial() {
+    if (!open_) return false;
+    open_ = false;
+    auto fn = std::move(onClosed_);
+    onClosed_ = nullptr;
+    if (fn) fn();
+    return true;
+}
+
+// ---- the environment ----
+
+namespace detail {
+
+namespace {
+
+constexpr const char* kDataDirVariable = "TRICKSET_DATA_DIR";
+constexpr const char* kAssetsDirVariable = "TRICKSET_ASSETS_DIR";
+
+std::optional<std::string> GetEnv(const char* name) {
+    if (const char* v = std::getenv(name)) return std::string(v);
+    return std::nullopt;
+}
+
+void RestoreEnv(const char* name, const std::optional<std::string>& value) {
+    if (value) ::setenv(name, value->c_str(), 1);
+    else ::unsetenv(name);
+}
+
+/// Lays `layers` over each other at `dst` (later layers win): a name that is a folder in more
+/// than one layer becomes a real folder merged the same way; anything else links to the entry of
+/// the last layer that has it.
+void Merge(const fs::path& dst, const std::vector<fs::path>& layers) {
+    std::error_code ec;
+    fs::create_directories(dst, ec);
+    std::map<std::string, std::vector<fs::path>> entries;  // name -> its paths, layer order
+    for (const fs::path& layer : layers)
+        for (const auto& entry : fs::directory_iterator(layer, ec))
+            entries[entry.path().filename().string()].push_back(entry.path());
+    for (const auto& [name, paths] : entries) {
+        ec.clear();
+        int folders = 0;
+        for (const fs::path& p : paths) folders += fs::is_directory(p) ? 1 : 0;
+        if (paths.size() > 1 && folders == static_cast<int>(paths.size())) {
+            Merge(dst / name, paths);
+        } else if (fs::is_directory(paths.back())) {
+            fs::create_directory_symlink(paths.back(), dst / name, ec);
+        } else {
+            fs::create_symlink(paths.back(), dst / name, ec);
+        }
+        if (ec)
+            engine::LogError("GameplayHarness: cannot lay out assets at '{}': {}", (dst / name).string(), ec.message());
+    }
+}
+
+}  // namespace
+
+GameplayEnvironment::GameplayEnvironment(GameplayConfig& config)
+    : oldDataDir_(GetEnv(kDataDirVariable)), oldAssetsDir_(GetEnv(kAssetsDirVariable)) {
+    std::string pattern = (fs::temp_directory_path() / "trickset-gameplay-XXXXXX").string();
+    if (::mkdtemp(pattern.data())) root_ = pattern;
+    const fs::path data = root_ / "data";
+    std::error_code ec;
+    fs::create_directories(data, ec);
+    ::setenv(kDataDirVariable, data.c_str(), 1);
+    ::unsetenv(kAssetsDirVariable);  // it would win over the harness's assets folder
+    engine::Prefs::Reset();
+
+    fs::path assets = config.harness.assetsRoot.empty() ? fs::path(TRICKSET_ASSETS_DIR) : config.harness.assetsRoot;
+    if (!config.overlayRoot.empty()) {
+        const fs::path merged = root_ / "assets";
+        Merge(merged, {assets, config.overlayRoot});
+        assets = merged;
+    }
+    config.harness.assetsRoot = assets;
+}
+
+GameplayEnvironment::~GameplayEnvironment() {
+    engine::Prefs::Reset();
+    RestoreEnv(kDataDirVariable, oldDataDir_);
+    RestoreEnv(kAssetsDirVariable, oldAssetsDir_);
+    std::error_code ec;
+    if (!root_.empty()) fs::remove_all(root_, ec);  // links only: the linked files stay
+}
+
+}  // namespace detail
+
+// ---- the harness ----
+
+namespace {
+
+constexpr float kStartUpSeconds = 2.1f;  // the service object's timed start-up ends at 2 s
+constexpr const char* kGameplayScene = "GamePlayScene";
+constexpr const char* kLevelSelectionScene = "LevelSelection";
+
+}  // namespace
+
+GameplayHarness::GameplayHarness(GameplayConfig config)
+    : detail::GameplayEnvironment(config), Harness(config.harness), gameplay_(std::move(config)) {
+    engine::RegisterUiTypes();
+    engine::RegisterFxTypes();
+    RegisterFrameworkTypes();
+    Velmora::Trickset::RegisterGameplayTypes();  // idempotent; until the framework list names it
+    engine::SceneLoader::Install();
+    engine::SceneManager::SetBuildList({{kLevelSelectionScene, "", [](engine::Scene&) {}},
+                                        {kGameplayScene, "Scenes/GamePlayScene", nullptr}});
+    engine().GetSystem<engine::ApplicationSystem>().recordUrlsOnly = true;
+    Velmora::Trickset::GameBase::isInputDisabled = false;
+    Velmora::Trickset::GameBase::isInternetPanel = false;
+    GameManager::lastLevelPlayed = false;
+
+    Analytics::sent().Add(this, [this](const AnalyticsRecord& r) { analytics_.push_back(r); });
+
+    // The service object as the first scene holds it, else a bare one completed in code.
+    ServiceManager* service = nullptr;
+    if (auto prefab = engine::Resources::Load<engine::GameObject>("Prefabs/ServiceManager")) {
+        engine::Instantiate(prefab.get());
+        service = ServiceManager::instance();
+    } else {
+        service = ServiceManager::instance();
+        service->InitializeSoundManager();
+        engine::GameObject* policy = engine::GameObject::Create("GameConfiguration", service->transform());
+        service->gameConfigurationManager = policy->AddComponent<::GameConfigurationManager>();
+    }
+    if (!gameplay_.catalogPath.empty()) {
+        service->levelCatalog = engine::Resources::Load<::LevelCatalog>(gameplay_.catalogPath);
+        service->EnsureLevelDataInitialized(true);
+    }
+    Advance(kStartUpSeconds);
+    engine::Log::SetEnabled(true);  // the start-up silenced the log output
+}
+
+GameplayHarness::~GameplayHarness() {
+    Analytics::sent().Remove(this);
+    engine::Log::SetEnabled(true);
+}
+
+ServiceManager* GameplayHarness::service() const { return ServiceManager::instance(); }
+
+void GameplayHarness::SetLevels(const std::vector<std::string>& levelPaths) {
+    ServiceManager* s = service();
+    s->levelCatalog.reset();
+    s->levelsData.clear();
+    for (size_t i = 0; i < levelPaths.size(); ++i) {
+        auto record = std::make_shared<::LevelsData>();
+        record->LevelNumber = static_cast<int>(i) + 1;
+        record->LevelNamePath = levelPaths[i];
+        s->levelsData.push_back(std::move(record));
+    }
+    s->EnsureLevelDataInitialized(true);
+}
+
+TestAds* GameplayHarness::InstallAds() {
+    if (TestAds* ads = ads_.get()) return ads;
+    engine::GameObject* go = engine::GameObject::Create("TestAds");
+    engine::DontDestroyOnLoad(go);
+    ads_ = go->AddComponent<TestAds>();
+    return ads_.get();
+}
+
+bool GameplayHarness::PlayLevel(int n, float timeout) {
+    PlayerPrefsManager::SetLevelPrefs(n);
+    engine::SceneManager::LoadScene(kGameplayScene);
+    Step();  // the load takes effect at the end of this frame
+    const size_t from = analytics_.size();
+    const int loadedFrame = frame();
+    const std::string started = fmt::format("L{0}_Start", n);
+    AdvanceUntil(
+        [&] {
+            GameManager* gm = gameManager();
+            if (!gm) return false;
+            if (gm->dontPlay) return frame() > loadedFrame;
+            for (size_t i = from; i < analytics_.size(); ++i)
+                if (analytics_[i].kind == "Start" && analytics_[i].name == started) return true;
+            return false;
+        },
+        timeout);
+    return levelObject() != nullptr;
+}
+
+GameManager* GameplayHarness::gameManager() const { return GameManager::instance.get(); }
+
+UIManager* GameplayHarness::uiManager() const {
+    GameManager* gm = gameManager();
+    return gm ? gm->_uiManager.get() : nullptr;
+}
+
+engine::GameObject* GameplayHarness::levelObject() const {
+    GameManager* gm = gameManager();
+    return gm ? gm->levelObject() : nullptr;
+}
+
+bool GameplayHarness::endCardShown() const {
+    UIManager* ui = uiManager();
+    return ui && ui->completeUi && ui->completeUi->activeInHierarchy();
+}
+
+bool GameplayHarness::handShown() const {
+    UIManager* ui = uiManager();
+    return ui && ui->handAnimation && ui->handAnimation->activeInHierarchy();
+}
+
+int GameplayHarness::storedLevel() const { return PlayerPrefsManager::levelPrefs(); }
+
+std::string GameplayHarness::activeScene() const { return engine::SceneManager::GetActiveScene().name(); }
+
+int GameplayHarness::analyticsCount(std::string_view name) const {
+    int n = 0;
+    for (const auto& r : analytics_) n += r.name == name ? 1 : 0;
+    return n;
+}
+
+int GameplayHarness::analyticsCount(std::string_view kind, std::string_view name) const {
+    int n = 0;
+    for (const auto& r : analytics_) n += (r.kind == kind && r.name == name) ? 1 : 0;
+    return n;
+}
+
+}  // namespace harness

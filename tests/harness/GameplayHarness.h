@@ -1,0 +1,134 @@
+#pragma once
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ads/AdsManager.h"
+#include "analytics/Analytics.h"
+#include "tests/harness/Harness.h"
+
+namespace Velmora::Core { class ServiceManager; }
+namespace Velmora::Trickset {
+class GameManager;
+class UIManager;
+}  // namespace Velmora::Trickset
+
+namespace harness {
+
+/// A stand-in ad facade: counts every call, grants rewards at once (or never) and shows or
+/// refuses interstitials. A shown interstitial stays open until CloseInterstitial().
+class TestAds : public AdsManager {
+public:
+    /// ShowRewardedVideo calls its reward at once (false: never).
+    bool grantRewards = true;
+    /// ShowInterstitial shows one (true) or refuses (false).
+    bool showInterstitials = false;
+
+    int bannerShows = 0, bannerHides = 0, mrecShows = 0, mrecHides = 0;
+    int rewardedRequests = 0, interstitialRequests = 0;
+
+    /// True while a shown interstitial waits to be closed.
+    bool interstitialOpen() const { return open_; }
+    /// Closes the open interstitial and runs its close callback; false when none is open.
+    bool CloseInterstitial();
+
+    void ShowBanner(BannerPosition position, bool isAdaptive) override;
+    void HideBanner() override;
+    void ShowMrecBanner() override;
+    void HideMrecBanner() override;
+    void ShowRewardedVideo(std::function<void()> rewardCallback) override;
+    bool ShowInterstitial(std::function<void()> onClosed) override;
+
+private:
+    bool open_ = false;
+    std::function<void()> onClosed_;
+};
+
+/// How the gameplay world is set up.
+struct GameplayConfig {
+    /// Screen, clock and camera of the underlying harness. Its `assetsRoot` is the project's
+    /// assets folder (empty: the project's own).
+    HarnessConfig harness;
+    /// Test assets laid over the project's assets (a file here wins over one of the same path
+    /// there); empty for none.
+    std::filesystem::path overlayRoot;
+    /// Resource path of a level catalog that replaces the service object's ("Data/TestCatalog");
+    /// empty keeps the service object's own.
+    std::string catalogPath;
+};
+
+namespace detail {
+/// What must exist before the engine does: a private store folder, the merged assets folder and
+/// the environment pointing at them. Restores everything when destroyed.
+class GameplayEnvironment {
+protected:
+    explicit GameplayEnvironment(GameplayConfig& config);
+    ~GameplayEnvironment();
+
+private:
+    std::filesystem::path root_;  // temporary: the store folder and the merged assets
+    std::optional<std::string> oldDataDir_, oldAssetsDir_;
+};
+}  // namespace detail
+
+/// The real gameplay scene around a level: the framework's types registered, a private store,
+/// silent audio, the service object (from "Prefabs/ServiceManager", else made in code) with its
+/// two-second start-up already run, and a build list of "LevelSelection" (an empty scene) and
+/// "GamePlayScene". PlayLevel(n) enters level n as the selection screen would. Every facade
+/// analytics call is recorded from construction on.
+class GameplayHarness : private detail::GameplayEnvironment, public Harness {
+public:
+    explicit GameplayHarness(GameplayConfig config = {});
+    ~GameplayHarness();
+
+    // ---- set-up ----
+    /// The service object (kept across scene loads).
+    Velmora::Core::ServiceManager* service() const;
+    /// Replaces the level table with levels 1..N, level k at `levelPaths[k - 1]` (a blank path
+    /// is a level without an object).
+    void SetLevels(const std::vector<std::string>& levelPaths);
+    /// Installs a TestAds kept across scene loads as AdsManager::instance (the same one when
+    /// called again).
+    TestAds* InstallAds();
+
+    // ---- playing ----
+    /// Stores level n, loads the gameplay scene and steps until its level set-up has ended (the
+    /// level object placed, or its failure reported) or, with `dontPlay`, until the scene has
+    /// started; at most `timeout` seconds. True when a level object was placed.
+    bool PlayLevel(int n, float timeout = 5.0f);
+
+    // ---- queries ----
+    /// The gameplay controller of the loaded scene (null when none).
+    Velmora::Trickset::GameManager* gameManager() const;
+    /// Its interface (null when none).
+    Velmora::Trickset::UIManager* uiManager() const;
+    /// The level object the controller placed (null when none).
+    engine::GameObject* levelObject() const;
+    /// True while the end card is active.
+    bool endCardShown() const;
+    /// True while the hand animation is active.
+    bool handShown() const;
+    /// The stored current level.
+    int storedLevel() const;
+    /// Name of the active scene.
+    std::string activeScene() const;
+
+    /// Every analytics facade call since construction (or the last ClearAnalytics), in order.
+    const std::vector<AnalyticsRecord>& analytics() const { return analytics_; }
+    /// Calls of any kind with that event name.
+    int analyticsCount(std::string_view name) const;
+    /// Calls of that kind ("Start", "Complete", "Extra", "Firebase", "LevelFinished", ...) and name.
+    int analyticsCount(std::string_view kind, std::string_view name) const;
+    /// Forgets the recorded analytics calls.
+    void ClearAnalytics() { analytics_.clear(); }
+
+private:
+    GameplayConfig gameplay_;
+    std::vector<AnalyticsRecord> analytics_;
+    engine::Ref<TestAds> ads_;
+};
+
+}  // namespace harness
