@@ -7,9 +7,11 @@
 #include "engine/render/RenderTypes.h"
 #include "engine/render/fx/FxTypes.h"
 #include "engine/ui/UiTypes.h"
+#include "framework/camera/CameraTypes.h"
 #include "framework/catalog/CatalogTypes.h"
 #include "framework/events/EventsTypes.h"
 #include "framework/gameplay/GameplayTypes.h"
+#include "framework/network/NetworkTypes.h"
 #include "framework/service/ServiceTypes.h"
 #include "framework/sound/SoundTypes.h"
 
@@ -25,5 +27,7 @@ void RegisterFrameworkTypes() {
     Velmora::Core::RegisterSoundTypes();
     Velmora::Core::RegisterServiceTypes();
     Velmora::Trickset::RegisterGameplayTypes();
+    RegisterCameraTypes();
+    RegisterNetworkTypes();
     RegisterAdsTypes();
 }

@@ -21,6 +21,7 @@
 #include "framework/state/PlayerPrefsManager.h"
 #include "framework/state/SettingsState.h"
 #include "framework/events/GameBase.h"
+#include "framework/network/OfflineChecker.h"
 
 namespace Velmora::Core {
 
@@ -183,6 +184,7 @@ void ServiceManager::Describe(engine::Schema<ServiceManager>& s) {
     s.Field("loadingScreen", &ServiceManager::loadingScreen);
     s.Field("rateUsPanel", &ServiceManager::rateUsPanel);
     s.Field("updatePanel", &ServiceManager::updatePanel);
+    s.Field("offlineChecker", &ServiceManager::offlineChecker);
     s.Field("currentGameState", &ServiceManager::currentGameState);
     s.Field("levelCatalog", &ServiceManager::levelCatalog);
     s.Field("levelsData", &ServiceManager::levelsData);

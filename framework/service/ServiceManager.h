@@ -14,6 +14,7 @@
 
 namespace engine { template <typename T> class Schema; }
 class GameConfigurationManager;
+class OfflineChecker;
 
 namespace Velmora::Core {
 
@@ -39,6 +40,7 @@ public:
     engine::Ref<engine::GameObject> loadingScreen;
     engine::Ref<engine::GameObject> rateUsPanel;
     engine::Ref<engine::GameObject> updatePanel;
+    engine::Ref<::OfflineChecker> offlineChecker;
     GameState currentGameState = GameState::NormalGameState;
 
     // ---- level table ----

@@ -18,14 +18,13 @@
 #include "engine/data/SceneLoader.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/KeyValueStore.h"
-#include "engine/render/fx/FxTypes.h"
-#include "engine/ui/UiTypes.h"
+#include "engine/platform/Settings.h"
 #include "framework/FrameworkTypes.h"
 #include "framework/catalog/LevelCatalog.h"
 #include "framework/events/GameBase.h"
 #include "framework/gameplay/GameManager.h"
-#include "framework/gameplay/GameplayTypes.h"
 #include "framework/gameplay/UIManager.h"
+#include "framework/network/OfflineChecker.h"
 #include "framework/service/ServiceManager.h"
 #include "framework/state/PlayerPrefsManager.h"
 
@@ -123,6 +122,10 @@ GameplayEnvironment::GameplayEnvironment(GameplayConfig& config)
     ::setenv(kDataDirVariable, data.c_str(), 1);
     ::unsetenv(kAssetsDirVariable);  // it would win over the harness's assets folder
     engine::Prefs::Reset();
+    // The watchdog probes a page on this machine, never the outside network.
+    const std::string probeVariable = engine::Settings::EnvironmentName(OfflineChecker::kProbeUrlSetting);
+    oldProbeUrl_ = GetEnv(probeVariable.c_str());
+    ::setenv(probeVariable.c_str(), probe_.url().c_str(), 1);
 
     fs::path assets = config.harness.assetsRoot.empty() ? fs::path(TRICKSET_ASSETS_DIR) : config.harness.assetsRoot;
     if (!config.overlayRoot.empty()) {
@@ -137,6 +140,7 @@ GameplayEnvironment::~GameplayEnvironment() {
     engine::Prefs::Reset();
     RestoreEnv(kDataDirVariable, oldDataDir_);
     RestoreEnv(kAssetsDirVariable, oldAssetsDir_);
+    RestoreEnv(engine::Settings::EnvironmentName(OfflineChecker::kProbeUrlSetting).c_str(), oldProbeUrl_);
     std::error_code ec;
     if (!root_.empty()) fs::remove_all(root_, ec);  // links only: the linked files stay
 }
@@ -155,10 +159,7 @@ constexpr const char* kLevelSelectionScene = "LevelSelection";
 
 GameplayHarness::GameplayHarness(GameplayConfig config)
     : detail::GameplayEnvironment(config), Harness(config.harness), gameplay_(std::move(config)) {
-    engine::RegisterUiTypes();
-    engine::RegisterFxTypes();
     RegisterFrameworkTypes();
-    Velmora::Trickset::RegisterGameplayTypes();  // idempotent; until the framework list names it
     engine::SceneLoader::Install();
     engine::SceneManager::SetBuildList({{kLevelSelectionScene, "", [](engine::Scene&) {}},
                                         {kGameplayScene, "Scenes/GamePlayScene", nullptr}});

@@ -1,4 +1,5 @@
 #pragma once
+#include "tests/common/LoopbackHttpServer.h"
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -68,9 +69,13 @@ protected:
     explicit GameplayEnvironment(GameplayConfig& config);
     ~GameplayEnvironment();
 
+    /// The page the connectivity watchdog probes (answers 200 until a test switches it).
+    testutil::LoopbackHttpServer& probeServer() { return probe_; }
+
 private:
     std::filesystem::path root_;  // temporary: the store folder and the merged assets
-    std::optional<std::string> oldDataDir_, oldAssetsDir_;
+    std::optional<std::string> oldDataDir_, oldAssetsDir_, oldProbeUrl_;
+    testutil::LoopbackHttpServer probe_;
 };
 }  // namespace detail
 
@@ -79,7 +84,7 @@ private:
 /// two-second start-up already run, and a build list of "LevelSelection" (an empty scene) and
 /// "GamePlayScene". PlayLevel(n) enters level n as the selection screen would. Every facade
 /// analytics call is recorded from construction on.
-class GameplayHarness : private detail::GameplayEnvironment, public Harness {
+class GameplayHarness : protected detail::GameplayEnvironment, public Harness {
 public:
     explicit GameplayHarness(GameplayConfig config = {});
     ~GameplayHarness();

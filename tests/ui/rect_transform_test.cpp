@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "UiFixture.h"
+#include "engine/data/ObjectReader.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/gl/Texture.h"
@@ -207,6 +208,32 @@ TEST_F(RectLayoutTest, PreserveAspectFitsTheSpriteInsideOnThePivotSide) {
     image->SetNativeSize();
     EXPECT_EQ(image->rectTransform()->rect().width, 200.0f);
     EXPECT_EQ(image->rectTransform()->rect().height, 100.0f);
+}
+
+}  // namespace
+}  // namespace uitest
+
+namespace uitest {
+namespace {
+
+// Data that gives anchors but no anchored position puts the element on its anchor, as a new
+// element made in code would be.
+TEST_F(RectLayoutTest, DataWithoutAnAnchoredPositionSitsOnItsAnchor) {
+    GameObject* root = ObjectReader::ParsePrefab(R"({"name": "Canvas",
+      "components": [{"type": "Canvas"}, {"type": "CanvasScaler", "uiScaleMode": "ScaleWithScreenSize",
+                      "referenceResolution": [1080, 1920], "matchWidthOrHeight": 1}],
+      "children": [{"name": "Panel", "components": [
+        {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}],
+        "children": [{"name": "TopLeft", "components": [
+          {"type": "RectTransform", "anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0, 1], "sizeDelta": [100, 100]}]}]}]})",
+                                                 "corner");
+    ASSERT_NE(root, nullptr);
+    GameObject* canvas = Instantiate(root);
+    Frame();
+    auto* rt = canvas->transform()->Find("Panel/TopLeft")->gameObject()->GetComponent<RectTransform>();
+    EXPECT_NEAR(rt->anchoredPosition().x, 0.0f, 1e-3f);
+    EXPECT_NEAR(Centre(*rt).x, 50.0f, 1e-3f);
+    EXPECT_NEAR(Centre(*rt).y, 1920.0f - 50.0f, 1e-3f);
 }
 
 }  // namespace
