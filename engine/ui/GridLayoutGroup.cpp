@@ -9,6 +9,7 @@
 #include "engine/core/Transform.h"
 #include "engine/data/EnumNames.h"
 #include "engine/data/Schema.h"
+#include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -32,7 +33,7 @@ void GridLayoutGroup::ApplyLayout() {
     if (!self) return;
     std::vector<RectTransform*> children;
     for (Transform* c : transform()->children()) {
-        if (!c->gameObject()->activeSelf()) continue;
+        if (!c->gameObject()->activeSelf() || LayoutElement::Ignores(c->gameObject())) continue;
         if (auto* rt = c->gameObject()->GetComponent<RectTransform>()) children.push_back(rt);
     }
     const int count = static_cast<int>(children.size());

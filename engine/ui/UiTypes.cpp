@@ -11,6 +11,7 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutElement.h"
 #include "engine/ui/PageScroller.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
@@ -56,6 +57,7 @@ void RegisterUiTypes() {
     RegisterComponent<ToggleGroup>("ToggleGroup");
     RegisterComponent<Slider>("Slider");
     RegisterComponent<GridLayoutGroup>("GridLayoutGroup");
+    RegisterComponent<LayoutElement>("LayoutElement");
     RegisterComponent<ScrollRect>("ScrollRect");
     RegisterComponent<PageScroller>("PageScroller");
     RegisterComponent<EventSystem>("EventSystem");

@@ -10,6 +10,7 @@
 #include "engine/ui/GridLayoutGroup.h"
 #include "framework/camera/CameraViewportHandler.h"
 #include "framework/events/GameBase.h"
+#include "framework/selection/SelectionScreenLayout.h"
 #include "framework/state/PlayerPrefsManager.h"
 
 namespace Velmora::Trickset {
@@ -57,6 +58,8 @@ void DeviceChecker::CheckDeviceType() {
     }
     handler->UnitsSize = units;
 }
+
+void DeviceChecker::Start() { StartSelectionScreenLayout(*this); }
 
 void DeviceChecker::Describe(engine::Schema<DeviceChecker>& s) {
     s.Base<engine::Behaviour>();

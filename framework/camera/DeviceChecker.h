@@ -36,6 +36,10 @@ public:
     static bool IsPhoneScreen();
 
     static void Describe(engine::Schema<DeviceChecker>& s);
+
+protected:
+    /// On the level-selection screen: its phone or tablet layout (StartSelectionScreenLayout).
+    void Start() override;
 };
 
 }  // namespace Velmora::Trickset

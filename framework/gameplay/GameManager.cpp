@@ -25,6 +25,7 @@
 #include "framework/events/EventsManager.h"
 #include "framework/events/GameBase.h"
 #include "framework/gameplay/UIManager.h"
+#include "framework/hints/HintBulbHandler.h"
 #include "framework/service/ServiceManager.h"
 #include "framework/sound/AudioSources.h"
 #include "framework/sound/SoundManager.h"
@@ -273,9 +274,29 @@ void GameManager::GrantSkipReward() {
 }
 
 void GameManager::clickOnHintButton() {
-    // The hint bulb plugs in here: "Tap", toggling a granted hint, the HintClick report and the
-    // rewarded video whose reward reports HintGrant, calls DisableHomeAndSKip(false) and grants it.
-    engine::Log::Warning("Hint button clicked, but HintBulbHandler is not assigned.");
+    HintBulbHandler* bulb = hintBulbHandler.get();
+    if (!bulb) {
+        engine::Log::Warning("Hint button clicked, but HintBulbHandler is not assigned.");
+        return;
+    }
+    PlayTap();
+    if (bulb->IsHintUnlocked()) {
+        bulb->changeHintPosition();
+        return;
+    }
+    AdsManager* ads = AdsManager::instance;
+    if (!ads) return;
+    Analytics::LogExtraEvent(WithLevel("Gameplay_L{0}_HintClick"));
+    engine::Ref<GameManager> self(this);
+    ads->ShowRewardedVideo([self] {
+        if (self) self->GrantHintReward();
+    });
+}
+
+void GameManager::GrantHintReward() {
+    Analytics::LogExtraEvent(WithLevel("Gameplay_L{0}_HintGrant"));
+    if (UIManager* ui = _uiManager) ui->DisableHomeAndSKip(false);
+    if (HintBulbHandler* bulb = hintBulbHandler) bulb->GrantFreeHint();
 }
 
 // ---- other entry points ----
@@ -339,6 +360,7 @@ void GameManager::Describe(engine::Schema<GameManager>& s) {
          {"GameCompleted", GameState::GameCompleted}});
     s.Base<engine::Behaviour>();
     s.Field("_uiManager", &GameManager::_uiManager);
+    s.Field("hintBulbHandler", &GameManager::hintBulbHandler);
     s.Field("winParticles", &GameManager::winParticles);
     s.Field("mainCamera", &GameManager::mainCamera);
     s.Field("renderTextureCamera", &GameManager::renderTextureCamera);

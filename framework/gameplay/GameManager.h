@@ -12,6 +12,7 @@ template <typename T> class Schema;
 
 namespace Velmora::Trickset {
 
+class HintBulbHandler;
 class UIManager;
 
 /// Where the level of the gameplay scene stands.
@@ -28,7 +29,8 @@ public:
 
     /// The gameplay interface; levels with their own camera take its canvas.
     engine::Ref<UIManager> _uiManager;
-    // hintBulbHandler (the hint bulb) plugs in here.
+    /// The hint bulb; without one the hint button only warns.
+    engine::Ref<HintBulbHandler> hintBulbHandler;
     /// Celebration particles, shown on completion.
     engine::Ref<engine::GameObject> winParticles;
     /// The gameplay camera; levels convert screen points to world points with it.
@@ -64,7 +66,8 @@ public:
     void clickOnHomeButton();
     /// Skip: reports the click and plays a rewarded video whose reward advances without completion.
     void clickOnSkipButton();
-    /// Hint: the hint bulb handles it; without one it only warns.
+    /// Hint: "Tap", then the bulb's paper toggled once the hint is granted, else the click
+    /// reported and a rewarded video whose reward grants the hint. Without a bulb it only warns.
     void clickOnHintButton();
     /// Leaves for level n + 1 (level 1 and the selection screen after the last level), once.
     void ProceedToNextLevel();
@@ -106,6 +109,8 @@ private:
     engine::Routine AutoAdvance();
     /// The skip video's reward: the delayed skip steps.
     void GrantSkipReward();
+    /// The hint video's reward: the grant reported, the hint button shown, the bulb's grant.
+    void GrantHintReward();
     /// Raises the stored unlocked level in the locked progression mode.
     void UpdateLockedProgress();
     /// Reveals the current level's selection widget when it is the next one.

@@ -22,6 +22,8 @@
 #include "framework/state/SettingsState.h"
 #include "framework/events/GameBase.h"
 #include "framework/network/OfflineChecker.h"
+#include "framework/popups/GoogleReviewManager.h"
+#include "framework/selection/LevelSelectionHandler.h"
 
 namespace Velmora::Core {
 
@@ -123,7 +125,8 @@ void ServiceManager::StartLoading(std::function<void()> callBack, std::function<
 }
 
 void ServiceManager::ShowRateUsPanel(bool status) {
-    // Hiding also closes the selection screen's panels once that screen exists.
+    if (!status)
+        if (auto* screen = Velmora::Trickset::LevelSelectionHandler::Instance.get()) screen->closeAllPanels();
     Velmora::Trickset::GameBase::isInputDisabled = status;
     if (rateUsPanel) rateUsPanel->SetActive(status);
 }
@@ -180,6 +183,7 @@ void ServiceManager::Describe(engine::Schema<ServiceManager>& s) {
                                      {"NormalGameState", GameState::NormalGameState}});
     s.Base<engine::Behaviour>();
     s.Field("soundManager", &ServiceManager::soundManager);
+    s.Field("googleReview", &ServiceManager::googleReview);
     s.Field("gameConfigurationManager", &ServiceManager::gameConfigurationManager);
     s.Field("loadingScreen", &ServiceManager::loadingScreen);
     s.Field("rateUsPanel", &ServiceManager::rateUsPanel);

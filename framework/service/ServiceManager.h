@@ -15,6 +15,7 @@
 namespace engine { template <typename T> class Schema; }
 class GameConfigurationManager;
 class OfflineChecker;
+class GoogleReviewManager;
 
 namespace Velmora::Core {
 
@@ -36,6 +37,8 @@ public:
     static void SetPrivacyPolicyStatus(bool accepted);
 
     engine::Ref<SoundManager> soundManager;
+    /// Opens the store's in-app review (or the store page).
+    engine::Ref<::GoogleReviewManager> googleReview;
     engine::Ref<::GameConfigurationManager> gameConfigurationManager;
     engine::Ref<engine::GameObject> loadingScreen;
     engine::Ref<engine::GameObject> rateUsPanel;

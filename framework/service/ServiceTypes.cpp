@@ -1,14 +1,12 @@
 #include "framework/service/ServiceTypes.h"
 
 #include "engine/data/Schema.h"
-#include "framework/service/BootLoader.h"
 #include "framework/service/ServiceManager.h"
 
 namespace Velmora::Core {
 
 void RegisterServiceTypes() {
     engine::RegisterComponent<ServiceManager>("Velmora.Core.ServiceManager");
-    engine::RegisterComponent<Velmora::Trickset::BootLoader>("Velmora.Trickset.BootLoader");
 }
 
 }  // namespace Velmora::Core

@@ -2,7 +2,7 @@
 
 namespace Velmora::Core {
 
-/// Registers the service object and the boot loader for scene data; safe to call repeatedly.
+/// Registers the service object for scene data; safe to call repeatedly.
 void RegisterServiceTypes();
 
 }  // namespace Velmora::Core

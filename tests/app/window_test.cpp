@@ -21,8 +21,7 @@ using engine::Color;
 using engine::LogCapture;
 using engine::LogLevel;
 
-// The bootstrap camera's clear colour (#f6c879) and the loop's backdrop behind every camera.
-const Color kSceneBackground(246 / 255.0f, 200 / 255.0f, 121 / 255.0f);
+// The loop's backdrop behind every camera.
 const Color kBackdrop(0.96f, 0.93f, 0.86f);
 
 bool Near(Color a, Color b, float tolerance = 3.0f / 255.0f) {
@@ -70,9 +69,9 @@ struct ScreenCase {
     }
 };
 
-class BootstrapShot : public WindowTest, public ::testing::WithParamInterface<ScreenCase> {};
+class StartScreenShot : public WindowTest, public ::testing::WithParamInterface<ScreenCase> {};
 
-TEST_P(BootstrapShot, ShowsTheHatAndTitleOnTheSceneBackground) {
+TEST_P(StartScreenShot, ShowsTheTitleTheHatAndTheSlider) {
     const ScreenCase& c = GetParam();
     LogCapture capture;
     int code = -1;
@@ -84,21 +83,16 @@ TEST_P(BootstrapShot, ShowsTheHatAndTitleOnTheSceneBackground) {
     ASSERT_EQ(shot->width(), c.width);
     ASSERT_EQ(shot->height(), c.height);
 
-    // The camera cleared the whole screen: the corners show its colour, not the backdrop.
+    // The scene covers the whole screen: no corner shows the backdrop.
     for (auto [x, y] : {std::pair{1, 1}, std::pair{c.width - 2, 1}, std::pair{1, c.height - 2},
                         std::pair{c.width - 2, c.height - 2}})
-        EXPECT_TRUE(Near(shot->GetStraightPixel(x, y), kSceneBackground)) << x << "," << y;
-
-    // The hat fills much of the centre with colours other than the background.
-    const auto notBackground = [](Color p) { return !Near(p, kSceneBackground, 24.0f / 255.0f); };
-    EXPECT_GT(Share(*shot, 0.45f, 0.55f, 0.45f, 0.55f, notBackground), 0.5f);
-    // Dark title letters in the top band, and nothing of the hat's there.
+        EXPECT_FALSE(Near(shot->GetStraightPixel(x, y), kBackdrop, 8.0f / 255.0f)) << x << "," << y;
+    // The dark hat in the middle, the white title in the top band.
     const auto dark = [](Color p) { return p.r + p.g + p.b < 1.2f; };
-    EXPECT_GT(Share(*shot, 0.2f, 0.8f, 0.78f, 0.92f, dark), 0.05f);
-    // The loading line near the bottom, and a plain strip between it and the hat.
-    EXPECT_GT(Share(*shot, 0.3f, 0.7f, 0.17f, 0.27f, notBackground), 0.01f);
-    EXPECT_EQ(Share(*shot, 0.3f, 0.7f, 0.29f, 0.33f, notBackground), 0.0f);
-    EXPECT_EQ(Share(*shot, 0.0f, 0.08f, 0.0f, 1.0f, notBackground), 0.0f) << "the left edge is plain background";
+    const auto white = [](Color p) { return p.r > 0.9f && p.g > 0.9f && p.b > 0.9f; };
+    EXPECT_GT(Share(*shot, 0.35f, 0.65f, 0.48f, 0.62f, dark), 0.3f);
+    EXPECT_GT(Share(*shot, 0.15f, 0.85f, 0.78f, 0.9f, white), 0.05f);
+    EXPECT_EQ(Share(*shot, 0.0f, 0.05f, 0.0f, 1.0f, dark), 0.0f) << "the left edge shows only the background";
 
     // Emoji art brings many distinct colours (coarsely binned).
     std::set<int> colours;
@@ -110,7 +104,7 @@ TEST_P(BootstrapShot, ShowsTheHatAndTitleOnTheSceneBackground) {
     EXPECT_GT(colours.size(), 12u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, BootstrapShot,
+INSTANTIATE_TEST_SUITE_P(Screens, StartScreenShot,
                          ::testing::Values(ScreenCase{"Phone", 540, 960}, ScreenCase{"Tablet", 1536, 2048}),
                          [](const auto& info) { return std::string(info.param.name); });
 

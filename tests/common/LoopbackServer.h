@@ -17,12 +17,14 @@ namespace testutil {
 
 class LoopbackServer {
 public:
-    /// What to send for one request; `silent` accepts the request and never answers.
+    /// What to send for one request; `silent` reads the request and never answers, `hangUp` closes
+    /// the connection without a reply.
     struct Reply {
         int status = 200;
         std::string body;
         std::string headers;  // extra header lines, each ending in "\r\n"
         bool silent = false;
+        bool hangUp = false;
     };
     using Route = std::function<Reply(const std::string& path)>;
 
@@ -107,6 +109,10 @@ private:
         Reply reply = route_(path);
         if (reply.silent) {
             held_.push_back(client);
+            return;
+        }
+        if (reply.hangUp) {
+            ::close(client);
             return;
         }
         std::string out = "HTTP/1.1 " + std::to_string(reply.status) + " Test\r\nContent-Length: " +

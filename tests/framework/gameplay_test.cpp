@@ -512,6 +512,7 @@ INSTANTIATE_TEST_SUITE_P(Gameplay, SkipWithoutRewardTest,
 TEST_F(GameplayTest, HintWithoutABulbOnlyWarns) {
     harness::TestAds* ads = h.InstallAds();
     ASSERT_TRUE(Play(2));
+    gm()->hintBulbHandler = nullptr;
     const int taps = h.soundsPlayed("Tap");
     const size_t warnings = h.warnings().size();
     Press("Canvas/HintHolder/HintButton");

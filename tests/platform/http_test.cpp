@@ -13,7 +13,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Http.h"
-#include "loopback_server.h"
+#include "tests/common/LoopbackServer.h"
 
 using namespace engine;
 using Clock = std::chrono::steady_clock;

@@ -1,0 +1,230 @@
+#include "framework/selection/LevelSelectionHandler.h"
+
+#include "ads/AdsManager.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/data/Schema.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/KeyValueStore.h"
+#include "engine/platform/Settings.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/PageScroller.h"
+#include "engine/ui/RectTransform.h"
+#include "framework/events/GameBase.h"
+#include "framework/selection/TapSound.h"
+#include "framework/service/ServiceManager.h"
+#include "framework/sound/SoundManager.h"
+#include "framework/state/PlayerPrefsManager.h"
+#include "framework/state/SettingsState.h"
+
+namespace Velmora::Trickset {
+
+using Velmora::Core::ServiceManager;
+
+namespace {
+
+constexpr int kFrameRate = 90;            // frames per second
+constexpr float kAutoEntrySeconds = 5.0f;  // armed (scaled) seconds before the automatic entry
+constexpr float kComingSoonDelay = 0.2f;   // unscaled, layout switch to SetUpComingSoon
+constexpr float kNoticeDelay = 0.25f;      // unscaled, before the new-levels notice shows
+constexpr int kRowLength = 4;              // widgets per grid row
+constexpr const char* kGameplayScene = "GamePlayScene";
+constexpr const char* kWidgetInfoKey = "WidgetInfo";
+
+// Pagination and notice positions (canvas units) for the phone and tablet layouts.
+const engine::Vector2 kPhonePagination{0.0f, 230.0f}, kTabletPagination{0.0f, 180.0f};
+const engine::Vector2 kPhoneNotice{210.0f, 450.0f}, kTabletNotice{300.0f, 370.0f};
+
+void SetActive(const engine::Ref<engine::GameObject>& go, bool active) {
+    if (engine::GameObject* g = go.get()) g->SetActive(active);
+}
+
+}  // namespace
+
+// ---- creation and start ----
+
+void LevelSelectionHandler::Awake() {
+    Instance = this;
+    loadScene = false;
+    suppressAutoLoad = PlayerPrefsManager::LevelSelectionOpenedFromGameplayHome();
+    PlayerPrefsManager::SetLevelSelectionOpenedFromGameplayHome(false);
+    engine::Prefs::Save();
+    timerAuto = 0.0f;
+    levelShifted = false;
+}
+
+void LevelSelectionHandler::Start() {
+    currentEmptyWidget = nullptr;
+    engine::Application::SetTargetFrameRate(kFrameRate);
+    if (Velmora::Core::SoundManager* sounds = ServiceManager::instance()->soundManager.get()) sounds->PlayBackgroundMusic();
+    if (AutoLoadLevel) StartCoroutine(LoadSceneInBackground(kGameplayScene));
+    AutoLoadLevel = false;
+    StartCoroutine(BannerRoutine());
+    DelayedCallForAutoScene();
+}
+
+engine::Routine LevelSelectionHandler::BannerRoutine() {
+    if (AdsManager* ads = AdsManager::instance) ads->HideMrecBanner();
+    co_await engine::WaitForEndOfFrame();
+    if (AdsManager* ads = AdsManager::instance) ads->ShowBanner(BannerPosition::Bottom, true);
+    co_await engine::WaitForEndOfFrame();
+    SetActive(disableTouch, false);
+}
+
+// ---- the gameplay scene ----
+
+void LevelSelectionHandler::LoadGameplay() {
+    loadScene = true;
+    StartCoroutine(LoadSceneInBackground(kGameplayScene));
+}
+
+engine::Routine LevelSelectionHandler::LoadSceneInBackground(std::string scenename) {
+    if (loadingSceneInBackground) co_return;
+    loadingSceneInBackground = true;
+    std::shared_ptr<engine::AsyncOperation> load = engine::SceneManager::LoadSceneAsync(scenename);
+    if (!load) co_return;  // the scene manager has logged the unknown scene
+    load->allowSceneActivation = false;
+    while (!load->isDone()) {
+        if (load->progress() >= 0.9f && loadScene) load->allowSceneActivation = true;
+        co_await engine::NextFrame();
+    }
+}
+
+// ---- automatic entry ----
+
+void LevelSelectionHandler::DelayedCallForAutoScene() {
+    if (suppressAutoLoad || !ServiceManager::PrivacyPolicyStatus()) return;
+    StartCoroutine(ArmNextFrame());
+}
+
+engine::Routine LevelSelectionHandler::ArmNextFrame() {
+    co_await engine::NextFrame();
+    autoLevel = true;
+}
+
+void LevelSelectionHandler::Update() {
+    if (!autoLevel || suppressAutoLoad) return;
+    timerAuto += engine::Time::deltaTime();
+    if (timerAuto >= kAutoEntrySeconds && !levelShifted) {
+        levelShifted = true;
+        loadScene = true;
+        Velmora::Core::SettingsState::SetIsAutoLevel(true);
+        timerAuto = 0.0f;
+    }
+}
+
+// ---- panels ----
+
+void LevelSelectionHandler::OpenSettingsPanel(Buttons buttons) {
+    SetActive(InGameUI, false);
+    OpenCorrespondingPanel(buttons);
+}
+
+void LevelSelectionHandler::OpenCorrespondingPanel(Buttons buttons) {
+    autoLevel = false;
+    playClickSound();
+    switch (buttons) {
+        case Buttons::privacy: SetActive(privacyPanel, true); break;
+        case Buttons::termsofuse: engine::Application::OpenURL(engine::Settings::GetString("termsOfUseUrl")); break;
+        case Buttons::settingsPanel: SetActive(settingsPanel, true); break;
+        case Buttons::rateus: SetActive(ServiceManager::instance()->rateUsPanel, true); break;
+        default: break;
+    }
+}
+
+void LevelSelectionHandler::closeAllPanels() {
+    // Only an accepted privacy notice may arm the entry: a fresh install would otherwise enter a
+    // level before any is stored.
+    autoLevel = !suppressAutoLoad && ServiceManager::PrivacyPolicyStatus();
+    playClickSound();
+    SetActive(InGameUI, true);
+    SetActive(settingsPanel, false);
+    SetActive(lockWidgetPanel, false);
+}
+
+void LevelSelectionHandler::ShowInGameUI() { SetActive(InGameUI, true); }
+
+// ---- the last level page ----
+
+void LevelSelectionHandler::SetUpComingSoon() {
+    engine::PageScroller* scroller = scrollSnap.get();
+    if (!scroller) return;
+    const int centred = scroller->centeredPage();
+    PlayerPrefsManager::SetCurrentPage(centred);
+    engine::RectTransform* notice = NewLevelsPanel.get();
+    if (centred == PlayerPrefsManager::pageCount()) {
+        if (notice && notice->gameObject()->activeSelf()) return;
+        if (engine::Prefs::GetInt(kWidgetInfoKey, 0) != GameBase::levelsCount()) return;
+        AddComingSoonPaddingWidgets();
+        engine::Log::Info("This is Last Panel");
+        if (!notice) return;
+        if (engine::RectTransform* page = scroller->GetPage(centred)) notice->transform()->SetParent(page->transform(), true);
+        engine::Ref<engine::RectTransform> panel(notice);
+        engine::tweens::DelayedCall(kNoticeDelay, [panel] {
+            if (!panel) return;
+            panel->gameObject()->SetActive(true);
+            panel->transform()->SetLocalScale(engine::Vector3(1.0f));
+        }).SetTarget(this).SetLink(gameObject());
+    } else if (notice && notice->gameObject()->activeSelf()) {
+        engine::Log::Info("This is Not the Last Panel");
+        notice->gameObject()->SetActive(false);
+    }
+}
+
+void LevelSelectionHandler::AddComingSoonPaddingWidgets() {
+    if (hasAddedComingSoonPadding || !emptyWidget) return;
+    const int count = GameBase::levelsCount();
+    const int padding = (kRowLength - count % kRowLength) % kRowLength;
+    engine::PageScroller* scroller = scrollSnap.get();
+    engine::RectTransform* page = scroller ? scroller->GetPage(scroller->centeredPage()) : nullptr;
+    if (padding > 0 && page) {
+        engine::GameObject* holder = engine::GameObject::Create("ComingSoonPaddingWidgets");
+        currentEmptyWidget = holder;
+        holder->transform()->SetParent(page->transform(), false);
+        for (int i = 0; i < padding; ++i) {
+            engine::GameObject* blank = engine::Instantiate(emptyWidget.get(), holder->transform(), false);
+            if (blank) blank->transform()->SetParent(page->transform(), false);
+        }
+    }
+    hasAddedComingSoonPadding = true;
+}
+
+// ---- layout ----
+
+void LevelSelectionHandler::AdjustScreenUIs(bool isMobile) {
+    if (engine::RectTransform* p = pagination.get()) p->SetAnchoredPosition(isMobile ? kPhonePagination : kTabletPagination);
+    if (engine::RectTransform* n = NewLevelsPanel.get()) n->SetAnchoredPosition(isMobile ? kPhoneNotice : kTabletNotice);
+    engine::Ref<LevelSelectionHandler> self(this);
+    engine::tweens::DelayedCall(kComingSoonDelay, [self] {
+        if (self) self->SetUpComingSoon();
+    }).SetTarget(this).SetLink(gameObject());
+}
+
+void LevelSelectionHandler::playClickSound() { PlayTapSound(); }
+
+void LevelSelectionHandler::Describe(engine::Schema<LevelSelectionHandler>& s) {
+    s.Base<engine::Behaviour>();
+    s.Field("widgetsParent", &LevelSelectionHandler::widgetsParent);
+    s.Field("scrollSnap", &LevelSelectionHandler::scrollSnap);
+    s.Field("InGameUI", &LevelSelectionHandler::InGameUI);
+    s.Field("disableTouch", &LevelSelectionHandler::disableTouch);
+    s.Field("settingsPanel", &LevelSelectionHandler::settingsPanel);
+    s.Field("privacyPanel", &LevelSelectionHandler::privacyPanel);
+    s.Field("lockWidgetPanel", &LevelSelectionHandler::lockWidgetPanel);
+    s.Field("rateBtn", &LevelSelectionHandler::rateBtn);
+    s.Field("pagination", &LevelSelectionHandler::pagination);
+    s.Field("NewLevelsPanel", &LevelSelectionHandler::NewLevelsPanel);
+    s.Field("emptyWidget", &LevelSelectionHandler::emptyWidget);
+    s.Method("DelayedCallForAutoScene", &LevelSelectionHandler::DelayedCallForAutoScene);
+    s.Method("closeAllPanels", &LevelSelectionHandler::closeAllPanels);
+    s.Method("ShowInGameUI", &LevelSelectionHandler::ShowInGameUI);
+    s.Method("SetUpComingSoon", &LevelSelectionHandler::SetUpComingSoon);
+    s.Method("AddComingSoonPaddingWidgets", &LevelSelectionHandler::AddComingSoonPaddingWidgets);
+    s.Method("AdjustScreenUIs", &LevelSelectionHandler::AdjustScreenUIs);
+    s.Method("LoadGameplay", &LevelSelectionHandler::LoadGameplay);
+    s.Method("playClickSound", &LevelSelectionHandler::playClickSound);
+}
+
+}  // namespace Velmora::Trickset

@@ -1,0 +1,17 @@
+#include "levels/LevelTypes.h"
+
+#include "levels/drag/SpiderShoes/SpiderShoesTypes.h"
+#include "levels/drag/NeedlesArrange/NeedlesArrangeTypes.h"
+#include "levels/drag/LunchBoxSort/LunchBoxSortTypes.h"
+#include "levels/drag/SheepsMeat/SheepsMeatTypes.h"
+#include "levels/drag/NailPaint/NailPaintTypes.h"
+
+// One line per level (or template), in catalog order.
+
+void RegisterLevelTypes() {
+    RegisterSpiderShoesTypes();
+    RegisterNeedlesArrangeTypes();
+    RegisterLunchBoxSortTypes();
+    RegisterSheepsMeatTypes();
+    RegisterNailPaintTypes();
+}

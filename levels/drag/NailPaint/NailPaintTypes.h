@@ -1,0 +1,4 @@
+#pragma once
+
+/// Registers the nail-paint level's components; idempotent.
+void RegisterNailPaintTypes();

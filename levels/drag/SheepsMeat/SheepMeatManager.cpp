@@ -1,0 +1,140 @@
+#include "levels/drag/SheepsMeat/SheepMeatManager.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/data/Schema.h"
+#include "engine/tween/Tweens.h"
+
+namespace Velmora::Trickset::SheepsMeat {
+
+using engine::GameObject;
+using engine::Transform;
+using engine::Vector3;
+
+namespace {
+constexpr float kPlaceSeconds = 0.5f;
+
+float PlanarDistance(Vector3 a, Vector3 b) { return std::sqrt((a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y)); }
+
+MeatInfo* RecordOf(GameObject* item) { return item ? item->GetComponent<MeatInfo>() : nullptr; }
+}  // namespace
+
+SheepMeatManager::SheepMeatManager() {
+    options.pickScale = 1.1f;
+    options.pickScaleEase = engine::Ease::OutBounce;
+    options.miss = SlotMiss::GlideWorld;
+    options.glideSeconds = 0.25f;
+    options.useEndEase = true;
+    options.scaleBackground = true;
+}
+
+GameObject* SheepMeatManager::GetActiveRenderer(const MeatInfo* record, Vector3 position) const {
+    if (!record) return nullptr;
+    if (Transform* own = record->nailObj.get()) return own->gameObject();
+    Transform* closest = GetClosestActiveRenderer(activeRenderers, position);
+    return closest ? closest->gameObject() : nullptr;
+}
+
+Transform* SheepMeatManager::GetClosestActiveRenderer(const std::vector<engine::Ref<Transform>>& list,
+                                                      Vector3 position) {
+    Transform* best = nullptr;
+    float bestDistance = std::numeric_limits<float>::infinity();
+    for (const engine::Ref<Transform>& entry : list) {
+        Transform* t = entry.get();
+        if (!t) continue;
+        const float d = PlanarDistance(t->position(), position);
+        if (d < bestDistance) {
+            best = t;
+            bestDistance = d;
+        }
+    }
+    return best;
+}
+
+bool SheepMeatManager::IsItem(GameObject* item) const { return RecordOf(item) != nullptr; }
+
+GameObject* SheepMeatManager::SlotOf(GameObject* item) const {
+    return item ? GetActiveRenderer(RecordOf(item), item->transform()->position()) : nullptr;
+}
+
+void SheepMeatManager::CheckDistance() {
+    GameObject* item = selectedItem.get();
+    if (!item) return;
+    GameObject* target = SlotOf(item);
+    activeRenderer = engine::Ref<GameObject>(target);
+    isPlacable = target && PlanarDistance(item->transform()->position(), target->transform()->position()) <
+                               requiredDistance;
+}
+
+void SheepMeatManager::PlaceItemOnRequiredPlace() {
+    GameObject* item = selectedItem.get();
+    GameObject* target = activeRenderer.get();
+    if (!isPlacable || !item || !target) return;
+    placingIndex_ = -1;
+    for (size_t i = 0; i < activeRenderers.size(); ++i)
+        if (activeRenderers[i].get() == target->transform()) placingIndex_ = static_cast<int>(i);
+    const MeatInfo* record = RecordOf(item);
+    if (record && !record->nailObj)
+        std::erase_if(activeRenderers, [&](const engine::Ref<Transform>& t) { return t.get() == target->transform(); });
+    SlotDragManager::PlaceItemOnRequiredPlace();
+}
+
+void SheepMeatManager::StartPlacementTweens(GameObject* item, GameObject* slot) {
+    Transform* t = item->transform();
+    const Transform* s = slot->transform();
+    const engine::Ease ease = PlaceEase();
+    engine::tweens::LocalMove(t, s->localPosition(), kPlaceSeconds).SetEase(ease);
+    engine::tweens::Scale(t, 1.0f, kPlaceSeconds).SetEase(ease);
+    engine::Ref<SheepMeatManager> self(this);
+    engine::Ref<GameObject> placed(item), place(slot);
+    const int poolIndex = placingIndex_;
+    engine::tweens::Rotate(t, s->eulerAngles(), kPlaceSeconds).SetEase(ease).OnComplete([self, placed, place, poolIndex] {
+        if (self && placed) self->Swap(placed.get(), place.get(), poolIndex);
+    });
+}
+
+void SheepMeatManager::Swap(GameObject* item, GameObject* slot, int poolIndex) {
+    if (slot) slot->SetActive(true);
+    MeatInfo* record = RecordOf(item);
+    if (record && record->normalSheep) {
+        record->normalSheep->SetActive(false);
+        item->SetActive(false);
+    }
+    if (poolIndex >= 0 && poolIndex < static_cast<int>(normalSheeps.size()) && normalSheeps[poolIndex]) {
+        normalSheeps[poolIndex]->SetActive(false);
+        normalSheeps.erase(normalSheeps.begin() + poolIndex);
+    }
+    isPlacable = false;
+    if (record) record->ChangeLayer();
+    item->SetActive(false);
+    FinishLanding(item, slot);
+}
+
+void SheepMeatManager::Describe(engine::Schema<SheepMeatManager>& s) {
+    s.Base<engine::Behaviour>();
+    s.Field("activeRenderers", &SheepMeatManager::activeRenderers);
+    s.Field("_activeRenderer", &SheepMeatManager::activeRenderer);
+    s.Field("_isDragging", &SheepMeatManager::isDragging);
+    s.Field("selectedItem", &SheepMeatManager::selectedItem);
+    s.Field("_lastPosition", &SheepMeatManager::lastPosition);
+    s.Field("_counter", &SheepMeatManager::counter);
+    s.Field("_lastSortingOrder", &SheepMeatManager::lastSortingOrder);
+    s.Field("_lastLayerName", &SheepMeatManager::lastLayerName);
+    s.Field("bg", &SheepMeatManager::bg);
+    s.Field("requiredDistance", &SheepMeatManager::requiredDistance);
+    s.Field("componentsLayer", &SheepMeatManager::componentsLayer);
+    s.Field("nailInfos", &SheepMeatManager::nailInfos);
+    s.Field("isPlacable", &SheepMeatManager::isPlacable);
+    s.Field("endEase", &SheepMeatManager::endEase);
+    s.Field("endDelay", &SheepMeatManager::endDelay);
+    s.Field("normalSheeps", &SheepMeatManager::normalSheeps);
+    s.Method("MoveObject", &SheepMeatManager::MoveObject);
+    s.Method("CheckDistance", &SheepMeatManager::CheckDistance);
+    s.Method("PlaceItemOnRequiredPlace", &SheepMeatManager::PlaceItemOnRequiredPlace);
+}
+
+}  // namespace Velmora::Trickset::SheepsMeat

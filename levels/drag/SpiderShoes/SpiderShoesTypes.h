@@ -1,0 +1,4 @@
+#pragma once
+
+/// Registers the spider-shoes level's components; idempotent.
+void RegisterSpiderShoesTypes();

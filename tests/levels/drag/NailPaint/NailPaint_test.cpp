@@ -1,0 +1,69 @@
+// The nail-paint level: five nails onto their fingertips, numbered clips, completion event at once.
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "levels/drag/NailPaint/NailsDragManager.h"
+#include "tests/levels/drag/templates/SlotDragFixture.h"
+
+namespace {
+
+using Velmora::Trickset::NailPaint::NailsDragManager;
+
+class NailPaintTest : public slotdrag_test::SlotDragLevelTest {
+protected:
+    void SetUp() override {
+        SlotDragLevelTest::SetUp();
+        Play(8);
+        manager = h->levelObject()->GetComponent<NailsDragManager>();
+        ASSERT_NE(manager, nullptr);
+    }
+    void Place(int i) {
+        ASSERT_TRUE(h->drag("Nail" + std::to_string(i), "Place" + std::to_string(i), 0.3f));
+        h->Advance(0.55f);
+    }
+    NailsDragManager* manager = nullptr;
+};
+
+TEST_F(NailPaintTest, SolvedThroughInputRaisesTheCompletionAtTheFifthLanding) {
+    ASSERT_TRUE(Solve("NailPaint"));
+    const float lastRelease = Now() - 0.55f;
+    EXPECT_NEAR(completedAt - lastRelease, 0.5f, 0.05f);  // the landing's turn tween, no delay
+    EXPECT_TRUE(uiHiddenAt < 0 || uiHiddenAt >= completedAt);  // the level itself hides nothing
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(manager->counter, 0);
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(h->soundsPlayed("nailDrop" + std::to_string(i)), 1) << i;
+    EXPECT_EQ(h->haptics().size(), 5u);
+    ASSERT_NE(manager->stepCameraField.get(), nullptr);  // taken from the gameplay controller at start
+    h->Advance(0.5f);
+    EXPECT_TRUE(h->endCardShown());
+}
+
+TEST_F(NailPaintTest, TheClipFollowsTheStoredIndexNotThePlacementOrder) {
+    Place(4);
+    Place(2);
+    ASSERT_GE(h->sounds().size(), 2u);
+    EXPECT_EQ(h->soundsPlayed("nailDrop3"), 1);
+    EXPECT_EQ(h->soundsPlayed("nailDrop1"), 1);
+    EXPECT_EQ(h->soundsPlayed("nailDrop0"), 0);
+}
+
+TEST_F(NailPaintTest, AMissReappearsAtThePickPointWithZeroDepthInTheSameFrame) {
+    engine::GameObject* nail = Obj("Nail1");
+    nail->transform()->SetPosition(Pos("Nail1") + engine::Vector3(0.0f, 0.0f, 3.0f));
+    const engine::Vector3 start = Pos("Nail1");
+    ASSERT_TRUE(h->drag("Nail1", Pos("Place1") + engine::Vector3(0.5f, 0.0f, 0.0f), 0.3f));
+    EXPECT_NEAR(glm::distance(Pos("Nail1"), engine::Vector3(start.x, start.y, 0.0f)), 0.0f, 1e-4f);
+    EXPECT_EQ(Layer("Nail1"), "Default");
+    EXPECT_EQ(manager->counter, 0);
+    EXPECT_EQ(h->sounds().size(), 0u);
+}
+
+TEST_F(NailPaintTest, FourNailsNeverComplete) {
+    for (int i = 1; i <= 4; ++i) Place(i);
+    h->Advance(2.0f);
+    EXPECT_EQ(manager->counter, 4);
+    EXPECT_EQ(completions, 0);
+}
+
+}  // namespace

@@ -1,0 +1,66 @@
+#pragma once
+// A gameplay world for the slot-drag levels: the level types registered, the level table set to
+// the levels' fallback paths, and the moments of the interface hiding and the completion recorded.
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/SpriteRenderer.h"
+#include "framework/events/EventsManager.h"
+#include "levels/LevelTypes.h"
+#include "tests/harness/GameplayHarness.h"
+#include "tests/levels/LevelSolutions.h"
+
+namespace slotdrag_test {
+
+class SlotDragLevelTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        RegisterLevelTypes();
+        h = std::make_unique<harness::GameplayHarness>();
+        h->SetLevels({"Prefabs/Level1", "Prefabs/Level2", "Prefabs/Level3", "Prefabs/Level4", "Prefabs/Level5",
+                      "Prefabs/Level6", "Prefabs/Level7", "Prefabs/Level8"});
+        using Velmora::Trickset::EventsManager;
+        EventsManager::levelComplete.Add(this, [this] {
+            ++completions;
+            if (completedAt < 0) completedAt = Now();
+        });
+        EventsManager::disableUI.Add(this, [this] {
+            if (uiHiddenAt < 0) uiHiddenAt = Now();
+        });
+    }
+    void TearDown() override {
+        Velmora::Trickset::EventsManager::levelComplete.Remove(this);
+        Velmora::Trickset::EventsManager::disableUI.Remove(this);
+        h.reset();
+    }
+
+    /// Seconds of the fixed clock since the engine started.
+    float Now() const { return static_cast<float>(h->frame()) * h->config().frameSeconds; }
+    /// Plays level n, expects its object placed and waits out the scene's fade-in (0.25 s), which
+    /// holds the pointer over the interface.
+    void Play(int n) {
+        ASSERT_TRUE(h->PlayLevel(n));
+        h->Advance(0.4f);
+    }
+    /// Runs the registered solution of a level.
+    bool Solve(const std::string& level) {
+        const levels::Solution* s = levels::Find(level);
+        return s && s->solve(*h);
+    }
+    engine::GameObject* Obj(const std::string& name) const { return h->Find(name); }
+    engine::Vector3 Pos(const std::string& name) const { return Obj(name)->transform()->position(); }
+    std::string Layer(const std::string& name) const {
+        auto* r = Obj(name)->GetComponent<engine::SpriteRenderer>();
+        return r ? r->sortingLayerName : "";
+    }
+
+    std::unique_ptr<harness::GameplayHarness> h;
+    float completedAt = -1, uiHiddenAt = -1;
+    int completions = 0;
+};
+
+}  // namespace slotdrag_test

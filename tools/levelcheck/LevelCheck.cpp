@@ -1,0 +1,197 @@
+#include "tools/levelcheck/LevelCheck.h"
+
+#include <charconv>
+#include <cmath>
+#include <exception>
+#include <memory>
+#include <string_view>
+#include <system_error>
+#include <typeinfo>
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/ComponentType.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/render/gl/Device.h"
+#include "framework/events/EventsManager.h"
+#include "framework/service/ServiceManager.h"
+#include "levels/LevelTypes.h"
+#include "tests/harness/GameplayHarness.h"
+#include "tests/levels/LevelSolutions.h"
+
+namespace levelcheck {
+
+namespace {
+
+using Velmora::Trickset::EventsManager;
+
+// Seconds (game time) stepped after placement before the first frame is taken and the solution
+// starts: the gameplay interface's fade-in (0.25 s) is over by then, so the frame shows the level.
+constexpr float kSettleSeconds = 0.3f;
+
+harness::GameplayConfig MakeConfig(const Options& options) {
+    harness::GameplayConfig config;
+    config.overlayRoot = options.overlayRoot;
+    return config;
+}
+
+/// Writes the current frame as `Level{n}_{what}.png` in the shots folder, when one was asked for.
+void Shot(harness::GameplayHarness& h, const Options& options, int level, const char* what) {
+    if (options.shotsDir.empty()) return;
+    const std::filesystem::path png = options.shotsDir / fmt::format("Level{}_{}.png", level, what);
+    if (!engine::gl::Device::current()) {
+        engine::LogWarning("levelcheck: no GL device, so '{}' is not written", png.string());
+        return;
+    }
+    h.Screenshot(png);  // a failed write is logged by the render system
+}
+
+/// The level's name: the <Level> of the root's first component named
+/// "Velmora.Trickset.<Level>.<Class>", else the root object's own name.
+std::string LevelName(const engine::GameObject& root) {
+    constexpr std::string_view kPrefix = "Velmora.Trickset.";
+    for (engine::Component* c : root.components()) {
+        if (!c) continue;
+        const std::string& type = engine::ComponentRegistry::Of(typeid(*c)).name;
+        if (!type.starts_with(kPrefix)) continue;
+        const std::string_view rest = std::string_view(type).substr(kPrefix.size());
+        const size_t dot = rest.find('.');
+        if (dot == 0 || dot == std::string_view::npos || rest.find('.', dot + 1) != std::string_view::npos) continue;
+        return std::string(rest.substr(0, dot));
+    }
+    return root.name;
+}
+
+/// Runs the solution; false (after one logged error) when it could not play a step or threw.
+bool Solve(const levels::Solution& solution, harness::GameplayHarness& h) {
+    try {
+        if (solution.solve(h)) return true;
+        engine::LogError("levelcheck: the solution of '{}' could not do one of its steps", solution.levelName);
+    } catch (const std::exception& e) {
+        engine::LogError("levelcheck: the solution of '{}' threw: {}", solution.levelName, e.what());
+    } catch (...) {
+        engine::LogError("levelcheck: the solution of '{}' threw", solution.levelName);
+    }
+    return false;
+}
+
+}  // namespace
+
+std::string ToJsonLine(const Result& r) {
+    nlohmann::ordered_json j;
+    j["level"] = r.level;
+    j["name"] = r.name.empty() ? nlohmann::ordered_json() : nlohmann::ordered_json(r.name);
+    j["loaded"] = r.loaded;
+    j["completed"] = r.completed;
+    j["seconds"] = r.seconds ? nlohmann::ordered_json(*r.seconds) : nlohmann::ordered_json();
+    j["errors"] = r.errors;
+    return j.dump();
+}
+
+std::vector<int> CatalogLevels(const Options& options) {
+    harness::GameplayHarness h(MakeConfig(options));
+    h.service()->EnsureLevelDataInitialized();
+    std::vector<int> numbers;
+    for (const auto& record : h.service()->levelsData)
+        if (record) numbers.push_back(record->LevelNumber);
+    return numbers;
+}
+
+Result CheckLevel(int level, const Options& options) {
+    Result result;
+    result.level = level;
+    harness::GameplayConfig config = MakeConfig(options);
+
+    // The device comes before the harness and goes after it.
+    std::unique_ptr<engine::gl::Device> device;
+    if (!options.shotsDir.empty())
+        device = engine::gl::Device::CreateHeadless(config.harness.screenWidth, config.harness.screenHeight);
+    harness::GameplayHarness h(std::move(config));
+    const size_t errorsBefore = h.errors().size();  // the start-up's are not the level's
+
+    double completedAt = -1.0;  // unscaled game seconds of the first completion
+    EventsManager::levelComplete.Add(&completedAt, [&completedAt] {
+        if (completedAt < 0.0) completedAt = engine::Time::unscaledTimeAsDouble();
+    });
+
+    result.loaded = h.PlayLevel(level);
+    if (result.loaded) {
+        const double placedAt = engine::Time::unscaledTimeAsDouble();
+        result.name = LevelName(*h.levelObject());
+        h.Advance(kSettleSeconds);
+        Shot(h, options, level, "first");
+
+        if (const levels::Solution* solution = levels::Find(result.name)) {
+            Solve(*solution, h);
+            const auto done = [&completedAt] { return completedAt >= 0.0; };
+            const double left = options.timeLimit - (engine::Time::unscaledTimeAsDouble() - placedAt);
+            if (!done() && left > 0.0) h.AdvanceUntil(done, static_cast<float>(left));
+            const double seconds = completedAt - placedAt;
+            if (done() && seconds <= options.timeLimit + 1e-6) {
+                result.completed = true;
+                result.seconds = std::round(seconds * 1000.0) / 1000.0;
+                Shot(h, options, level, "solved");
+            }
+        } else {
+            engine::LogError("levelcheck: no solution is registered under the level name '{}' (level {}, root '{}')",
+                             result.name, level, h.levelObject()->name);
+        }
+    }
+    EventsManager::levelComplete.Remove(&completedAt);
+    result.errors = static_cast<int>(h.errors().size() - errorsBefore);
+    return result;
+}
+
+int Run(const Options& options, std::ostream& out) {
+    RegisterLevelTypes();
+    if (!options.shotsDir.empty()) {
+        std::error_code ec;
+        std::filesystem::create_directories(options.shotsDir, ec);
+        if (ec) {
+            engine::LogError("levelcheck: cannot make the shots folder '{}': {}", options.shotsDir.string(),
+                             ec.message());
+            return 2;
+        }
+    }
+    const std::vector<int> levels = options.level ? std::vector<int>{*options.level} : CatalogLevels(options);
+    int passed = 0, failed = 0;
+    for (int level : levels) {
+        const Result result = CheckLevel(level, options);
+        out << ToJsonLine(result) << '\n' << std::flush;
+        ++(result.passed() ? passed : failed);
+    }
+    out << fmt::format("{} passed, {} failed", passed, failed) << '\n' << std::flush;
+    return failed == 0 ? 0 : 1;
+}
+
+std::optional<Options> ParseArguments(const std::vector<std::string>& args, std::string& error) {
+    Options options;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        const bool hasValue = i + 1 < args.size();
+        if (arg == "--level" && hasValue) {
+            const std::string& v = args[++i];
+            int n = 0;
+            const auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), n);
+            if (ec != std::errc() || end != v.data() + v.size() || n < 1) {
+                error = fmt::format("--level wants a level number from 1, not '{}'", v);
+                return std::nullopt;
+            }
+            options.level = n;
+        } else if (arg == "--shots" && hasValue && !args[i + 1].empty()) {
+            options.shotsDir = args[++i];
+        } else if (arg == "--level" || arg == "--shots") {
+            error = fmt::format("{} wants a value", arg);
+            return std::nullopt;
+        } else {
+            error = fmt::format("unknown argument '{}'", arg);
+            return std::nullopt;
+        }
+    }
+    return options;
+}
+
+}  // namespace levelcheck

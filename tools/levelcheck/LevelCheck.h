@@ -1,0 +1,62 @@
+#pragma once
+// The level checker: plays every catalogued level in the real gameplay scene, headless, through
+// its registered solution, and reports one JSON line per level.
+#include <filesystem>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace levelcheck {
+
+/// What to check and how.
+struct Options {
+    /// Only this catalog number; every catalogued level when empty.
+    std::optional<int> level;
+    /// Folder for each level's first and solved frames as PNG; none written when empty.
+    std::filesystem::path shotsDir;
+    /// Game seconds from the level being placed within which it must complete.
+    float timeLimit = 60.0f;
+    /// Assets laid over the project's (a catalog and levels of its own); empty for none.
+    std::filesystem::path overlayRoot;
+};
+
+/// The outcome of one level.
+struct Result {
+    /// Catalog number.
+    int level = 0;
+    /// The level's name, which picks the solution: the <Level> of the first component on the
+    /// placed level object's root whose type is named "Velmora.Trickset.<Level>.<Class>", else the
+    /// root object's name. Empty when nothing was placed.
+    std::string name;
+    /// A level object was placed.
+    bool loaded = false;
+    /// The level announced its completion within the time limit.
+    bool completed = false;
+    /// Game seconds from placement to completion (only when completed).
+    std::optional<double> seconds;
+    /// Error log lines from entering the level to the end of its run.
+    int errors = 0;
+
+    /// Loaded, completed and without errors.
+    bool passed() const { return loaded && completed && errors == 0; }
+};
+
+/// The result as one line of JSON (no newline): level, name (null when empty), loaded, completed,
+/// seconds (null when not completed), errors.
+std::string ToJsonLine(const Result& result);
+
+/// Catalog numbers of the levels in the service object's table, in table order.
+std::vector<int> CatalogLevels(const Options& options);
+
+/// Plays one level in a fresh gameplay world and reports it.
+Result CheckLevel(int level, const Options& options);
+
+/// Checks the chosen levels, writes a JSON line for each and then "N passed, M failed" to `out`;
+/// returns the exit status: 0 when none failed, 1 otherwise, 2 when the shots folder cannot be made.
+int Run(const Options& options, std::ostream& out);
+
+/// Reads `--level N` and `--shots DIR`; nothing (with `error` set) for anything else.
+std::optional<Options> ParseArguments(const std::vector<std::string>& args, std::string& error);
+
+}  // namespace levelcheck
