@@ -28,6 +28,7 @@
 #include "framework/hints/HintBulbHandler.h"
 #include "framework/service/ServiceManager.h"
 #include "framework/sound/AudioSources.h"
+#include "framework/sound/ServiceSounds.h"
 #include "framework/sound/SoundManager.h"
 #include "framework/sound/SoundManagerConst.h"
 #include "framework/state/PlayerPrefsManager.h"
@@ -60,11 +61,6 @@ bool IsBlank(const std::string& s) {
     return std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isspace(c) != 0; });
 }
 
-SoundManager* Sounds() {
-    ServiceManager* service = ServiceManager::instance();
-    return service ? service->soundManager.get() : nullptr;
-}
-
 /// The ad policy's interstitial for `level`; false when the service object has no policy.
 bool TryShowInterstitial(int level, std::function<void()> onClosed) {
     ServiceManager* service = ServiceManager::instance();
@@ -90,7 +86,7 @@ void GameManager::Start() {
     if (AdsManager* ads = AdsManager::instance) ads->HideMrecBanner();
     StartCoroutine(BannerRoutine());
     if (!dontPlay) StartCoroutine(SetUpLevel());
-    if (SoundManager* sounds = Sounds()) sounds->StopBackgroundSound();
+    if (SoundManager* sounds = ServiceSounds()) sounds->StopBackgroundSound();
     gameState = GameState::GamePlaying;
     GameBase::isInputDisabled = false;
     engine::Input::SetMultiTouchEnabled(false);
@@ -311,7 +307,7 @@ void GameManager::DisableInputs(bool status) {
     engine::Log::Info(std::string("Input Disabled ") + (status ? "True" : "False"));
     GameBase::isInputDisabled = status;
     if (status) {
-        if (SoundManager* sounds = Sounds()) {
+        if (SoundManager* sounds = ServiceSounds()) {
             sounds->StopSound(AudioSources::gameplaySounds);
             sounds->StopSound(AudioSources::gameplaySounds2);
         }
@@ -346,10 +342,7 @@ void GameManager::OnDisable() {
 
 // ---- helpers ----
 
-void GameManager::PlayTap() {
-    if (SoundManager* sounds = Sounds())
-        sounds->PlaySound(AudioSources::gameplaySounds, SoundManagerConst::gameplaySounds, SoundSFX::Tap, false);
-}
+void GameManager::PlayTap() { PlayTapSound(); }
 
 void GameManager::ReloadScene() { engine::SceneManager::LoadScene(engine::SceneManager::GetActiveScene().name()); }
 

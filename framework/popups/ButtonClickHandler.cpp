@@ -5,7 +5,7 @@
 #include "engine/platform/Haptics.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Toggle.h"
-#include "framework/selection/TapSound.h"
+#include "framework/sound/ServiceSounds.h"
 #include "framework/service/ServiceManager.h"
 #include "framework/state/SettingsState.h"
 

@@ -8,7 +8,7 @@
 #include "engine/data/Schema.h"
 #include "engine/tween/Tweens.h"
 #include "framework/selection/LevelSelectionHandler.h"
-#include "framework/selection/TapSound.h"
+#include "framework/sound/ServiceSounds.h"
 #include "framework/service/ServiceManager.h"
 #include "framework/state/PlayerPrefsManager.h"
 #include "framework/state/SettingsState.h"

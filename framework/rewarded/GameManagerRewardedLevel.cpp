@@ -21,6 +21,7 @@
 #include "framework/rewarded/RewardedLevelManager.h"
 #include "framework/service/ServiceManager.h"
 #include "framework/sound/AudioSources.h"
+#include "framework/sound/ServiceSounds.h"
 #include "framework/sound/SoundManager.h"
 #include "framework/sound/SoundManagerConst.h"
 #include "framework/state/PlayerPrefsManager.h"
@@ -39,11 +40,6 @@ constexpr int kLevelSelectionIndex = 1;      // build index
 constexpr const char* kGameplayScene = "GamePlayScene";
 constexpr const char* kLevelSelectionScene = "LevelSelection";
 constexpr const char* kUnlockedLevelKey = "UnlockedLevel";
-
-SoundManager* Sounds() {
-    ServiceManager* service = ServiceManager::instance();
-    return service ? service->soundManager.get() : nullptr;
-}
 
 }  // namespace
 
@@ -144,7 +140,7 @@ void GameManagerRewardedLevel::DisableInputs(bool status) {
     engine::Log::Info(std::string("Input Disabled ") + (status ? "True" : "False"));
     GameBase::isInputDisabled = status;
     if (status) {
-        if (SoundManager* sounds = Sounds()) {
+        if (SoundManager* sounds = ServiceSounds()) {
             sounds->StopSound(AudioSources::gameplaySounds);
             sounds->StopSound(AudioSources::gameplaySounds2);
         }
@@ -152,11 +148,7 @@ void GameManagerRewardedLevel::DisableInputs(bool status) {
     PlayTap();
 }
 
-void GameManagerRewardedLevel::PlayTap() {
-    if (SoundManager* sounds = Sounds())
-        sounds->PlaySound(AudioSources::gameplaySounds, Velmora::Core::SoundManagerConst::gameplaySounds,
-                          Velmora::Core::SoundSFX::Tap, false);
-}
+void GameManagerRewardedLevel::PlayTap() { PlayTapSound(); }
 
 void GameManagerRewardedLevel::Describe(engine::Schema<GameManagerRewardedLevel>& s) {
     s.Base<engine::Behaviour>();

@@ -9,6 +9,7 @@
 #include "framework/rewarded/RewardedAnalytics.h"
 #include "framework/service/ServiceManager.h"
 #include "framework/sound/AudioSources.h"
+#include "framework/sound/ServiceSounds.h"
 #include "framework/sound/SoundManager.h"
 #include "framework/sound/SoundManagerConst.h"
 #include "framework/state/PlayerPrefsManager.h"
@@ -66,12 +67,7 @@ void RewardedLevelCardManager::OnClickCross() {
     if (gm) gm->ProceedToNextLevel();
 }
 
-void RewardedLevelCardManager::PlayTap() {
-    Velmora::Core::ServiceManager* service = Velmora::Core::ServiceManager::instance();
-    if (Velmora::Core::SoundManager* sounds = service ? service->soundManager.get() : nullptr)
-        sounds->PlaySound(Velmora::Core::AudioSources::gameplaySounds, Velmora::Core::SoundManagerConst::gameplaySounds,
-                          Velmora::Core::SoundSFX::Tap, false);
-}
+void RewardedLevelCardManager::PlayTap() { PlayTapSound(); }
 
 void RewardedLevelCardManager::Describe(engine::Schema<RewardedLevelCardManager>& s) {
     s.Base<engine::Behaviour>();

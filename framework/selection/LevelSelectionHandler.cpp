@@ -13,7 +13,7 @@
 #include "engine/ui/PageScroller.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/events/GameBase.h"
-#include "framework/selection/TapSound.h"
+#include "framework/sound/ServiceSounds.h"
 #include "framework/service/ServiceManager.h"
 #include "framework/sound/SoundManager.h"
 #include "framework/state/PlayerPrefsManager.h"

@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/data/Schema.h"
 #include "framework/selection/LevelSelectionHandler.h"
-#include "framework/selection/TapSound.h"
+#include "framework/sound/ServiceSounds.h"
 
 namespace Velmora::Trickset {
 

@@ -17,7 +17,7 @@
 #include "engine/ui/Toggle.h"
 #include "framework/events/GameBase.h"
 #include "framework/gameplay/GameManager.h"
-#include "framework/selection/TapSound.h"
+#include "framework/sound/ServiceSounds.h"
 #include "framework/selection/WidgetInfo.h"
 #include "framework/service/ServiceManager.h"
 #include "framework/state/PlayerPrefsManager.h"

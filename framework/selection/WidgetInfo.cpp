@@ -11,7 +11,7 @@
 #include "framework/selection/LevelSelectionHandler.h"
 #include "framework/selection/LockedHandler.h"
 #include "framework/selection/PageHandler.h"
-#include "framework/selection/TapSound.h"
+#include "framework/sound/ServiceSounds.h"
 #include "framework/service/ServiceManager.h"
 #include "framework/state/PlayerPrefsManager.h"
 

@@ -14,6 +14,7 @@
 #include "framework/selection/LevelSelectionHandler.h"
 #include "framework/service/ServiceManager.h"
 #include "framework/sound/AudioSources.h"
+#include "framework/sound/ServiceSounds.h"
 #include "framework/sound/SoundManager.h"
 #include "framework/sound/SoundManagerConst.h"
 #include "framework/state/PlayerPrefsManager.h"
@@ -35,11 +36,6 @@ constexpr float kFillSeconds = 0.75f;
 constexpr float kLoadWaitSeconds = 0.5f;  // scaled
 constexpr int kLevelSelectionBuildIndex = 1;
 
-SoundManager* Sounds() {
-    ServiceManager* service = ServiceManager::instance();
-    return service ? service->soundManager.get() : nullptr;
-}
-
 /// Tweens the slider's value. The value is set without notifying: only the finger's changes
 /// count as value changes here, so a tween never restarts the stretch sound.
 engine::TweenHandle TweenValue(engine::Slider* slider, float to, float seconds) {
@@ -54,7 +50,7 @@ engine::TweenHandle TweenValue(engine::Slider* slider, float to, float seconds) 
 }
 
 void PlayStretchSound() {
-    SoundManager* sounds = Sounds();
+    SoundManager* sounds = Velmora::Trickset::ServiceSounds();
     if (!sounds || sounds->isAudioPlaying(AudioSources::gameplaySounds2)) return;
     sounds->PlaySound(AudioSources::gameplaySounds2, SoundManagerConst::gameplaySounds, SoundSFX::stretchSlider, false);
 }
@@ -86,7 +82,7 @@ void MainMenuHandler::Start() {
         },
         kLoadingTailSeconds, false);
 
-    if (SoundManager* sounds = Sounds()) sounds->PlayBackgroundMusic();
+    if (SoundManager* sounds = Velmora::Trickset::ServiceSounds()) sounds->PlayBackgroundMusic();
 
     if (engine::Slider* slider = uiSlider.get()) {
         popTween = TweenValue(slider, kPulseValue, kPulseSeconds)
@@ -128,7 +124,7 @@ void MainMenuHandler::onPointerDown() {
 
 void MainMenuHandler::OnPointerUp() {
     if (isSceneChanged) return;
-    if (SoundManager* sounds = Sounds()) sounds->StopSound(AudioSources::gameplaySounds2);
+    if (SoundManager* sounds = Velmora::Trickset::ServiceSounds()) sounds->StopSound(AudioSources::gameplaySounds2);
     engine::Slider* slider = uiSlider.get();
     if (!slider) {
         isTapping = false;

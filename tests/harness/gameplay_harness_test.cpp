@@ -67,14 +67,15 @@ TEST(GameplayHarness, PlayLevelEntersTheLevelInTheRealScene) {
     EXPECT_TRUE(h.analytics().empty());
 }
 
-TEST(GameplayHarness, WithoutTheOverlayTheProjectsEmptyCatalogHasNoLevels) {
+TEST(GameplayHarness, WithoutTheOverlayTheProjectsOwnServiceObjectAndCatalogServe) {
     GameplayHarness h;
     ASSERT_NE(h.service(), nullptr);
     EXPECT_NE(h.service()->soundManager.get(), nullptr);
     EXPECT_NE(h.service()->gameConfigurationManager.get(), nullptr);
-    EXPECT_FALSE(h.PlayLevel(1));
-    EXPECT_NE(h.gameManager(), nullptr);
-    EXPECT_EQ(h.analyticsCount("L1_Start"), 1);
+    ASSERT_GT(h.service()->LevelsCount(), 0);
+    auto first = h.service()->GetLevelData(1);
+    ASSERT_TRUE(first);
+    EXPECT_FALSE(first->LevelNamePath.empty());
 }
 
 TEST(GameplayHarness, SetLevelsReplacesTheTable) {

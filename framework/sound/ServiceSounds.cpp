@@ -1,4 +1,4 @@
-#include "framework/selection/TapSound.h"
+#include "framework/sound/ServiceSounds.h"
 
 #include "framework/service/ServiceManager.h"
 #include "framework/sound/AudioSources.h"
@@ -7,10 +7,14 @@
 
 namespace Velmora::Trickset {
 
+Velmora::Core::SoundManager* ServiceSounds() {
+    Velmora::Core::ServiceManager* service = Velmora::Core::ServiceManager::instance();
+    return service ? service->soundManager.get() : nullptr;
+}
+
 void PlayTapSound() {
     using namespace Velmora::Core;
-    ServiceManager* service = ServiceManager::instance();
-    if (SoundManager* sounds = service ? service->soundManager.get() : nullptr)
+    if (SoundManager* sounds = ServiceSounds())
         sounds->PlaySound(AudioSources::gameplaySounds, SoundManagerConst::gameplaySounds, SoundSFX::Tap, false);
 }
 
