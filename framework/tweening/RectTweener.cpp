@@ -7,6 +7,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTweens.h"
+#include "framework/tweening/TweenerSteps.h"
 
 void RectTweener::KillTweens(engine::RectTransform* rect) {
     // The anchored-position tween targets the rect transform, rotation and scale its transform.
@@ -25,29 +26,14 @@ void RectTweener::OnEnable() {
     }
     engine::Transform* t = rect->transform();
     engine::TweenHandle tween;
-    switch (tweenType) {
-        case TweenType::Position:
-            rect->SetAnchoredPosition(engine::Vector2(initialVector));
-            tween = engine::tweens::AnchorPos(rect, engine::Vector2(targetVector), duration);
-            break;
-        case TweenType::Rotation:
-            t->SetLocalEulerAngles(initialVector);
-            tween = engine::tweens::LocalRotate(t, targetVector, duration, rotateMode);
-            break;
-        case TweenType::Scale:
-            t->SetLocalScale(initialVector);
-            tween = engine::tweens::Scale(t, targetVector, duration);
-            break;
-        default: return;
+    if (tweenType == TweenType::Position) {
+        rect->SetAnchoredPosition(engine::Vector2(initialVector));
+        tween = engine::tweens::AnchorPos(rect, engine::Vector2(targetVector), duration);
+    } else {
+        tween = tweening::TurnOrScale(t, tweenType, initialVector, targetVector, duration, rotateMode);
     }
-    engine::Ref<RectTweener> self(this);
-    tween.SetDelay(delay)
-        .SetEase(easeType)
-        .SetLoops(loop ? -1 : 0, loopType)
-        .SetLink(gameObject())
-        .OnComplete([self] {
-            if (self) self->onComplete.Invoke();
-        });
+    if (!tween.IsActive()) return;
+    tweening::ApplyTweenerSettings(tween, this);
 }
 
 void RectTweener::OnDisable() {

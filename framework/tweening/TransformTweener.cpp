@@ -4,6 +4,7 @@
 #include "engine/core/Transform.h"
 #include "engine/data/Schema.h"
 #include "engine/tween/Tweens.h"
+#include "framework/tweening/TweenerSteps.h"
 
 void TransformTweener::OnEnable() {
     engine::Transform* t = transform();
@@ -11,29 +12,14 @@ void TransformTweener::OnEnable() {
     engine::tweens::Kill(t);
     onEnable.Invoke();
     engine::TweenHandle tween;
-    switch (tweenType) {
-        case TweenType::Position:
-            t->SetPosition(initialVector);
-            tween = engine::tweens::Move(t, targetVector, duration);
-            break;
-        case TweenType::Rotation:
-            t->SetLocalEulerAngles(initialVector);
-            tween = engine::tweens::LocalRotate(t, targetVector, duration, rotateMode);
-            break;
-        case TweenType::Scale:
-            t->SetLocalScale(initialVector);
-            tween = engine::tweens::Scale(t, targetVector, duration);
-            break;
-        default: return;
+    if (tweenType == TweenType::Position) {
+        t->SetPosition(initialVector);
+        tween = engine::tweens::Move(t, targetVector, duration);
+    } else {
+        tween = tweening::TurnOrScale(t, tweenType, initialVector, targetVector, duration, rotateMode);
     }
-    engine::Ref<TransformTweener> self(this);
-    tween.SetDelay(delay)
-        .SetEase(easeType)
-        .SetLoops(loop ? -1 : 0, loopType)
-        .SetLink(gameObject())
-        .OnComplete([self] {
-            if (self) self->onComplete.Invoke();
-        });
+    if (!tween.IsActive()) return;
+    tweening::ApplyTweenerSettings(tween, this);
 }
 
 void TransformTweener::OnDisable() {
