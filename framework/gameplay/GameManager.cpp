@@ -32,6 +32,7 @@
 #include "framework/sound/SoundManager.h"
 #include "framework/sound/SoundManagerConst.h"
 #include "framework/state/PlayerPrefsManager.h"
+#include "framework/state/UnlockedLevel.h"
 
 namespace Velmora::Trickset {
 
@@ -49,7 +50,6 @@ constexpr float kSkipGrantDelay = 0.1f;       // unscaled seconds from the skip 
 constexpr float kSkipAdvanceDelay = 0.15f;    // unscaled seconds from those steps to the next level
 constexpr int kWidgetsPerPage = 16;
 constexpr const char* kLevelSelectionScene = "LevelSelection";
-constexpr const char* kUnlockedLevelKey = "UnlockedLevel";
 constexpr const char* kWidgetInfoKey = "WidgetInfo";
 
 int CurrentLevel() { return PlayerPrefsManager::levelPrefs(); }
@@ -151,15 +151,7 @@ engine::Routine GameManager::AutoAdvance() {
     if (!alreadyClicked) ProceedToNextLevel();
 }
 
-void GameManager::UpdateLockedProgress() {
-    if (ServiceManager::instance()->currentGameState != Velmora::Core::GameState::Locked) return;
-    const int count = GameBase::levelsCount();
-    if (count <= 0) return;
-    const int n = CurrentLevel();
-    const int target = std::clamp(n <= 0 ? 2 : std::min(n, count) + 1, 1, count);
-    const int unlocked = std::clamp(engine::Prefs::GetInt(kUnlockedLevelKey, 1), 1, count);
-    if (unlocked < target) engine::Prefs::SetInt(kUnlockedLevelKey, target);
-}
+void GameManager::UpdateLockedProgress() { AdvanceUnlockedLevel(); }
 
 void GameManager::RevealWidget() {
     const int revealed = engine::Prefs::GetInt(kWidgetInfoKey, 0);

@@ -25,6 +25,7 @@
 #include "framework/sound/SoundManager.h"
 #include "framework/sound/SoundManagerConst.h"
 #include "framework/state/PlayerPrefsManager.h"
+#include "framework/state/UnlockedLevel.h"
 
 namespace Velmora::Trickset {
 
@@ -39,7 +40,6 @@ constexpr float kAutoAdvanceSeconds = 3.0f;  // scaled, from completion to the a
 constexpr int kLevelSelectionIndex = 1;      // build index
 constexpr const char* kGameplayScene = "GamePlayScene";
 constexpr const char* kLevelSelectionScene = "LevelSelection";
-constexpr const char* kUnlockedLevelKey = "UnlockedLevel";
 
 }  // namespace
 
@@ -124,15 +124,7 @@ void GameManagerRewardedLevel::ProceedToNextLevel() {
     }
 }
 
-void GameManagerRewardedLevel::UpdateLockedProgress() {
-    if (ServiceManager::instance()->currentGameState != Velmora::Core::GameState::Locked) return;
-    const int count = GameBase::levelsCount();
-    if (count <= 0) return;
-    const int n = PlayerPrefsManager::levelPrefs();
-    const int target = std::clamp(n <= 0 ? 2 : std::min(n, count) + 1, 1, count);
-    const int unlocked = std::clamp(engine::Prefs::GetInt(kUnlockedLevelKey, 1), 1, count);
-    if (unlocked < target) engine::Prefs::SetInt(kUnlockedLevelKey, target);
-}
+void GameManagerRewardedLevel::UpdateLockedProgress() { AdvanceUnlockedLevel(); }
 
 // ---- other entry points ----
 
