@@ -1,0 +1,170 @@
+// The find-criminal level: disguise items onto the suspect, the open mouth while one is held, the
+// suspect's picture per item given, and a counter that is never reset.
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Engine.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/render/gl/Device.h"
+#include "levels/drag/FindCriminal/ItemDragManager.h"
+#include "tests/levels/drag/templates/SlotDragFixture.h"
+
+namespace {
+
+using engine::Vector3;
+using Velmora::Trickset::FindCriminal::ItemDragManager;
+
+class FindCriminalTest : public slotdrag_test::SlotDragLevelTest {
+protected:
+    void SetUp() override {
+        SlotDragLevelTest::SetUp();
+        Play(2);
+        manager = h->levelObject()->GetComponent<ItemDragManager>();
+        ASSERT_NE(manager, nullptr);
+    }
+    /// Drags an item onto its own place and waits for the landing to end.
+    void Place(const std::string& item) {
+        ASSERT_TRUE(h->drag(item, item + "Place", 0.3f));
+        h->Advance(0.55f);
+    }
+    /// The suspect's current picture.
+    const std::string& Picture() const { return Obj("Suspect")->GetComponent<engine::SpriteRenderer>()->sprite.path(); }
+    bool MouthOpen() const { return Obj("OpenMouth")->activeSelf(); }
+
+    ItemDragManager* manager = nullptr;
+};
+
+TEST_F(FindCriminalTest, SolvedThroughInputCompletesOneSecondAfterTheLastLanding) {
+    ASSERT_TRUE(Solve("FindCriminal"));
+    for (const std::string& e : h->errors()) ADD_FAILURE() << e;  // the level object loads cleanly
+    const float lastRelease = Now() - 0.55f;
+    EXPECT_EQ(h->soundsPlayed("shoeDrop"), 3);
+    EXPECT_EQ(h->haptics().size(), 3u);
+    ASSERT_TRUE(h->AdvanceUntil([&] { return completedAt >= 0; }, 3.0f));
+    EXPECT_NEAR(uiHiddenAt - lastRelease, 0.5f, 0.05f);  // the landing's tweens
+    EXPECT_NEAR(completedAt - uiHiddenAt, 1.0f, 0.05f);  // endDelay
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(manager->counter, 3);  // never reset
+    EXPECT_EQ(h->raisedBy(manager, "onComplete"), 1);
+    EXPECT_EQ(h->raised("onComplete"), 4);  // three items, then the manager
+    EXPECT_EQ(Picture(), manager->squirrelSprites[3].path());
+    EXPECT_FALSE(MouthOpen());
+    for (const std::string item : {"Hat", "Glasses", "Scarf"}) {
+        SCOPED_TRACE(item);
+        EXPECT_NEAR(glm::distance(Pos(item), Pos(item + "Place")), 0.0f, 1e-3f);
+        EXPECT_NEAR(Obj(item)->transform()->localScale().x, 1.0f, 1e-4f);
+        EXPECT_EQ(Layer(item), "Default");
+        EXPECT_EQ(Obj(item)->GetComponent<engine::Collider2D>(), nullptr);
+    }
+    h->Advance(0.5f);
+    EXPECT_TRUE(h->endCardShown());
+}
+
+TEST_F(FindCriminalTest, AHeldItemOpensTheMouthGrowsAndIsLifted) {
+    EXPECT_FALSE(MouthOpen());
+    ASSERT_TRUE(h->press("Hat"));
+    h->Advance(0.3f);
+    EXPECT_TRUE(MouthOpen());
+    EXPECT_TRUE(manager->isDragging);
+    EXPECT_EQ(Layer("Hat"), "Picked");
+    EXPECT_NEAR(Obj("Hat")->transform()->localScale().x, 1.1f, 1e-3f);
+    EXPECT_EQ(manager->activeRenderer.get(), Obj("HatPlace"));
+}
+
+// Releases that must not place: the item stays where it was dropped and the mouth closes.
+TEST_F(FindCriminalTest, AMissLeavesTheItemWhereItWasDropped) {
+    struct Case { const char* name; Vector3 offset; const char* place; };
+    const Case cases[] = {
+        {"just beyond the distance", {0.6f, 0.0f, 0.0f}, "HatPlace"},
+        {"far away", {2.0f, -1.0f, 0.0f}, "HatPlace"},
+        {"on another item's place", {0.0f, 0.0f, 0.0f}, "ScarfPlace"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Vector3 drop = Pos(c.place) + c.offset;
+        ASSERT_TRUE(h->drag("Hat", drop, 0.3f));
+        EXPECT_FALSE(MouthOpen());
+        h->Advance(0.4f);
+        EXPECT_NEAR(Pos("Hat").x, drop.x, 0.02f);
+        EXPECT_NEAR(Pos("Hat").y, drop.y, 0.02f);
+        EXPECT_NEAR(Obj("Hat")->transform()->localScale().x, 1.0f, 1e-4f);
+        EXPECT_EQ(Layer("Hat"), "Default");
+        EXPECT_FALSE(manager->activeRenderer);
+    }
+    EXPECT_EQ(manager->counter, 0);
+    EXPECT_EQ(h->soundsPlayed("shoeDrop"), 0);
+    // Still in play: picked again and placed.
+    Place("Hat");
+    EXPECT_EQ(manager->counter, 1);
+}
+
+TEST_F(FindCriminalTest, TheSuspectShowsThePictureForTheItemsGivenSoFar) {
+    const std::string first = Picture();
+    EXPECT_EQ(first, manager->squirrelSprites[0].path());
+    Place("Hat");
+    EXPECT_EQ(Picture(), manager->squirrelSprites[1].path());
+    Place("Scarf");
+    EXPECT_EQ(Picture(), manager->squirrelSprites[2].path());
+    // Past the last picture the picture stays, and the mouth still closes when nothing is held.
+    manager->counter = static_cast<int>(manager->squirrelSprites.size());
+    manager->ChangeMouthShape(true);
+    manager->UpdateSquirrel();
+    EXPECT_EQ(Picture(), manager->squirrelSprites[2].path());
+    EXPECT_FALSE(MouthOpen());
+}
+
+// Two overlapping landings, the second being the last item: both end past the goal, so the
+// completion event is raised twice while the level completes once.
+TEST_F(FindCriminalTest, OverlappingLastLandingsRaiseTheEventTwiceAndCompleteOnce) {
+    Place("Hat");
+    ASSERT_TRUE(h->drag("Glasses", "GlassesPlace", 0.1f));
+    ASSERT_TRUE(h->drag("Scarf", "ScarfPlace", 0.1f));  // released before the glasses land
+    h->Advance(0.6f);
+    EXPECT_EQ(manager->counter, 3);
+    EXPECT_EQ(h->raisedBy(manager, "onComplete"), 2);
+    h->Advance(1.5f);
+    EXPECT_EQ(completions, 1);
+}
+
+// The swap to the place picture at the end of a landing needs a picture on the place.
+TEST_F(FindCriminalTest, TheSwapToThePlacePictureNeedsARendererOnThePlace) {
+    struct Case { const char* item; bool placeHasPicture; };
+    const Case cases[] = {{"Hat", true}, {"Scarf", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.item);
+        engine::GameObject* place = Obj(std::string(c.item) + "Place");
+        if (!c.placeHasPicture) engine::Destroy(place->GetComponent<engine::SpriteRenderer>());
+        place->SetActive(false);
+        h->Step();  // the renderer goes at the end of the frame
+        Obj(c.item)->GetComponent<Velmora::Trickset::FindCriminal::ItemInfo>()->enableNailObj = true;
+        Place(c.item);
+        EXPECT_EQ(place->activeSelf(), c.placeHasPicture);
+        EXPECT_EQ(Obj(c.item)->activeSelf(), !c.placeHasPicture);
+    }
+}
+
+TEST(FindCriminalPictures, FirstAndSolvedFramesDrawWithoutErrors) {
+    std::unique_ptr<engine::gl::Device> device = engine::gl::Device::CreateHeadless(540, 960);
+    if (!device) GTEST_SKIP() << "no OpenGL ES 3 context: run with SDL_VIDEODRIVER=offscreen";
+    RegisterLevelTypes();
+    harness::GameplayConfig config;
+    config.harness.screenWidth = 540;
+    config.harness.screenHeight = 960;
+    auto h = std::make_unique<harness::GameplayHarness>(config);
+    h->SetLevels({"", "Prefabs/Level2"});
+    ASSERT_TRUE(h->PlayLevel(2));
+    h->Advance(0.5f);
+    const std::string base = ::testing::TempDir() + "findcriminal";
+    ASSERT_TRUE(h->Screenshot(base + "_first.png"));
+    const levels::Solution* solution = levels::Find("FindCriminal");
+    ASSERT_NE(solution, nullptr);
+    ASSERT_TRUE(solution->solve(*h));
+    h->Advance(0.3f);
+    ASSERT_TRUE(h->Screenshot(base + "_solved.png"));
+    EXPECT_TRUE(h->errors().empty()) << h->errors().front();
+    h.reset();
+}
+
+}  // namespace

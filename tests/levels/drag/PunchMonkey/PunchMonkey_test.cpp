@@ -1,0 +1,142 @@
+// The punch-monkey level: gloves onto the monkey's hands, scene-wired pops of the monkey at each
+// landing and of the bag at the goal, and a counter that goes back to 0 at the goal.
+#include <algorithm>
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Engine.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/render/gl/Device.h"
+#include "levels/drag/PunchMonkey/PuzzleDragManager.h"
+#include "tests/levels/drag/templates/SlotDragFixture.h"
+
+namespace {
+
+using engine::Vector3;
+using Velmora::Trickset::PunchMonkey::PuzzleDragManager;
+
+class PunchMonkeyTest : public slotdrag_test::SlotDragLevelTest {
+protected:
+    void SetUp() override {
+        SlotDragLevelTest::SetUp();
+        Play(4);
+        manager = h->levelObject()->GetComponent<PuzzleDragManager>();
+        ASSERT_NE(manager, nullptr);
+    }
+    float ScaleOf(const std::string& name) const { return Obj(name)->transform()->localScale().x; }
+    /// Steps for `seconds` and returns the largest x scale the object had.
+    float LargestScale(const std::string& name, float seconds) {
+        float largest = ScaleOf(name);
+        for (int i = 0; i < static_cast<int>(seconds * 60.0f); ++i) {
+            h->Step();
+            largest = std::max(largest, ScaleOf(name));
+        }
+        return largest;
+    }
+    PuzzleDragManager* manager = nullptr;
+};
+
+TEST_F(PunchMonkeyTest, SolvedThroughInputCompletesOneSecondAfterTheLastLanding) {
+    ASSERT_TRUE(Solve("PunchMonkey"));
+    for (const std::string& e : h->errors()) ADD_FAILURE() << e;  // the level object loads cleanly
+    const float lastRelease = Now() - 0.55f;
+    EXPECT_EQ(h->soundsPlayed("shoeDrop"), 2);
+    EXPECT_EQ(h->haptics().size(), 2u);
+    ASSERT_TRUE(h->AdvanceUntil([&] { return completedAt >= 0; }, 3.0f));
+    EXPECT_NEAR(uiHiddenAt - lastRelease, 0.5f, 0.05f);  // the landing's tweens
+    EXPECT_NEAR(completedAt - uiHiddenAt, 1.0f, 0.05f);  // endDelay
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(manager->counter, 0);  // back to 0 at the goal
+    EXPECT_EQ(h->raisedBy(manager, "onComplete"), 1);
+    EXPECT_EQ(h->raised("onComplete"), 3);  // two gloves, then the manager
+    for (const std::string hand : {"Left", "Right"}) {
+        SCOPED_TRACE(hand);
+        EXPECT_NEAR(glm::distance(Pos(hand + "Glove"), Pos(hand + "Hand")), 0.0f, 1e-3f);
+        EXPECT_NEAR(ScaleOf(hand + "Glove"), 1.0f, 1e-4f);
+        EXPECT_EQ(Layer(hand + "Glove"), "Default");
+        EXPECT_EQ(Obj(hand + "Glove")->GetComponent<engine::Collider2D>(), nullptr);
+    }
+    EXPECT_FLOAT_EQ(ScaleOf("Monkey"), 1.0f);
+    EXPECT_FLOAT_EQ(ScaleOf("Bag"), 1.0f);
+    h->Advance(0.5f);
+    EXPECT_TRUE(h->endCardShown());
+}
+
+// A landing pops the monkey (scene-wired on the glove); the goal pops the bag (on the manager).
+TEST_F(PunchMonkeyTest, LandingsPopTheMonkeyAndTheGoalPopsTheBag) {
+    ASSERT_TRUE(h->drag("LeftGlove", "LeftHand", 0.3f));
+    h->Advance(0.45f);
+    EXPECT_FLOAT_EQ(ScaleOf("Monkey"), 1.0f);  // not before the landing ends
+    EXPECT_NEAR(LargestScale("Monkey", 0.4f), manager->popScale, 0.02f);
+    EXPECT_FLOAT_EQ(ScaleOf("Monkey"), 1.0f);  // exactly the old scale after the pop
+    EXPECT_FLOAT_EQ(ScaleOf("Bag"), 1.0f);
+    ASSERT_TRUE(h->drag("RightGlove", "RightHand", 0.3f));
+    h->Advance(0.45f);
+    EXPECT_NEAR(LargestScale("Bag", 0.4f), manager->popScale, 0.02f);
+    EXPECT_FLOAT_EQ(ScaleOf("Bag"), 1.0f);
+}
+
+TEST_F(PunchMonkeyTest, PopDoesNothingForAMissingOrInactiveObject) {
+    manager->PopObject(nullptr);
+    Obj("Bag")->SetActive(false);
+    manager->PopObject(Obj("Bag"));
+    EXPECT_FLOAT_EQ(LargestScale("Bag", 0.4f), 1.0f);
+}
+
+TEST_F(PunchMonkeyTest, AHeldGloveGrowsAndIsLifted) {
+    ASSERT_TRUE(h->press("RightGlove"));
+    h->Advance(0.3f);
+    EXPECT_TRUE(manager->isDragging);
+    EXPECT_EQ(Layer("RightGlove"), "Picked");
+    EXPECT_NEAR(ScaleOf("RightGlove"), 1.1f, 1e-3f);
+    EXPECT_EQ(manager->activeRenderer.get(), Obj("RightHand"));
+}
+
+// Releases that must not place: the glove stays where it was dropped.
+TEST_F(PunchMonkeyTest, AMissLeavesTheGloveWhereItWasDropped) {
+    struct Case { const char* name; Vector3 offset; const char* place; };
+    const Case cases[] = {
+        {"just beyond the distance", {0.0f, -0.6f, 0.0f}, "LeftHand"},
+        {"on the other glove's place", {0.0f, 0.0f, 0.0f}, "RightHand"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Vector3 drop = Pos(c.place) + c.offset;
+        ASSERT_TRUE(h->drag("LeftGlove", drop, 0.3f));
+        h->Advance(0.4f);
+        EXPECT_NEAR(Pos("LeftGlove").x, drop.x, 0.02f);
+        EXPECT_NEAR(Pos("LeftGlove").y, drop.y, 0.02f);
+        EXPECT_NEAR(ScaleOf("LeftGlove"), 1.0f, 1e-4f);
+        EXPECT_EQ(Layer("LeftGlove"), "Default");
+        EXPECT_FALSE(manager->activeRenderer);
+    }
+    EXPECT_EQ(manager->counter, 0);
+    EXPECT_EQ(h->soundsPlayed("shoeDrop"), 0);
+    EXPECT_FLOAT_EQ(LargestScale("Monkey", 0.5f), 1.0f);  // no landing, no pop
+}
+
+TEST(PunchMonkeyPictures, FirstAndSolvedFramesDrawWithoutErrors) {
+    std::unique_ptr<engine::gl::Device> device = engine::gl::Device::CreateHeadless(540, 960);
+    if (!device) GTEST_SKIP() << "no OpenGL ES 3 context: run with SDL_VIDEODRIVER=offscreen";
+    RegisterLevelTypes();
+    harness::GameplayConfig config;
+    config.harness.screenWidth = 540;
+    config.harness.screenHeight = 960;
+    auto h = std::make_unique<harness::GameplayHarness>(config);
+    h->SetLevels({"", "", "", "Prefabs/Level4"});
+    ASSERT_TRUE(h->PlayLevel(4));
+    h->Advance(0.5f);
+    const std::string base = ::testing::TempDir() + "punchmonkey";
+    ASSERT_TRUE(h->Screenshot(base + "_first.png"));
+    const levels::Solution* solution = levels::Find("PunchMonkey");
+    ASSERT_NE(solution, nullptr);
+    ASSERT_TRUE(solution->solve(*h));
+    h->Advance(0.3f);
+    ASSERT_TRUE(h->Screenshot(base + "_solved.png"));
+    EXPECT_TRUE(h->errors().empty()) << h->errors().front();
+    h.reset();
+}
+
+}  // namespace

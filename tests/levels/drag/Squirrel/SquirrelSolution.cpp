@@ -1,0 +1,22 @@
+// Each acorn into its hollow of the squirrel's tree.
+#include <string>
+
+#include "tests/harness/GameplayHarness.h"
+#include "tests/levels/LevelSolutions.h"
+
+namespace {
+
+bool Solve(harness::GameplayHarness& h) {
+    h.Advance(0.4f);  // the scene's fade-in covers the level for 0.25 s
+    for (int i = 1; i <= 3; ++i) {
+        const std::string n = std::to_string(i);
+        if (!h.drag("Acorn" + n, "Place" + n, 0.4f)) return false;
+        // A landing that ends while the next acorn is held clears that acorn's place: wait it out.
+        h.Advance(0.55f);
+    }
+    return true;
+}
+
+const bool registered = levels::Add({"Squirrel", Solve});
+
+}  // namespace
