@@ -533,9 +533,13 @@ GameObject* Instantiate(const GameObject* original, Vector3 position, Quaternion
     if (!copy) return nullptr;
     copy->transform()->SetLocalPosition(position);
     copy->transform()->SetLocalRotation(rotation);
-    if (parent)
+    if (parent) {
+        // World position and rotation as given; the scale stays the original's local scale, as
+        // for a copy placed under a parent without a pose.
+        const Vector3 scale = original->transform()->localScale();
         copy->transform()->SetParent(parent, true);
-    else
+        copy->transform()->SetLocalScale(scale);
+    } else
         copy->MoveToScene(e->activeScene());
     return copy;
 }

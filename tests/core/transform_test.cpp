@@ -107,4 +107,19 @@ TEST_F(TransformTest, ReparentingUnderAnInactiveParentDisablesTheObject) {
     EXPECT_EQ(f->enables, 2);
 }
 
+// A copy placed at a world pose under a scaled parent keeps the original's local scale, so a row
+// of copies under a scaled canvas is as big as the original there, wherever it stands.
+TEST_F(TransformTest, InstantiateAtAPoseUnderAScaledParentKeepsTheLocalScale) {
+    GameObject* original = GameObject::Create("Dot");
+    original->transform()->SetLocalScale(Vector3(2, 2, 1));
+    GameObject* parent = GameObject::Create("Strip");
+    parent->transform()->SetLocalScale(Vector3(0.5f, 0.5f, 1));
+    parent->transform()->SetPosition(Vector3(10, 0, 0));
+    GameObject* copy = Instantiate(original, Vector3(14, 3, 0), math::Euler(Vector3(0, 0, 90)), parent->transform());
+    ASSERT_NE(copy, nullptr);
+    ExpectNear(copy->transform()->localScale(), Vector3(2, 2, 1));
+    ExpectNear(copy->transform()->position(), Vector3(14, 3, 0));
+    EXPECT_NEAR(copy->transform()->eulerAngles().z, 90.0f, 1e-3f);
+}
+
 }  // namespace
