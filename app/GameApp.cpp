@@ -1,25 +1,17 @@
-// The game's start-up and frame loop: a window, the engine, the first scene.
+// The game's window and frame loop around the engine.
 #include "app/GameApp.h"
 
 #include <SDL.h>
 
+#include "app/Boot.h"
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/SceneManager.h"
 #include "engine/core/Screen.h"
-#include "engine/data/ProjectSettings.h"
-#include "engine/data/SceneLoader.h"
-#include "engine/input/ColliderPointer.h"
 #include "engine/input/Input.h"
-#include "engine/render/Camera.h"
 #include "engine/platform/Application.h"
-#include "engine/platform/Settings.h"
 #include "engine/platform/SystemInfo.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/render/SpriteColliderShape.h"
 #include "engine/render/gl/Device.h"
-#include "framework/FrameworkTypes.h"
 
 namespace trickset {
 
@@ -65,82 +57,95 @@ bool HandleEvent(const SDL_Event& e, SDL_Window* window, bool& minimised) {
     return true;
 }
 
-void StartEngine(engine::Engine& engine, SDL_Window* window) {
-    RegisterFrameworkTypes();  // the engine layers' types too
-    engine::ColliderPointer::Install(engine);
-    engine::InstallSpriteColliderShapes();
-    engine::ProjectSettings::Load();  // also sets the build list
-    engine::SceneLoader::Install();
-    engine::Settings::ApplyToScreen();
-    UpdateScreenSize(window);
-
-    if (engine::SceneManager::sceneCountInBuildSettings() == 0) {
-        engine::LogError("No scene to start with: the build list (\"scenes\" in Data/ProjectSettings.json) is empty");
-        // With no camera the render system shows black; a camera that draws nothing keeps the backdrop.
-        auto* camera = engine::GameObject::Create("Backdrop")->AddComponent<engine::Camera>();
-        camera->backgroundColor = kBackdrop;
-        camera->cullingMask = 0;
-    } else {
-        engine::SceneManager::LoadScene(0);  // takes effect at the end of the first frame
-    }
-}
+double Seconds(Uint64 counts) { return static_cast<double>(counts) / static_cast<double>(SDL_GetPerformanceFrequency()); }
 
 }  // namespace
 
-int RunGame(const GameOptions& options) {
+std::unique_ptr<GameWindow> GameWindow::Open(const GameOptions& options) {
     engine::gl::DeviceOptions deviceOptions;
     deviceOptions.width = options.width;
     deviceOptions.height = options.height;
     auto device = engine::gl::Device::Create(deviceOptions);
-    if (!device) return 1;
+    if (!device) return nullptr;
+    return std::unique_ptr<GameWindow>(new GameWindow(options, std::move(device)));
+}
 
-    engine::Engine engine;
-    StartEngine(engine, device->window());
+GameWindow::GameWindow(const GameOptions& options, std::unique_ptr<engine::gl::Device> device)
+    : options_(options), device_(std::move(device)), engine_(std::make_unique<engine::Engine>()) {
+    engine_->SetFrameHooks({[this] { BeforeFrame(); }, [this] { AfterFrame(); }});
+    UpdateScreenSize(device_->window());
+    BootGame(*engine_);
+    last_ = SDL_GetPerformanceCounter();
+}
 
-    const Uint64 frequency = SDL_GetPerformanceFrequency();
-    Uint64 last = SDL_GetPerformanceCounter();
-    bool minimised = false, running = true;
-    for (int frame = 0; running && !engine::Application::isQuitting(); ++frame) {
-        if (options.frames >= 0 && frame >= options.frames) break;
-        SDL_Event e;
-        // Minimised: block on events instead of spinning.
-        if (minimised && SDL_WaitEventTimeout(&e, 250)) running = HandleEvent(e, device->window(), minimised);
-        while (running && SDL_PollEvent(&e)) running = HandleEvent(e, device->window(), minimised);
-        if (!running || minimised) {
-            last = SDL_GetPerformanceCounter();
-            continue;
-        }
+GameWindow::~GameWindow() {
+    if (engine_) engine_->SetFrameHooks({});
+    engine_.reset();  // before the device its textures live on
+}
 
-        const Uint64 now = SDL_GetPerformanceCounter();
-        float dt = static_cast<float>(static_cast<double>(now - last) / frequency);
-        last = now;
-        if (dt > 0.25f) dt = 0.25f;  // a stall (debugger, drag of the window) is not game time
-        if (options.fixedDeltaTime > 0) dt = options.fixedDeltaTime;
-        // Cameras clear their own viewports; the backdrop covers whatever no camera draws.
-        device->screen().Bind();
-        device->screen().Clear(kBackdrop);
-        engine.Step(dt);
-        device->Present();
+bool GameWindow::finished() const {
+    return closed_ || engine::Application::isQuitting() || (options_.frames >= 0 && frames_ >= options_.frames);
+}
 
-        // Cap at the target frame rate when vsync does not already hold us.
-        const int fps = engine::Application::targetFrameRate();
-        if (fps > 0) {
-            const double budget = 1.0 / fps;
-            const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
-            if (spent < budget) SDL_Delay(static_cast<Uint32>((budget - spent) * 1000.0));
-        }
+void GameWindow::BeforeFrame() {
+    started_ = SDL_GetPerformanceCounter();
+    SDL_Event e;
+    while (!closed_ && SDL_PollEvent(&e)) closed_ = !HandleEvent(e, device_->window(), minimised_);
+    // Cameras clear their own viewports; the backdrop covers whatever no camera draws.
+    device_->screen().Bind();
+    device_->screen().Clear(kBackdrop);
+}
+
+void GameWindow::AfterFrame() {
+    device_->Present();
+    ++frames_;
+    // Real-time runs are capped at the target frame rate when vsync does not already hold them.
+    const int fps = engine::Application::targetFrameRate();
+    if (fps > 0 && options_.fixedDeltaTime <= 0.0f) {
+        const double budget = 1.0 / fps;
+        const double spent = Seconds(SDL_GetPerformanceCounter() - started_);
+        if (spent < budget) SDL_Delay(static_cast<Uint32>((budget - spent) * 1000.0));
     }
+}
 
+bool GameWindow::Frame() {
+    if (finished()) return false;
+    if (minimised_) {
+        // Minimised: block on events instead of spinning, and count no game time.
+        SDL_Event e;
+        if (SDL_WaitEventTimeout(&e, 250)) closed_ = !HandleEvent(e, device_->window(), minimised_);
+        while (!closed_ && SDL_PollEvent(&e)) closed_ = !HandleEvent(e, device_->window(), minimised_);
+        last_ = SDL_GetPerformanceCounter();
+        return !finished();
+    }
+    const Uint64 now = SDL_GetPerformanceCounter();
+    float dt = static_cast<float>(Seconds(now - last_));
+    last_ = now;
+    if (dt > 0.25f) dt = 0.25f;  // a stall (debugger, drag of the window) is not game time
+    if (options_.fixedDeltaTime > 0) dt = options_.fixedDeltaTime;
+    engine_->Step(dt);
+    return !finished();
+}
+
+int GameWindow::Close() {
     int code = 0;
-    if (!options.screenshotPath.empty()) {
+    if (!options_.screenshotPath.empty()) {
         // The presented buffer is gone after the swap, so the last frame's state is drawn again.
-        device->screen().Bind();
-        device->screen().Clear(kBackdrop);
-        if (!engine.GetSystem<engine::RenderSystem>().CaptureScreenshot(options.screenshotPath)) code = 1;
-        else engine::Log::Info("Screenshot written to " + options.screenshotPath);
+        device_->screen().Bind();
+        device_->screen().Clear(kBackdrop);
+        if (!engine_->GetSystem<engine::RenderSystem>().CaptureScreenshot(options_.screenshotPath)) code = 1;
+        else engine::Log::Info("Screenshot written to " + options_.screenshotPath);
     }
     engine::Application::NotifyQuit();
     return code;
+}
+
+int RunGame(const GameOptions& options) {
+    auto window = GameWindow::Open(options);
+    if (!window) return 1;
+    while (window->Frame()) {
+    }
+    return window->Close();
 }
 
 }  // namespace trickset

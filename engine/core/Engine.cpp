@@ -379,6 +379,7 @@ void Engine::Step(float dt) {
         return;
     }
     stepping_ = true;
+    if (frameHooks_.before) frameHooks_.before();
     if (dt < 0) dt = 0;
     Time::frameCount_++;
     Time::unscaledDeltaTime_ = dt;
@@ -413,6 +414,7 @@ void Engine::Step(float dt) {
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->EndOfFrame();
     FlushDestroyed();
     ProcessSceneLoads();
+    if (frameHooks_.after) frameHooks_.after();
     stepping_ = false;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 #include <typeindex>
@@ -48,6 +49,15 @@ public:
     void Step(float dt);
     /// Steps `seconds` in frames of `dt`.
     void Advance(float seconds, float dt = 1.0f / 60.0f);
+
+    /// The platform's work around every frame, whoever steps it: a window pumps its events and
+    /// clears before, and presents after. None headless.
+    struct FrameHooks {
+        std::function<void()> before;
+        std::function<void()> after;
+    };
+    /// Replaces the frame hooks (empty functions for none).
+    void SetFrameHooks(FrameHooks hooks) { frameHooks_ = std::move(hooks); }
 
     /// Systems are called in the order added; the engine does not own these.
     void AddSystem(EngineSystem* system);
@@ -134,6 +144,7 @@ private:
     double fixedAccumulator_ = 0;
     bool inEndOfFrame_ = false;
     bool stepping_ = false;
+    FrameHooks frameHooks_;
 };
 
 // ---- object operations, in the style game code expects ----

@@ -11,11 +11,18 @@ bool& Enabled() { static bool e = true; return e; }
 Log::Hook& CurrentHook() { static Log::Hook h; return h; }
 }  // namespace
 
-void Log::Info(std::string_view m) { Write(LogLevel::Info, m); }
-void Log::Warning(std::string_view m) { Write(LogLevel::Warning, m); }
-void Log::Error(std::string_view m) { Write(LogLevel::Error, m); }
+void Log::Info(std::string_view m, std::source_location w) { Write(LogLevel::Info, m, w); }
+void Log::Warning(std::string_view m, std::source_location w) { Write(LogLevel::Warning, m, w); }
+void Log::Error(std::string_view m, std::source_location w) { Write(LogLevel::Error, m, w); }
 
-void Log::Write(LogLevel level, std::string_view message) {
+bool Log::IsPlatformSource(std::string_view file) {
+    constexpr std::string_view root = TRICKSET_SOURCE_DIR "/";
+    if (!file.starts_with(root)) return false;
+    file.remove_prefix(root.size());
+    return file.starts_with("engine/") || file.starts_with("sdk/");
+}
+
+void Log::Write(LogLevel level, std::string_view message, std::source_location where) {
     std::string text(message);
     Hook hook;
     bool enabled;
@@ -24,7 +31,7 @@ void Log::Write(LogLevel level, std::string_view message) {
         hook = CurrentHook();
         enabled = Enabled();
     }
-    if (enabled) {
+    if (enabled || (level != LogLevel::Info && IsPlatformSource(where.file_name()))) {
         const char* tag = level == LogLevel::Error ? "error: " : level == LogLevel::Warning ? "warning: " : "";
         std::fprintf(stderr, "%s%s\n", tag, text.c_str());
     }

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <source_location>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,21 +12,29 @@ namespace engine {
 /// Severity of one log line.
 enum class LogLevel { Info, Warning, Error };
 
-/// The engine log. Output to stderr can be switched off; the capture hook still sees every line.
+/// The engine log. Output to stderr can be switched off for the game's lines; the platform's own
+/// warnings and errors (engine/ and sdk/ code: a file that fails to read, an unknown component
+/// type, a missing picture or clip, a GL error) are written whatever the switch, as a phone's
+/// system log would show them. The capture hook sees every line.
 class Log {
 public:
     using Hook = std::function<void(LogLevel, const std::string&)>;
 
-    /// Writes an informational line.
-    static void Info(std::string_view message);
+    /// Writes an informational line; `where` (the caller, by default) tells platform from game.
+    static void Info(std::string_view message, std::source_location where = std::source_location::current());
     /// Writes a warning line.
-    static void Warning(std::string_view message);
+    static void Warning(std::string_view message, std::source_location where = std::source_location::current());
     /// Writes an error line.
-    static void Error(std::string_view message);
+    static void Error(std::string_view message, std::source_location where = std::source_location::current());
     /// Writes a line of the given level.
-    static void Write(LogLevel level, std::string_view message);
+    static void Write(LogLevel level, std::string_view message,
+                      std::source_location where = std::source_location::current());
 
-    /// Output switch: false silences stderr only; the hook receives every line regardless.
+    /// True when a source file is the platform's (under engine/ or sdk/ of this tree).
+    static bool IsPlatformSource(std::string_view file);
+
+    /// Output switch for the game's lines: false silences them on stderr; the platform's
+    /// warnings and errors are still written, and the hook receives every line regardless.
     static void SetEnabled(bool enabled);
     static bool IsEnabled();
 
@@ -33,13 +42,28 @@ public:
     static Hook SetHook(Hook hook);
 };
 
-/// Formatting helpers in the style the game uses: LogFmt("Level {0}", n).
+/// A checked format string that also remembers where it was written.
 template <typename... A>
-void LogInfo(fmt::format_string<A...> f, A&&... a) { Log::Info(fmt::format(f, std::forward<A>(a)...)); }
+struct LogFormat {
+    template <typename S>
+    consteval LogFormat(const S& s, std::source_location w = std::source_location::current()) : format(s), where(w) {}
+    fmt::format_string<A...> format;
+    std::source_location where;
+};
+
+/// Formatting helpers in the style the game uses: LogInfo("Level {0}", n).
 template <typename... A>
-void LogWarning(fmt::format_string<A...> f, A&&... a) { Log::Warning(fmt::format(f, std::forward<A>(a)...)); }
+void LogInfo(LogFormat<std::type_identity_t<A>...> f, A&&... a) {
+    Log::Info(fmt::format(f.format, std::forward<A>(a)...), f.where);
+}
 template <typename... A>
-void LogError(fmt::format_string<A...> f, A&&... a) { Log::Error(fmt::format(f, std::forward<A>(a)...)); }
+void LogWarning(LogFormat<std::type_identity_t<A>...> f, A&&... a) {
+    Log::Warning(fmt::format(f.format, std::forward<A>(a)...), f.where);
+}
+template <typename... A>
+void LogError(LogFormat<std::type_identity_t<A>...> f, A&&... a) {
+    Log::Error(fmt::format(f.format, std::forward<A>(a)...), f.where);
+}
 
 /// Records every line while alive; restores the previous hook on destruction. For tests and tools.
 class LogCapture {

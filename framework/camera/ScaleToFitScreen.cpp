@@ -33,8 +33,8 @@ engine::Routine ScaleToFitScreen::Fit() {
         engine::LogError("ScaleToFitScreen on '{}': no gameplay camera; the sprite is not fitted", name());
         co_return;
     }
-    const engine::Sprite* sprite = sr ? sr->sprite.get() : nullptr;
-    if (!sprite) {
+    engine::SpriteRenderer* renderer = sr.get();
+    if (!renderer || !renderer->sprite) {
         engine::LogError("ScaleToFitScreen on '{}': no sprite to fit", name());
         co_return;
     }
@@ -43,7 +43,8 @@ engine::Routine ScaleToFitScreen::Fit() {
     const float h = 2.0f * size;
     const float w =
         2.0f * size / static_cast<float>(engine::Screen::height()) * static_cast<float>(engine::Screen::width());
-    const engine::Vector3 spriteSize = 2.0f * sprite->bounds().extents;
+    // The drawn size in the world, as the renderer's bounds measure it (the current scale included).
+    const engine::Vector3 spriteSize = 2.0f * renderer->bounds().extents;
     if (spriteSize.x <= 0.0f || spriteSize.y <= 0.0f) {
         engine::LogError("ScaleToFitScreen on '{}': the sprite has no area", name());
         co_return;

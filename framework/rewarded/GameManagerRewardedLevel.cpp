@@ -56,7 +56,13 @@ void GameManagerRewardedLevel::OnEnable() {
     EventsManager::levelComplete.Add(this, [this] { OnLevelComplete(); });
 }
 
-void GameManagerRewardedLevel::OnDisable() { EventsManager::levelComplete.Remove(this); }
+void GameManagerRewardedLevel::OnDisable() {
+    EventsManager::levelComplete.Remove(this);
+    // A reward level that faded a gameplay channel must not leave the next scene silent; only a
+    // service object that already exists, since nothing is created while the scene goes away.
+    if (ServiceManager* service = ServiceManager::storedInstance())
+        if (SoundManager* sounds = service->soundManager.get()) sounds->RestoreGameplayVolumes();
+}
 
 void GameManagerRewardedLevel::Start() {
     engine::Application::SetTargetFrameRate(kFrameRate);

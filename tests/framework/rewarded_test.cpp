@@ -30,6 +30,9 @@
 #include "framework/rewarded/RewardedLevelCardManager.h"
 #include "framework/rewarded/RewardedLevelManager.h"
 #include "framework/rewarded/RewardedLevelSet.h"
+#include "framework/service/ServiceManager.h"
+#include "framework/sound/AudioSources.h"
+#include "framework/sound/SoundManager.h"
 #include "framework/state/PlayerPrefsManager.h"
 #include "tests/harness/GameplayHarness.h"
 
@@ -320,6 +323,29 @@ TEST_F(RewardedTest, HomeLeavesForLevelSelectionOnceWithoutAnAd) {
     EXPECT_EQ(h.soundsPlayed("Tap"), 1);
     EXPECT_FALSE(PlayerPrefsManager::LevelSelectionOpenedFromGameplayHome());
     EXPECT_EQ(h.analyticsCount("LevelQuit", "5"), 0);
+}
+
+// A reward level that faded a gameplay channel, even one still fading, leaves every gameplay
+// channel at full volume for the next scene.
+TEST_F(RewardedTest, LeavingTheRewardSceneRestoresTheGameplayChannels) {
+    using Velmora::Core::AudioSources;
+    Enter(5);
+    Velmora::Core::SoundManager* sounds = h.service()->soundManager.get();
+    ASSERT_NE(sounds, nullptr);
+    const AudioSources gameplay[] = {AudioSources::gameplaySounds, AudioSources::gameplaySounds2,
+                                     AudioSources::vocalAppreicate};
+    for (AudioSources ch : gameplay) sounds->PlaySound(ch, "Sounds/Gameplay/", "Tap", true);
+    sounds->SetupAudioSourceVolume(AudioSources::gameplaySounds, 0.0f, 0.0f);
+    sounds->SetupAudioSourceVolume(AudioSources::vocalAppreicate, 0.0f, 5.0f);  // still fading at the end
+    h.Advance(0.5f);
+    ASSERT_LT(sounds->GetAudioSource(AudioSources::gameplaySounds)->volume, 1.0f);
+
+    Press("Canvas/HomeAndSkip/HomeButton");
+    h.Step();
+    ASSERT_EQ(h.activeScene(), "LevelSelection");
+    h.Advance(1.0f);  // a fade left running would go on lowering the volume
+    for (AudioSources ch : gameplay)
+        EXPECT_FLOAT_EQ(sounds->GetAudioSource(ch)->volume, 1.0f) << static_cast<int>(ch);
 }
 
 // ---- the reward bulb ----

@@ -9,17 +9,15 @@
 
 #include <fmt/format.h>
 
-#include "ads/config/GameConfigurationManager.h"
+#include "app/Boot.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/data/Resources.h"
-#include "engine/data/SceneLoader.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/KeyValueStore.h"
 #include "engine/platform/Settings.h"
-#include "framework/FrameworkTypes.h"
 #include "framework/catalog/LevelCatalog.h"
 #include "framework/events/GameBase.h"
 #include "framework/gameplay/GameManager.h"
@@ -153,16 +151,11 @@ namespace {
 
 constexpr float kStartUpSeconds = 2.1f;  // the service object's timed start-up ends at 2 s
 constexpr const char* kGameplayScene = "GamePlayScene";
-constexpr const char* kLevelSelectionScene = "LevelSelection";
 
 }  // namespace
 
 GameplayHarness::GameplayHarness(GameplayConfig config)
     : detail::GameplayEnvironment(config), Harness(config.harness), gameplay_(std::move(config)) {
-    RegisterFrameworkTypes();
-    engine::SceneLoader::Install();
-    engine::SceneManager::SetBuildList({{kLevelSelectionScene, "", [](engine::Scene&) {}},
-                                        {kGameplayScene, "Scenes/GamePlayScene", nullptr}});
     engine().GetSystem<engine::ApplicationSystem>().recordUrlsOnly = true;
     Velmora::Trickset::GameBase::isInputDisabled = false;
     Velmora::Trickset::GameBase::isInternetPanel = false;
@@ -170,17 +163,9 @@ GameplayHarness::GameplayHarness(GameplayConfig config)
 
     Analytics::sent().Add(this, [this](const AnalyticsRecord& r) { analytics_.push_back(r); });
 
-    // The service object as the first scene holds it, else a bare one completed in code.
-    ServiceManager* service = nullptr;
-    if (auto prefab = engine::Resources::Load<engine::GameObject>("Prefabs/ServiceManager")) {
-        engine::Instantiate(prefab.get());
-        service = ServiceManager::instance();
-    } else {
-        service = ServiceManager::instance();
-        service->InitializeSoundManager();
-        engine::GameObject* policy = engine::GameObject::Create("GameConfiguration", service->transform());
-        service->gameConfigurationManager = policy->AddComponent<::GameConfigurationManager>();
-    }
+    // The game's own start-up, from the service object on (the harness's screen stays fixed).
+    trickset::BootGame(engine(), {.start = trickset::BootStart::ServiceObject, .densityFromSettings = false});
+    ServiceManager* service = ServiceManager::instance();
     if (!gameplay_.catalogPath.empty()) {
         service->levelCatalog = engine::Resources::Load<::LevelCatalog>(gameplay_.catalogPath);
         service->EnsureLevelDataInitialized(true);

@@ -79,11 +79,11 @@ private:
 };
 }  // namespace detail
 
-/// The real gameplay scene around a level: the framework's types registered, a private store,
-/// silent audio, the service object (from "Prefabs/ServiceManager", else made in code) with its
-/// two-second start-up already run, and a build list of "LevelSelection" (an empty scene) and
-/// "GamePlayScene". PlayLevel(n) enters level n as the selection screen would. Every facade
-/// analytics call is recorded from construction on.
+/// The real gameplay scene around a level: the game brought up by the game's own start-up
+/// (BootGame: every type, the project settings and their build list, the service object from its
+/// prefab) on a fixed screen, with a private store, silent audio and the service object's
+/// two-second start-up already run. PlayLevel(n) enters level n as the selection screen would.
+/// Every facade analytics call is recorded from construction on.
 class GameplayHarness : protected detail::GameplayEnvironment, public Harness {
 public:
     explicit GameplayHarness(GameplayConfig config = {});

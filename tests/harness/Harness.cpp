@@ -63,7 +63,8 @@ Vector2 OnScreen(const engine::Camera& camera, Vector3 world) { return Vector2(c
 
 }  // namespace
 
-Harness::Harness(HarnessConfig config) : config_(std::move(config)) {
+Harness::Harness(HarnessConfig config)
+    : config_(std::move(config)), owned_(std::make_unique<engine::Engine>()), engine_(*owned_) {
     if (!(config_.frameSeconds > 0.0f)) config_.frameSeconds = 1.0f / 60.0f;
     recorder_ = std::make_unique<Recorder>(engine_);
 
@@ -95,8 +96,16 @@ Harness::Harness(HarnessConfig config) : config_(std::move(config)) {
     camera_ = cam;
 }
 
+Harness::Harness(engine::Engine& running, HarnessConfig config) : config_(std::move(config)), engine_(running) {
+    if (!(config_.frameSeconds > 0.0f)) config_.frameSeconds = 1.0f / 60.0f;
+    recorder_ = std::make_unique<Recorder>(engine_);
+    injector_ = std::make_unique<engine::InputInjector>(engine_, engine::InputInjector::Device::Touch, 0,
+                                                        config_.frameSeconds);
+}
+
 Harness::~Harness() {
     recorder_.reset();  // stops listening while the engine's systems still exist
+    if (!owned_) return;  // the running engine's owner keeps its settings
     engine::ProjectSettings::Reset();
     engine::Resources::SetRoot({});
     engine::Screen::Reset();

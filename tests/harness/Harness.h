@@ -53,11 +53,17 @@ enum class PointerDevice { Touch, Mouse };
 class Harness {
 public:
     explicit Harness(HarnessConfig config = {});
+    /// Drives an engine that is already running (the game's window): the same gestures, clock and
+    /// recordings, but the engine, its screen, assets, settings and cameras stay its owner's.
+    /// Only the screen size, frame time and assets root of `config` are read.
+    Harness(engine::Engine& running, HarnessConfig config);
     ~Harness();
     Harness(const Harness&) = delete;
     Harness& operator=(const Harness&) = delete;
 
     engine::Engine& engine() { return engine_; }
+    /// True when the harness made its own engine (false: it drives a running one).
+    bool ownsEngine() const { return owned_ != nullptr; }
     const HarnessConfig& config() const { return config_; }
     /// The camera the harness made (null once destroyed).
     engine::Camera* camera() const { return camera_.get(); }
@@ -171,7 +177,8 @@ private:
     bool CheckPrimaryFree(const char* what) const;
 
     HarnessConfig config_;
-    engine::Engine engine_;
+    std::unique_ptr<engine::Engine> owned_;  // null when driving a running engine
+    engine::Engine& engine_;
     std::unique_ptr<Recorder> recorder_;  // after the engine: it listens to the engine's systems
     std::unique_ptr<engine::InputInjector> injector_;
     PointerDevice device_ = PointerDevice::Touch;

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace harness { class GameplayHarness; }
+namespace harness { class Harness; }
 
 namespace levels {
 
@@ -15,8 +15,9 @@ struct Solution {
     /// The level's name as in its namespace ("SpiderShoes").
     std::string levelName;
     /// Plays the level to its goal with gestures; returns false when a step could not be done
-    /// (an object missing, a gesture refused). Completion itself is judged by the caller.
-    std::function<bool(harness::GameplayHarness&)> solve;
+    /// (an object missing, a gesture refused). Completion itself is judged by the caller. Only
+    /// the plain harness is used, so the same solution plays headless and in the game's window.
+    std::function<bool(harness::Harness&)> solve;
 };
 
 /// Adds a solution; returns true so a file can register with `static const bool r = Add({...});`.

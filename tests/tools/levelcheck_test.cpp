@@ -44,11 +44,11 @@ class Controller : public engine::Behaviour {};
 
 // Every fake level has a "Goal" that finishes it, most a "Decoy" that does nothing; the catalog's
 // level 3 has no prefab and "CheckerUnsolved" no solution.
-bool TapGoal(harness::GameplayHarness& h) { return h.tap("Goal"); }
+bool TapGoal(harness::Harness& h) { return h.tap("Goal"); }
 const bool registered = levels::Add({"CheckerDone", TapGoal}) &&
-                        levels::Add({"CheckerStuck", [](harness::GameplayHarness& h) { return h.tap("Decoy"); }}) &&
+                        levels::Add({"CheckerStuck", [](harness::Harness& h) { return h.tap("Decoy"); }}) &&
                         levels::Add({"CheckerClumsy",
-                                     [](harness::GameplayHarness& h) {
+                                     [](harness::Harness& h) {
                                          h.tap("Nowhere");  // one logged error, then the real move
                                          return h.tap("Goal");
                                      }}) &&
@@ -150,21 +150,29 @@ TEST_F(LevelCheckTest, ShotsHoldTheFirstFrameAndTheSolvedOneOnlyWhenSolved) {
     EXPECT_FALSE(has("Level2_solved.png"));
 }
 
-TEST(LevelCheckArguments, ReadsLevelAndShotsAndRefusesTheRest) {
+TEST(LevelCheckArguments, ReadsLevelShotsAndScreenAndRefusesTheRest) {
     struct Case {
         std::vector<std::string> args;
         bool ok;
         int level;  // 0: all
         const char* shots;
+        int width = 0, height = 0;
+        float dpi = 0.0f;
     };
     const std::vector<Case> table = {
         {{}, true, 0, ""},
         {{"--level", "3"}, true, 3, ""},
         {{"--shots", "out", "--level", "12"}, true, 12, "out"},
+        {{"--size", "1536x2048", "--dpi", "264"}, true, 0, "", 1536, 2048, 264.0f},
         {{"--level"}, false, 0, ""},
         {{"--level", "0"}, false, 0, ""},
         {{"--level", "2x"}, false, 0, ""},
         {{"--shots"}, false, 0, ""},
+        {{"--size", "1080"}, false, 0, ""},
+        {{"--size", "1080x1920x"}, false, 0, ""},
+        {{"--size", "10x20"}, false, 0, ""},
+        {{"--dpi", "0"}, false, 0, ""},
+        {{"--dpi", "300dpi"}, false, 0, ""},
         {{"--fast"}, false, 0, ""},
     };
     for (const Case& c : table) {
@@ -178,6 +186,9 @@ TEST(LevelCheckArguments, ReadsLevelAndShotsAndRefusesTheRest) {
         }
         EXPECT_EQ(options->level.value_or(0), c.level);
         EXPECT_EQ(options->shotsDir, std::filesystem::path(c.shots));
+        EXPECT_EQ(options->screenWidth, c.width);
+        EXPECT_EQ(options->screenHeight, c.height);
+        EXPECT_EQ(options->dpi, c.dpi);
     }
 }
 

@@ -1,6 +1,8 @@
 #include "tools/levelcheck/LevelCheck.h"
 
 #include <charconv>
+#include <cstdio>
+#include <cstdlib>
 #include <cmath>
 #include <exception>
 #include <memory>
@@ -18,7 +20,6 @@
 #include "engine/render/gl/Device.h"
 #include "framework/events/EventsManager.h"
 #include "framework/service/ServiceManager.h"
-#include "levels/LevelTypes.h"
 #include "tests/harness/GameplayHarness.h"
 #include "tests/levels/LevelSolutions.h"
 
@@ -35,6 +36,9 @@ constexpr float kSettleSeconds = 0.3f;
 harness::GameplayConfig MakeConfig(const Options& options) {
     harness::GameplayConfig config;
     config.overlayRoot = options.overlayRoot;
+    if (options.screenWidth > 0) config.harness.screenWidth = options.screenWidth;
+    if (options.screenHeight > 0) config.harness.screenHeight = options.screenHeight;
+    if (options.dpi > 0.0f) config.harness.dpi = options.dpi;
     return config;
 }
 
@@ -47,22 +51,6 @@ void Shot(harness::GameplayHarness& h, const Options& options, int level, const 
         return;
     }
     h.Screenshot(png);  // a failed write is logged by the render system
-}
-
-/// The level's name: the <Level> of the root's first component named
-/// "Velmora.Trickset.<Level>.<Class>", else the root object's own name.
-std::string LevelName(const engine::GameObject& root) {
-    constexpr std::string_view kPrefix = "Velmora.Trickset.";
-    for (engine::Component* c : root.components()) {
-        if (!c) continue;
-        const std::string& type = engine::ComponentRegistry::Of(typeid(*c)).name;
-        if (!type.starts_with(kPrefix)) continue;
-        const std::string_view rest = std::string_view(type).substr(kPrefix.size());
-        const size_t dot = rest.find('.');
-        if (dot == 0 || dot == std::string_view::npos || rest.find('.', dot + 1) != std::string_view::npos) continue;
-        return std::string(rest.substr(0, dot));
-    }
-    return root.name;
 }
 
 /// Runs the solution; false (after one logged error) when it could not play a step or threw.
@@ -79,6 +67,20 @@ bool Solve(const levels::Solution& solution, harness::GameplayHarness& h) {
 }
 
 }  // namespace
+
+std::string LevelName(const engine::GameObject& root) {
+    constexpr std::string_view kPrefix = "Velmora.Trickset.";
+    for (engine::Component* c : root.components()) {
+        if (!c) continue;
+        const std::string& type = engine::ComponentRegistry::Of(typeid(*c)).name;
+        if (!type.starts_with(kPrefix)) continue;
+        const std::string_view rest = std::string_view(type).substr(kPrefix.size());
+        const size_t dot = rest.find('.');
+        if (dot == 0 || dot == std::string_view::npos || rest.find('.', dot + 1) != std::string_view::npos) continue;
+        return std::string(rest.substr(0, dot));
+    }
+    return root.name;
+}
 
 std::string ToJsonLine(const Result& r) {
     nlohmann::ordered_json j;
@@ -146,7 +148,6 @@ Result CheckLevel(int level, const Options& options) {
 }
 
 int Run(const Options& options, std::ostream& out) {
-    RegisterLevelTypes();
     if (!options.shotsDir.empty()) {
         std::error_code ec;
         std::filesystem::create_directories(options.shotsDir, ec);
@@ -183,7 +184,27 @@ std::optional<Options> ParseArguments(const std::vector<std::string>& args, std:
             options.level = n;
         } else if (arg == "--shots" && hasValue && !args[i + 1].empty()) {
             options.shotsDir = args[++i];
-        } else if (arg == "--level" || arg == "--shots") {
+        } else if (arg == "--size" && hasValue) {
+            const std::string& v = args[++i];
+            int w = 0, hgt = 0;
+            char x = 0, rest = 0;
+            if (std::sscanf(v.c_str(), "%d%c%d%c", &w, &x, &hgt, &rest) != 3 || x != 'x' || w < 64 || hgt < 64 ||
+                w > 8192 || hgt > 8192) {
+                error = fmt::format("--size wants WIDTHxHEIGHT in pixels (64 to 8192), not '{}'", v);
+                return std::nullopt;
+            }
+            options.screenWidth = w;
+            options.screenHeight = hgt;
+        } else if (arg == "--dpi" && hasValue) {
+            const std::string& v = args[++i];
+            char* end = nullptr;
+            const float dpi = std::strtof(v.c_str(), &end);
+            if (end == v.c_str() || *end != '\0' || !(dpi >= 20.0f && dpi <= 2000.0f)) {
+                error = fmt::format("--dpi wants pixels per inch from 20 to 2000, not '{}'", v);
+                return std::nullopt;
+            }
+            options.dpi = dpi;
+        } else if (arg == "--level" || arg == "--shots" || arg == "--size" || arg == "--dpi") {
             error = fmt::format("{} wants a value", arg);
             return std::nullopt;
         } else {

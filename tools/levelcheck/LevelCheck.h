@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace engine { class GameObject; }
+
 namespace levelcheck {
 
 /// What to check and how.
@@ -19,6 +21,10 @@ struct Options {
     float timeLimit = 60.0f;
     /// Assets laid over the project's (a catalog and levels of its own); empty for none.
     std::filesystem::path overlayRoot;
+    /// Screen size in pixels and density in pixels per inch; zero keeps the harness's phone
+    /// (1080 x 1920 at a density that makes it 6 inches).
+    int screenWidth = 0, screenHeight = 0;
+    float dpi = 0.0f;
 };
 
 /// The outcome of one level.
@@ -42,6 +48,10 @@ struct Result {
     bool passed() const { return loaded && completed && errors == 0; }
 };
 
+/// The name a placed level object's solution is registered under: the <Level> of the first
+/// component on `root` whose type is named "Velmora.Trickset.<Level>.<Class>", else the root's name.
+std::string LevelName(const engine::GameObject& root);
+
 /// The result as one line of JSON (no newline): level, name (null when empty), loaded, completed,
 /// seconds (null when not completed), errors.
 std::string ToJsonLine(const Result& result);
@@ -56,7 +66,8 @@ Result CheckLevel(int level, const Options& options);
 /// returns the exit status: 0 when none failed, 1 otherwise, 2 when the shots folder cannot be made.
 int Run(const Options& options, std::ostream& out);
 
-/// Reads `--level N` and `--shots DIR`; nothing (with `error` set) for anything else.
+/// Reads `--level N`, `--shots DIR`, `--size WxH` and `--dpi N`; nothing (with `error` set) for
+/// anything else.
 std::optional<Options> ParseArguments(const std::vector<std::string>& args, std::string& error);
 
 }  // namespace levelcheck

@@ -1,4 +1,4 @@
-// levelcheck [--level N] [--shots DIR]: plays the catalogued levels through their solutions and
+// levelcheck [--level N] [--shots DIR] [--size WxH] [--dpi N]: plays the catalogued levels through their solutions and
 // prints one JSON line per level, then "N passed, M failed"; exits non-zero when any level fails.
 #include <iostream>
 #include <string>
@@ -10,7 +10,7 @@ int main(int argc, char** argv) {
     std::string error;
     const auto options = levelcheck::ParseArguments(std::vector<std::string>(argv + 1, argv + argc), error);
     if (!options) {
-        std::cerr << "levelcheck: " << error << "\nusage: levelcheck [--level N] [--shots DIR]\n";
+        std::cerr << "levelcheck: " << error << "\nusage: levelcheck [--level N] [--shots DIR] [--size WxH] [--dpi N]\n";
         return 2;
     }
     return levelcheck::Run(*options, std::cout);

@@ -4,7 +4,7 @@
 
 namespace {
 
-bool Solve(harness::GameplayHarness& h) {
+bool Solve(harness::Harness& h) {
     h.Advance(0.4f);  // the scene's fade-in covers the level for 0.25 s
     for (const char* item : {"Hat", "Glasses", "Scarf"}) {
         if (!h.drag(item, std::string(item) + "Place", 0.4f)) return false;

@@ -4,7 +4,7 @@
 
 namespace {
 
-bool Solve(harness::GameplayHarness& h) {
+bool Solve(harness::Harness& h) {
     h.Advance(0.5f);  // the scene's opening overlay takes the pointer for its first frames
     for (const char* piece : {"Donut", "Apple", "Sandwich", "Spoon"}) {
         if (!h.drag(piece, std::string(piece) + "Outline", 0.3f)) return false;

@@ -6,7 +6,7 @@
 
 namespace {
 
-bool Solve(harness::GameplayHarness& h) {
+bool Solve(harness::Harness& h) {
     h.Advance(0.4f);  // the scene's fade-in covers the level for 0.25 s
     for (int i = 1; i <= 5; ++i) {
         const std::string n = std::to_string(i);

@@ -4,7 +4,7 @@
 
 namespace {
 
-bool Solve(harness::GameplayHarness& h) {
+bool Solve(harness::Harness& h) {
     h.Advance(0.5f);  // the scene's opening overlay takes the pointer for its first frames
     for (const char* colour : {"Red", "Yellow", "Blue", "Green"}) {
         if (!h.drag(std::string(colour) + "Needle", std::string(colour) + "Place", 0.3f)) return false;

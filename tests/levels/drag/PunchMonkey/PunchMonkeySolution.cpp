@@ -4,7 +4,7 @@
 
 namespace {
 
-bool Solve(harness::GameplayHarness& h) {
+bool Solve(harness::Harness& h) {
     h.Advance(0.4f);  // the scene's fade-in covers the level for 0.25 s
     for (const char* side : {"Left", "Right"}) {
         if (!h.drag(std::string(side) + "Glove", std::string(side) + "Hand", 0.4f)) return false;

@@ -4,7 +4,7 @@
 
 namespace {
 
-bool Solve(harness::GameplayHarness& h) {
+bool Solve(harness::Harness& h) {
     h.Advance(0.5f);  // the scene's opening overlay takes the pointer for its first frames
     const std::pair<const char*, const char*> moves[] = {
         {"Lettuce1", "Sheep1"}, {"Meat", "Wolf"}, {"Lettuce2", "Sheep3"}, {"Lettuce3", "Sheep2"}};
