@@ -13,6 +13,7 @@
 #include "engine/platform/Settings.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteColliderShape.h"
+#include "framework/events/SessionState.h"
 #include "framework/service/ServiceManager.h"
 
 namespace trickset {
@@ -51,6 +52,7 @@ void StartServiceObject() {
 
 void BootGame(engine::Engine& engine, const BootOptions& options) {
     RegisterGameTypes();
+    Velmora::Trickset::ResetSessionState();  // a run starts with every static at its first value
     engine::ColliderPointer::Install(engine);
     engine::InstallSpriteColliderShapes();
     engine::ProjectSettings::Load();  // also sets the build list

@@ -25,10 +25,11 @@ struct BootOptions {
 /// Resource path of the service object's prefab.
 inline constexpr const char* kServicePrefab = "Prefabs/ServiceManager";
 
-/// Brings the game up in `engine`: every type registered, collider pointer callbacks and sprite
-/// collider shapes installed, the project settings and their build list read, scenes loaded from
-/// data, the screen density applied, then the start `options` names. An empty build list logs one
-/// error and leaves a backdrop camera. Resources must already point at the assets folder.
+/// Brings the game up in `engine`: every type registered, the session's statics reset, collider
+/// pointer callbacks and sprite collider shapes installed, the project settings and their build
+/// list read, scenes loaded from data, the screen density applied, then the start `options`
+/// names. An empty build list logs one error and leaves a backdrop camera. Resources must already
+/// point at the assets folder.
 void BootGame(engine::Engine& engine, const BootOptions& options = {});
 
 }  // namespace trickset

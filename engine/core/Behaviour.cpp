@@ -64,6 +64,12 @@ void Behaviour::StopCoroutine(const Coroutine& handle) {
     s->Stop();
 }
 
+bool Behaviour::hasRunningRoutines() const {
+    for (const auto& state : routines_)
+        if (state && !state->done) return true;
+    return false;
+}
+
 void Behaviour::StopAllCoroutines() {
     auto list = std::move(routines_);
     routines_.clear();

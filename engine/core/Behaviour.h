@@ -30,6 +30,8 @@ public:
     void StopCoroutine(const Coroutine& handle);
     /// Stops every routine started on this behaviour.
     void StopAllCoroutines();
+    /// True while a routine started on this behaviour has not ended.
+    bool hasRunningRoutines() const;
 
     /// Life-cycle callbacks; all default to nothing.
     virtual void Awake() {}

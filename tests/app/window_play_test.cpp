@@ -18,7 +18,7 @@
 #include "framework/selection/WidgetInfo.h"
 #include "tests/common/LoopbackHttpServer.h"
 #include "tests/common/temp_env.h"
-#include "tests/harness/Harness.h"
+#include "tests/harness/GameplayHarness.h"
 #include "tests/levels/LevelSolutions.h"
 #include "tools/levelcheck/LevelCheck.h"
 
@@ -68,6 +68,7 @@ TEST(WindowPlay, FromTheStartScreenIntoLevelOneAndThroughItsSolution) {
     config.screenHeight = kHeight;
     config.frameSeconds = kFrame;
     harness::Harness h(window->engine(), config);
+    harness::ProbeGameplayLevel(h);
     // Interface taps in screen pixels, on a finger of their own.
     engine::InputInjector finger(window->engine(), engine::InputInjector::Device::Touch, 3, kFrame);
 

@@ -22,6 +22,11 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
+#include "framework/events/GameBase.h"
+#include "framework/events/ScratchGates.h"
+#include "framework/events/SessionState.h"
+#include "framework/gameplay/GameManager.h"
+#include "framework/selection/LevelSelectionHandler.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTypes.h"
 #include "framework/events/EventsManager.h"
@@ -528,6 +533,38 @@ TEST_F(ShakeTest, SceneDataTransformKeepsTheSceneDataRestPosition) {
     EXPECT_EQ(other->initialPosition, engine::Vector3(3, 4, 0));
     EXPECT_EQ(target->transform()->localPosition(), engine::Vector3(3, 4, -10));
     EXPECT_EQ(holder->transform()->localPosition(), engine::Vector3(0, 0, 0));
+}
+
+// ---- the session reset ----
+
+int familyResets = 0;
+void CountFamilyReset() { ++familyResets; }
+
+// Every static the game keeps between scenes goes back to its first value, and a family's own
+// reset runs once per session reset however often it was added.
+TEST(SessionState, ResetPutsEveryStaticBackAndRunsEachFamilyResetOnce) {
+    namespace T = Velmora::Trickset;
+    engine::Engine engine;
+    T::GameBase::isInputDisabled = T::GameBase::isInternetPanel = T::GameBase::isTab = true;
+    T::GameManager::lastLevelPlayed = true;
+    T::LevelSelectionHandler::loadScene = true;
+    T::LevelSelectionHandler::AutoLoadLevel = false;
+    T::ScratchGates::JamManager_IsJamSlicer = true;
+    T::ScratchGates::ButterController_butterPosition = {1, 2, 3};
+    engine::Time::SetTimeScale(0.0f);
+    T::AddSessionReset(&CountFamilyReset);
+    T::AddSessionReset(&CountFamilyReset);
+    familyResets = 0;
+
+    T::ResetSessionState();
+    EXPECT_FALSE(T::GameBase::isInputDisabled || T::GameBase::isInternetPanel || T::GameBase::isTab);
+    EXPECT_FALSE(T::GameManager::lastLevelPlayed);
+    EXPECT_FALSE(T::LevelSelectionHandler::loadScene);
+    EXPECT_TRUE(T::LevelSelectionHandler::AutoLoadLevel);
+    EXPECT_FALSE(T::ScratchGates::JamManager_IsJamSlicer);
+    EXPECT_EQ(T::ScratchGates::ButterController_butterPosition, engine::Vector3(0, 0, 0));
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+    EXPECT_EQ(familyResets, 1);
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "engine/platform/KeyValueStore.h"
 #include "engine/platform/Settings.h"
 #include "framework/catalog/LevelCatalog.h"
+#include "engine/ui/Image.h"
 #include "framework/events/GameBase.h"
 #include "framework/gameplay/GameManager.h"
 #include "framework/gameplay/UIManager.h"
@@ -145,6 +146,25 @@ GameplayEnvironment::~GameplayEnvironment() {
 
 }  // namespace detail
 
+// ---- the level probe ----
+
+void ProbeGameplayLevel(Harness& h) {
+    // The level is the controller's placed object; it takes input once the interface has faded in
+    // and no gate holds it.
+    h.SetLevelProbe(
+        [] {
+            GameManager* gm = GameManager::instance.get();
+            return gm ? gm->levelObject() : nullptr;
+        },
+        [] {
+            GameManager* gm = GameManager::instance.get();
+            UIManager* ui = gm ? gm->_uiManager.get() : nullptr;
+            const engine::Image* fade = ui ? ui->fadeImage.get() : nullptr;
+            return !Velmora::Trickset::GameBase::isInputDisabled && !Velmora::Trickset::GameBase::isInternetPanel &&
+                   !(fade && fade->gameObject()->activeInHierarchy());
+        });
+}
+
 // ---- the harness ----
 
 namespace {
@@ -157,15 +177,13 @@ constexpr const char* kGameplayScene = "GamePlayScene";
 GameplayHarness::GameplayHarness(GameplayConfig config)
     : detail::GameplayEnvironment(config), Harness(config.harness), gameplay_(std::move(config)) {
     engine().GetSystem<engine::ApplicationSystem>().recordUrlsOnly = true;
-    Velmora::Trickset::GameBase::isInputDisabled = false;
-    Velmora::Trickset::GameBase::isInternetPanel = false;
-    GameManager::lastLevelPlayed = false;
 
     Analytics::sent().Add(this, [this](const AnalyticsRecord& r) { analytics_.push_back(r); });
 
     // The game's own start-up, from the service object on (the harness's screen stays fixed).
     trickset::BootGame(engine(), {.start = trickset::BootStart::ServiceObject, .densityFromSettings = false});
     ServiceManager* service = ServiceManager::instance();
+    ProbeGameplayLevel(*this);
     if (!gameplay_.catalogPath.empty()) {
         service->levelCatalog = engine::Resources::Load<::LevelCatalog>(gameplay_.catalogPath);
         service->EnsureLevelDataInitialized(true);

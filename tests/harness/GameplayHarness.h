@@ -79,6 +79,10 @@ private:
 };
 }  // namespace detail
 
+/// Points a harness's level waits at the gameplay controller's level: its placed object, ready
+/// once the interface has faded in and no input gate is held.
+void ProbeGameplayLevel(Harness& h);
+
 /// The real gameplay scene around a level: the game brought up by the game's own start-up
 /// (BootGame: every type, the project settings and their build list, the service object from its
 /// prefab) on a fixed screen, with a private store, silent audio and the service object's

@@ -21,6 +21,7 @@
 #include "engine/render/RenderTypes.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/gl/Device.h"
+#include "engine/tween/TweenSystem.h"
 
 namespace harness {
 
@@ -176,6 +177,46 @@ bool Harness::AdvanceUntil(const std::function<bool()>& done, float timeout) {
 }
 
 int Harness::frame() const { return engine::Time::frameCount(); }
+
+// ---- named waits ----
+
+void Harness::SetLevelProbe(std::function<GameObject*()> root, std::function<bool()> ready) {
+    levelRoot_ = std::move(root);
+    levelReady_ = std::move(ready);
+}
+
+GameObject* Harness::levelRoot() const { return levelRoot_ ? levelRoot_() : level(); }
+
+bool Harness::WaitForLevelReady(float timeout) {
+    const auto ready = [this] { return levelRoot() && (!levelReady_ || levelReady_()); };
+    if (AdvanceUntil(ready, timeout)) return true;
+    engine::LogError("Harness: the level did not become ready for input within {} s", timeout);
+    return false;
+}
+
+bool Harness::LevelIdle() const {
+    GameObject* root = levelRoot();
+    if (!root) return true;
+    engine::TweenSystem* tweens = engine_.FindSystem<engine::TweenSystem>();
+    std::vector<engine::Transform*> nodes;
+    root->transform()->CollectSubtree(nodes);
+    for (engine::Transform* node : nodes) {
+        GameObject* go = node->gameObject();
+        if (tweens && tweens->IsTweening(go)) return false;
+        for (engine::Component* c : go->components()) {
+            if (!c) continue;
+            if (tweens && tweens->IsTweening(c)) return false;
+            if (auto* b = dynamic_cast<engine::Behaviour*>(c); b && b->hasRunningRoutines()) return false;
+        }
+    }
+    return true;
+}
+
+bool Harness::WaitUntilIdle(float timeout) {
+    if (AdvanceUntil([this] { return LevelIdle(); }, timeout)) return true;
+    engine::LogError("Harness: the level was still moving after {} s", timeout);
+    return false;
+}
 
 int Harness::FramesFor(float seconds) const {
     return std::max(1, static_cast<int>(std::lround(seconds / config_.frameSeconds)));

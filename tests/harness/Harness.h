@@ -94,6 +94,22 @@ public:
     /// Frames stepped since the engine started.
     int frame() const;
 
+    // ---- named waits ----
+    /// Tells the waits below what the level is: its root object, and whether it takes input
+    /// (interface faded in, no gate held). Without them the root is level() and it is ready once
+    /// it exists. The gameplay harness fills both in.
+    void SetLevelProbe(std::function<engine::GameObject*()> root, std::function<bool()> ready);
+    /// The level's root (null when none).
+    engine::GameObject* levelRoot() const;
+    /// Steps until the level takes input; false (one logged error) after `timeout` seconds.
+    bool WaitForLevelReady(float timeout = 5.0f);
+    /// Steps until nothing of the level moves: no tween on its objects or their components and no
+    /// routine of its behaviours; false (one logged error) after `timeout` seconds. A level with an
+    /// endless tween or routine never settles: its solution waits for its own condition instead.
+    bool WaitUntilIdle(float timeout = 5.0f);
+    /// True when nothing of the level moves now (see WaitUntilIdle); true without a level.
+    bool LevelIdle() const;
+
     // ---- the primary pointer ----
     /// Switches between touch (finger 0) and the left mouse button; refused while pressed.
     void SetPointer(PointerDevice device);
@@ -185,6 +201,8 @@ private:
     engine::Ref<engine::Camera> camera_;
     engine::Ref<engine::GameObject> level_;
     std::map<int, engine::Vector2> fingers_;  // fingers down through touchDown, screen pixels
+    std::function<engine::GameObject*()> levelRoot_;
+    std::function<bool()> levelReady_;
 };
 
 }  // namespace harness

@@ -23,6 +23,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Haptics.h"
 #include "engine/render/Camera.h"
+#include "engine/tween/Tweens.h"
 #include "tests/harness/Harness.h"
 
 namespace {
@@ -248,6 +249,45 @@ TEST_F(HarnessTest, ClockStepsWholeFrames) {
     const int before = h.frame();
     EXPECT_FALSE(h.AdvanceUntil([] { return false; }, 0.5f));
     EXPECT_EQ(h.frame(), before + 30);
+}
+
+// ---- named waits ----
+
+/// Waits a second in a routine of its own.
+class Waiter : public engine::Behaviour {
+public:
+    void Begin() { StartCoroutine(Wait()); }
+    static engine::Routine Wait() { co_await engine::WaitForSeconds(1.0f); }
+};
+
+// The level settles once its last tween and its last routine have ended, and not before.
+TEST_F(HarnessTest, IdleWaitsForTheLevelsTweensAndRoutines) {
+    EXPECT_TRUE(h.LevelIdle());
+    engine::GameObject* goal = h.Find("Shoe");
+    ASSERT_NE(goal, nullptr);
+    engine::tweens::Move(goal->transform(), Vector3(1, 1, 0), 0.5f);
+    auto* waiter = goal->AddComponent<Waiter>();
+    waiter->Begin();
+    h.Step();
+    EXPECT_FALSE(h.LevelIdle());
+    const int start = h.frame();
+    ASSERT_TRUE(h.WaitUntilIdle(2.0f));
+    EXPECT_NEAR((h.frame() - start) / 60.0f, 1.0f, 2.0f / 60.0f);  // the routine outlasts the tween
+    // Something outside the level does not hold it.
+    engine::GameObject* outside = engine::GameObject::Create("Outside");
+    engine::tweens::Move(outside->transform(), Vector3(3, 0, 0), 5.0f);
+    EXPECT_TRUE(h.LevelIdle());
+}
+
+TEST_F(HarnessTest, ReadinessComesFromTheProbeAndATimeoutIsOneError) {
+    bool ready = false;
+    h.SetLevelProbe([&] { return h.level(); }, [&] { return ready; });
+    EXPECT_FALSE(h.WaitForLevelReady(0.2f));
+    EXPECT_EQ(h.errors().size(), 1u);
+    ready = true;
+    EXPECT_TRUE(h.WaitForLevelReady(0.2f));
+    h.SetLevelProbe([] { return nullptr; }, nullptr);  // no level at all: never ready
+    EXPECT_FALSE(h.WaitForLevelReady(0.1f));
 }
 
 // ---- gestures ----

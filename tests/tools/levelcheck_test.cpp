@@ -101,7 +101,7 @@ TEST_F(LevelCheckTest, EveryCatalogedLevelGetsALineAndAnyFailureFailsTheRun) {
         const Expected& e = table[i];
         SCOPED_TRACE(lines[i]);
         const json j = json::parse(lines[i]);
-        EXPECT_EQ(j.size(), 6u);
+        EXPECT_EQ(j.size(), 9u);
         EXPECT_EQ(j["level"], e.level);
         EXPECT_EQ(j["name"], e.name);
         EXPECT_EQ(j["loaded"], e.loaded);
@@ -109,9 +109,17 @@ TEST_F(LevelCheckTest, EveryCatalogedLevelGetsALineAndAnyFailureFailsTheRun) {
         EXPECT_EQ(j["seconds"].is_null(), !e.completed);
         if (e.errors < 0) EXPECT_GE(j["errors"].get<int>(), 1);
         else EXPECT_EQ(j["errors"], e.errors);
+        // Load figures for every placed level, frame figures wherever a solution played.
+        const bool solved = e.loaded && e.name != "CheckerUnsolved";
+        EXPECT_EQ(j["load_ms"].is_number(), e.loaded);
+        EXPECT_EQ(j["frame_us_mean"].is_number(), solved);
+        EXPECT_EQ(j["frame_us_max"].is_number(), solved);
+        if (solved) EXPECT_GE(j["frame_us_max"].get<double>(), j["frame_us_mean"].get<double>());
     }
-    // Game time from placement: the 0.3 s settle, the tap's two frames, the 1 s delay.
-    EXPECT_NEAR(json::parse(lines[0])["seconds"].get<double>(), 0.3 + 2.0 / 60.0 + 1.0, 2.0 / 60.0);
+    // Game time from placement: what is left of the 0.25 s fade-in, the tap's two frames, the 1 s delay.
+    const double seconds = json::parse(lines[0])["seconds"].get<double>();
+    EXPECT_GE(seconds, 2.0 / 60.0 + 1.0 - 1e-6);
+    EXPECT_LE(seconds, 0.25 + 3.0 / 60.0 + 1.0 + 1e-6);
     EXPECT_EQ(lines.back(), "2 passed, 5 failed");
     EXPECT_EQ(status, 1);
 }

@@ -22,16 +22,13 @@
 #include "framework/service/ServiceManager.h"
 #include "tests/harness/GameplayHarness.h"
 #include "tests/levels/LevelSolutions.h"
+#include "tools/levelcheck/FrameClock.h"
 
 namespace levelcheck {
 
 namespace {
 
 using Velmora::Trickset::EventsManager;
-
-// Seconds (game time) stepped after placement before the first frame is taken and the solution
-// starts: the gameplay interface's fade-in (0.25 s) is over by then, so the frame shows the level.
-constexpr float kSettleSeconds = 0.3f;
 
 harness::GameplayConfig MakeConfig(const Options& options) {
     harness::GameplayConfig config;
@@ -90,6 +87,13 @@ std::string ToJsonLine(const Result& r) {
     j["completed"] = r.completed;
     j["seconds"] = r.seconds ? nlohmann::ordered_json(*r.seconds) : nlohmann::ordered_json();
     j["errors"] = r.errors;
+    // Rounded to `perUnit` steps (100: hundredths), dividing last so the text stays short.
+    const auto figure = [](const std::optional<double>& v, double perUnit) {
+        return v ? nlohmann::ordered_json(std::round(*v * perUnit) / perUnit) : nlohmann::ordered_json();
+    };
+    j["load_ms"] = figure(r.loadMs, 100.0);
+    j["frame_us_mean"] = figure(r.frameUsMean, 10.0);
+    j["frame_us_max"] = figure(r.frameUsMax, 10.0);
     return j.dump();
 }
 
@@ -119,15 +123,29 @@ Result CheckLevel(int level, const Options& options) {
         if (completedAt < 0.0) completedAt = engine::Time::unscaledTimeAsDouble();
     });
 
+    FrameClock clock(h.engine());
+    int placedFrame = -1;  // the frame that instantiated the level object
+    clock.afterEach = [&] {
+        if (placedFrame < 0 && h.levelObject()) placedFrame = engine::Time::frameCount();
+    };
     result.loaded = h.PlayLevel(level);
+    clock.afterEach = nullptr;
     if (result.loaded) {
+        // That frame, and the next, which runs the new objects' Start.
+        if (const auto placing = clock.MillisOf(placedFrame))
+            result.loadMs = *placing + clock.MillisOf(placedFrame + 1).value_or(0.0);
         const double placedAt = engine::Time::unscaledTimeAsDouble();
         result.name = LevelName(*h.levelObject());
-        h.Advance(kSettleSeconds);
+        // The first frame and the solution wait for the level to take input (the interface's
+        // fade-in over), so the frame shows the level as the player first can touch it.
+        h.WaitForLevelReady();
         Shot(h, options, level, "first");
 
         if (const levels::Solution* solution = levels::Find(result.name)) {
+            clock.Clear();
             Solve(*solution, h);
+            result.frameUsMean = clock.MeanMicros();
+            result.frameUsMax = clock.MaxMicros();
             const auto done = [&completedAt] { return completedAt >= 0.0; };
             const double left = options.timeLimit - (engine::Time::unscaledTimeAsDouble() - placedAt);
             if (!done() && left > 0.0) h.AdvanceUntil(done, static_cast<float>(left));

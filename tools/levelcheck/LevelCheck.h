@@ -43,6 +43,11 @@ struct Result {
     std::optional<double> seconds;
     /// Error log lines from entering the level to the end of its run.
     int errors = 0;
+    /// CPU milliseconds of the frames in which the level object was instantiated and started
+    /// (only when loaded).
+    std::optional<double> loadMs;
+    /// Mean and largest CPU microseconds of the frames the solution played (only when it ran).
+    std::optional<double> frameUsMean, frameUsMax;
 
     /// Loaded, completed and without errors.
     bool passed() const { return loaded && completed && errors == 0; }
@@ -53,7 +58,8 @@ struct Result {
 std::string LevelName(const engine::GameObject& root);
 
 /// The result as one line of JSON (no newline): level, name (null when empty), loaded, completed,
-/// seconds (null when not completed), errors.
+/// seconds (null when not completed), errors, load_ms, frame_us_mean and frame_us_max (each null
+/// when not measured). The figures are the machine's, for reading, not for judging a run.
 std::string ToJsonLine(const Result& result);
 
 /// Catalog numbers of the levels in the service object's table, in table order.
