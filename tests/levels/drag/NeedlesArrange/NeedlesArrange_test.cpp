@@ -52,6 +52,14 @@ TEST_F(NeedlesArrangeTest, SolutionCompletesOneSecondAfterTheLastNeedleIsIn) {
     EXPECT_TRUE(h.endCardShown());
 }
 
+TEST_F(NeedlesArrangeTest, TheNeedlesLieApartInTheTray) {
+    const char* needles[] = {"BlueNeedle", "RedNeedle", "GreenNeedle", "YellowNeedle"};
+    for (size_t i = 0; i < 4; ++i)
+        for (size_t j = i + 1; j < 4; ++j)
+            EXPECT_FALSE(Renderer(needles[i])->bounds().Intersects(Renderer(needles[j])->bounds()))
+                << needles[i] << " touches " << needles[j];
+}
+
 TEST_F(NeedlesArrangeTest, RegisteredSolutionReachesTheEndCard) {
     const levels::Solution* solution = levels::Find("NeedlesArrange");
     ASSERT_NE(solution, nullptr);
