@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
+#include "levels/drag/templates/RecordList.h"
 
 namespace Velmora::Trickset::LunchBoxSort {
 
@@ -77,6 +78,8 @@ void LunchBoxDragManager::StartPlacementTweens(GameObject* item, GameObject* slo
         });
 }
 
+void LunchBoxDragManager::getInfo() { FillRecordList(gameObject(), lunchBoxInfos, &LunchBoxInfo::nailID); }
+
 void LunchBoxDragManager::Describe(engine::Schema<LunchBoxDragManager>& s) {
     s.Base<engine::Behaviour>();
     s.Field("activeRenderer", &LunchBoxDragManager::activeRenderer);
@@ -93,6 +96,7 @@ void LunchBoxDragManager::Describe(engine::Schema<LunchBoxDragManager>& s) {
     s.Method("MoveObject", &LunchBoxDragManager::MoveObject);
     s.Method("CheckDistance", &LunchBoxDragManager::CheckDistance);
     s.Method("PlaceItemOnRequiredPlace", &LunchBoxDragManager::PlaceItemOnRequiredPlace);
+    s.Method("getInfo", &LunchBoxDragManager::getInfo);
 }
 
 }  // namespace Velmora::Trickset::LunchBoxSort

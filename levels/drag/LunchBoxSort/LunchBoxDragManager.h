@@ -24,6 +24,10 @@ public:
 
     LunchBoxDragManager();
 
+    /// Authoring: refills lunchBoxInfos with every record under the level object (inactive ones
+    /// included) in hierarchy order and numbers them from 0.
+    void getInfo();
+
     static void Describe(engine::Schema<LunchBoxDragManager>& s);
 
 protected:

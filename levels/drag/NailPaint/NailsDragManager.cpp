@@ -4,6 +4,7 @@
 #include "engine/core/Transform.h"
 #include "engine/data/Schema.h"
 #include "engine/render/Camera.h"
+#include "levels/drag/templates/RecordList.h"
 
 namespace Velmora::Trickset::NailPaint {
 
@@ -39,13 +40,7 @@ std::string NailsDragManager::PlacementClip(engine::GameObject* item) const {
     return "nailDrop" + std::to_string(info ? info->nailID : 0);
 }
 
-void NailsDragManager::getInfo() {
-    nailInfos.clear();
-    for (NailInfo* info : gameObject()->GetComponentsInChildren<NailInfo>(true)) {
-        info->nailID = static_cast<int>(nailInfos.size());
-        nailInfos.emplace_back(info);
-    }
-}
+void NailsDragManager::getInfo() { FillRecordList(gameObject(), nailInfos, &NailInfo::nailID); }
 
 void NailsDragManager::Describe(engine::Schema<NailsDragManager>& s) {
     s.Base<engine::Behaviour>();

@@ -5,6 +5,7 @@
 #include "engine/data/Schema.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
+#include "levels/drag/templates/RecordList.h"
 
 namespace Velmora::Trickset::NeedlesArrange {
 
@@ -75,6 +76,8 @@ void PuzzleDragManager::Landed(GameObject* item, GameObject* slot) {
     if (record) record->ChangeLayer();
 }
 
+void PuzzleDragManager::GetInfo() { FillRecordList(gameObject(), nailInfos, &PuzzleInfo::itemID); }
+
 void PuzzleDragManager::Describe(engine::Schema<PuzzleDragManager>& s) {
     s.Base<engine::Behaviour>();
     s.Field("_activeRenderer", &PuzzleDragManager::activeRenderer);
@@ -98,6 +101,7 @@ void PuzzleDragManager::Describe(engine::Schema<PuzzleDragManager>& s) {
     s.Method("CheckDistance", &PuzzleDragManager::CheckDistance);
     s.Method("PlaceItemOnRequiredPlace", &PuzzleDragManager::PlaceItemOnRequiredPlace);
     s.Method("PopObject", &PuzzleDragManager::PopObject);
+    s.Method("GetInfo", &PuzzleDragManager::GetInfo);
 }
 
 }  // namespace Velmora::Trickset::NeedlesArrange

@@ -28,6 +28,10 @@ public:
 
     PuzzleDragManager();
 
+    /// Authoring: refills nailInfos with every record under the level object (inactive ones
+    /// included) in hierarchy order and numbers them from 0.
+    void GetInfo();
+
     static void Describe(engine::Schema<PuzzleDragManager>& s);
 
 protected:

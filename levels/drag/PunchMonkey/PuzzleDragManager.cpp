@@ -4,6 +4,7 @@
 #include "engine/core/Transform.h"
 #include "engine/data/Schema.h"
 #include "engine/render/SpriteRenderer.h"
+#include "levels/drag/templates/RecordList.h"
 
 namespace Velmora::Trickset::PunchMonkey {
 
@@ -38,13 +39,7 @@ void PuzzleDragManager::Landed(GameObject* item, GameObject* slot) {
     if (record) record->ChangeLayer();
 }
 
-void PuzzleDragManager::GetInfo() {
-    nailInfos.clear();
-    for (PuzzleInfo* record : GetComponentsInChildren<PuzzleInfo>(true)) {
-        record->itemID = static_cast<int>(nailInfos.size());
-        nailInfos.emplace_back(record);
-    }
-}
+void PuzzleDragManager::GetInfo() { FillRecordList(gameObject(), nailInfos, &PuzzleInfo::itemID); }
 
 void PuzzleDragManager::assignObjects() {
     for (size_t i = 0; i < nailInfos.size() && i < renderObj.size(); ++i)

@@ -8,6 +8,7 @@
 #include "engine/core/Transform.h"
 #include "engine/data/Schema.h"
 #include "engine/tween/Tweens.h"
+#include "levels/drag/templates/RecordList.h"
 
 namespace Velmora::Trickset::SheepsMeat {
 
@@ -74,12 +75,12 @@ void SheepMeatManager::PlaceItemOnRequiredPlace() {
     GameObject* item = selectedItem.get();
     GameObject* target = activeRenderer.get();
     if (!isPlacable || !item || !target) return;
-    placingIndex_ = -1;
-    for (size_t i = 0; i < activeRenderers.size(); ++i)
-        if (activeRenderers[i].get() == target->transform()) placingIndex_ = static_cast<int>(i);
+    // The first pool entry of the place is the one taken (a place may be listed twice).
+    const auto first = std::find_if(activeRenderers.begin(), activeRenderers.end(),
+                                    [&](const engine::Ref<Transform>& t) { return t.get() == target->transform(); });
+    placingIndex_ = first == activeRenderers.end() ? -1 : static_cast<int>(first - activeRenderers.begin());
     const MeatInfo* record = RecordOf(item);
-    if (record && !record->nailObj)
-        std::erase_if(activeRenderers, [&](const engine::Ref<Transform>& t) { return t.get() == target->transform(); });
+    if (record && !record->nailObj && first != activeRenderers.end()) activeRenderers.erase(first);
     SlotDragManager::PlaceItemOnRequiredPlace();
 }
 
@@ -114,6 +115,8 @@ void SheepMeatManager::Swap(GameObject* item, GameObject* slot, int poolIndex) {
     FinishLanding(item, slot);
 }
 
+void SheepMeatManager::GetInfo() { FillRecordList(gameObject(), nailInfos, &MeatInfo::itemID); }
+
 void SheepMeatManager::Describe(engine::Schema<SheepMeatManager>& s) {
     s.Base<engine::Behaviour>();
     s.Field("activeRenderers", &SheepMeatManager::activeRenderers);
@@ -135,6 +138,7 @@ void SheepMeatManager::Describe(engine::Schema<SheepMeatManager>& s) {
     s.Method("MoveObject", &SheepMeatManager::MoveObject);
     s.Method("CheckDistance", &SheepMeatManager::CheckDistance);
     s.Method("PlaceItemOnRequiredPlace", &SheepMeatManager::PlaceItemOnRequiredPlace);
+    s.Method("GetInfo", &SheepMeatManager::GetInfo);
 }
 
 }  // namespace Velmora::Trickset::SheepsMeat

@@ -32,6 +32,10 @@ public:
 
     SheepMeatManager();
 
+    /// Authoring: refills nailInfos with every record under the level object (inactive ones
+    /// included) in hierarchy order and numbers them from 0.
+    void GetInfo();
+
     /// The record's own place, else the nearest free pool place to `position`; none without a
     /// record or a free place.
     engine::GameObject* GetActiveRenderer(const MeatInfo* record, engine::Vector3 position) const;

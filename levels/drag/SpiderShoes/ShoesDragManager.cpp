@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/data/Schema.h"
+#include "levels/drag/templates/RecordList.h"
 
 namespace Velmora::Trickset::SpiderShoes {
 
@@ -33,13 +34,7 @@ engine::GameObject* ShoesDragManager::SlotOf(engine::GameObject* item) const {
     return foot ? foot->gameObject() : nullptr;
 }
 
-void ShoesDragManager::getInfo() {
-    nailInfos.clear();
-    for (ShoeInfo* info : gameObject()->GetComponentsInChildren<ShoeInfo>(true)) {
-        info->nailID = static_cast<int>(nailInfos.size());
-        nailInfos.emplace_back(info);
-    }
-}
+void ShoesDragManager::getInfo() { FillRecordList(gameObject(), nailInfos, &ShoeInfo::nailID); }
 
 void ShoesDragManager::Describe(engine::Schema<ShoesDragManager>& s) {
     s.Base<engine::Behaviour>();

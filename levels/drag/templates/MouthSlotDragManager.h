@@ -10,6 +10,7 @@
 #include "engine/data/Schema.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "levels/drag/templates/RecordList.h"
 #include "levels/drag/templates/SlotDragManager.h"
 
 namespace Velmora::Trickset {
@@ -52,13 +53,7 @@ public:
     }
     /// Authoring: refills nailInfos with every record under the level object (inactive ones
     /// included) in hierarchy order and numbers them from 0.
-    void GetInfo() {
-        nailInfos.clear();
-        for (Info* record : this->template GetComponentsInChildren<Info>(true)) {
-            record->itemID = static_cast<int>(nailInfos.size());
-            nailInfos.emplace_back(record);
-        }
-    }
+    void GetInfo() { FillRecordList(this->gameObject(), nailInfos, &Info::itemID); }
     /// Authoring: record i's place = renderObj[i]'s transform.
     void assignObjects() {
         for (size_t i = 0; i < nailInfos.size() && i < renderObj.size(); ++i)

@@ -37,6 +37,7 @@ protected:
 };
 
 TEST_F(FindCriminalTest, SolvedThroughInputCompletesOneSecondAfterTheLastLanding) {
+    EXPECT_FALSE(Obj("Caught")->activeSelf());
     ASSERT_TRUE(Solve("FindCriminal"));
     for (const std::string& e : h->errors()) ADD_FAILURE() << e;  // the level object loads cleanly
     const float lastRelease = Now() - 0.55f;
@@ -49,6 +50,7 @@ TEST_F(FindCriminalTest, SolvedThroughInputCompletesOneSecondAfterTheLastLanding
     EXPECT_EQ(manager->counter, 3);  // never reset
     EXPECT_EQ(h->raisedBy(manager, "onComplete"), 1);
     EXPECT_EQ(h->raised("onComplete"), 4);  // three items, then the manager
+    EXPECT_TRUE(Obj("Caught")->activeSelf());  // the manager's completion stamps the poster
     EXPECT_EQ(Picture(), manager->squirrelSprites[3].path());
     EXPECT_FALSE(MouthOpen());
     for (const std::string item : {"Hat", "Glasses", "Scarf"}) {

@@ -59,6 +59,20 @@ TEST_F(NailPaintTest, AMissReappearsAtThePickPointWithZeroDepthInTheSameFrame) {
     EXPECT_EQ(h->sounds().size(), 0u);
 }
 
+// The lift moves one renderer; a nail drawn with a separate shine on top would lose it while held.
+TEST_F(NailPaintTest, EveryPictureOfAHeldNailIsLiftedWithIt) {
+    for (int i = 1; i <= 5; ++i) {
+        const std::string nail = "Nail" + std::to_string(i);
+        SCOPED_TRACE(nail);
+        ASSERT_TRUE(h->press(nail));
+        h->Advance(0.1f);
+        for (engine::SpriteRenderer* r : Obj(nail)->GetComponentsInChildren<engine::SpriteRenderer>(true))
+            EXPECT_EQ(r->sortingLayerName, "Picked") << r->gameObject()->name;
+        ASSERT_TRUE(h->release());
+        h->Advance(0.1f);
+    }
+}
+
 TEST_F(NailPaintTest, FourNailsNeverComplete) {
     for (int i = 1; i <= 4; ++i) Place(i);
     h->Advance(2.0f);

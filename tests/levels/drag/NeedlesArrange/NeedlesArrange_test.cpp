@@ -40,7 +40,9 @@ TEST_F(NeedlesArrangeTest, SolutionCompletesOneSecondAfterTheLastNeedleIsIn) {
     }
     ASSERT_TRUE(h.drag("GreenNeedle", "GreenPlace", 0.3f));
     const int released = h.frame();
-    h.Advance(1.7f);  // hop 0.75 s + endDelay 1 s
+    h.Advance(0.85f);  // the hop ends at 0.75 s and the goal pops the cushion (0.3 s)
+    EXPECT_GT(h.Find("Cushion")->transform()->localScale().x, 1.0f);
+    h.Advance(0.85f);  // hop 0.75 s + endDelay 1 s
     EXPECT_TRUE(completions.empty());
     h.Advance(0.15f);
     ASSERT_EQ(completions.size(), 1u);
@@ -48,6 +50,14 @@ TEST_F(NeedlesArrangeTest, SolutionCompletesOneSecondAfterTheLastNeedleIsIn) {
     EXPECT_EQ(h.raised("onComplete"), 5);  // four needles, then the manager
     h.Advance(0.5f);
     EXPECT_TRUE(h.endCardShown());
+}
+
+TEST_F(NeedlesArrangeTest, TheNeedlesLieApartInTheTray) {
+    const char* needles[] = {"BlueNeedle", "RedNeedle", "GreenNeedle", "YellowNeedle"};
+    for (size_t i = 0; i < 4; ++i)
+        for (size_t j = i + 1; j < 4; ++j)
+            EXPECT_FALSE(Renderer(needles[i])->bounds().Intersects(Renderer(needles[j])->bounds()))
+                << needles[i] << " touches " << needles[j];
 }
 
 TEST_F(NeedlesArrangeTest, RegisteredSolutionReachesTheEndCard) {

@@ -85,6 +85,19 @@ TEST_F(PunchMonkeyTest, PopDoesNothingForAMissingOrInactiveObject) {
     EXPECT_FLOAT_EQ(LargestScale("Bag", 0.4f), 1.0f);
 }
 
+// Each glove fits one hand only, so the two look different and each hand carries its own mark.
+TEST_F(PunchMonkeyTest, TheGlovesLookDifferentAndEachHandCarriesItsOwnMark) {
+    auto picture = [](const engine::GameObject* o) { return o->GetComponent<engine::SpriteRenderer>()->sprite.path(); };
+    auto mark = [&](const std::string& hand) -> std::string {
+        for (engine::SpriteRenderer* r : Obj(hand)->GetComponentsInChildren<engine::SpriteRenderer>())
+            if (r->gameObject() != Obj(hand)) return r->sprite.path();
+        return "";
+    };
+    EXPECT_NE(picture(Obj("LeftGlove")), picture(Obj("RightGlove")));
+    EXPECT_NE(mark("LeftHand"), "");
+    EXPECT_NE(mark("LeftHand"), mark("RightHand"));
+}
+
 TEST_F(PunchMonkeyTest, AHeldGloveGrowsAndIsLifted) {
     ASSERT_TRUE(h->press("RightGlove"));
     h->Advance(0.3f);

@@ -110,6 +110,23 @@ TEST_F(SheepsMeatTest, AnOwnPlaceItemGoesOnlyToItsOwnPlace) {
     EXPECT_EQ(Manager()->normalSheeps.size(), 3u);
 }
 
+TEST_F(SheepsMeatTest, APlaceListedTwiceInThePoolGivesUpOnlyItsFirstEntry) {
+    // The pool lists FedSheep1 first and last; the plain sheep lists stay index-aligned.
+    auto place = [&](const char* name) { return engine::Ref<engine::Transform>(h.Find(name)->transform()); };
+    Manager()->activeRenderers = {place("FedSheep1"), place("FedSheep2"), place("FedSheep1")};
+    ASSERT_TRUE(h.drag("Lettuce1", "Sheep1", 0.3f));
+    h.Advance(0.55f);
+    EXPECT_TRUE(Active("FedSheep1"));
+    EXPECT_FALSE(Active("Sheep1"));  // the first entry's sheep, index 0
+    EXPECT_TRUE(Active("Sheep3"));   // not the sheep at the later entry's index
+    ASSERT_EQ(Manager()->activeRenderers.size(), 2u);
+    EXPECT_EQ(Manager()->activeRenderers[0].get(), h.Find("FedSheep2")->transform());
+    EXPECT_EQ(Manager()->activeRenderers[1].get(), h.Find("FedSheep1")->transform());
+    ASSERT_EQ(Manager()->normalSheeps.size(), 2u);
+    EXPECT_EQ(Manager()->normalSheeps[0].get(), h.Find("Sheep2"));
+    EXPECT_EQ(Manager()->normalSheeps[1].get(), h.Find("Sheep3"));
+}
+
 TEST_F(SheepsMeatTest, WithAnEmptyPoolAPoolItemCanOnlyMiss) {
     Manager()->activeRenderers.clear();
     const Vector3 start = Pos("Lettuce1");

@@ -1,6 +1,7 @@
 // The squirrel level: acorns into the hollows of the squirrel's tree, the open mouth while one is
 // held, the squirrel's picture per acorn given, and a counter that is never reset.
 #include <memory>
+#include <set>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -39,6 +40,7 @@ protected:
 };
 
 TEST_F(SquirrelTest, SolvedThroughInputCompletesOneSecondAfterTheLastLanding) {
+    EXPECT_FALSE(Obj("Hearts")->activeSelf());
     ASSERT_TRUE(Solve("Squirrel"));
     for (const std::string& e : h->errors()) ADD_FAILURE() << e;  // the level object loads cleanly
     const float lastRelease = Now() - 0.55f;
@@ -51,6 +53,7 @@ TEST_F(SquirrelTest, SolvedThroughInputCompletesOneSecondAfterTheLastLanding) {
     EXPECT_EQ(manager->counter, 3);  // never reset
     EXPECT_EQ(h->raisedBy(manager, "onComplete"), 1);
     EXPECT_EQ(h->raised("onComplete"), 4);  // three acorns, then the manager
+    EXPECT_TRUE(Obj("Hearts")->activeSelf());  // the manager's completion shows the hearts
     EXPECT_EQ(Picture(), manager->squirrelSprites[3].path());
     EXPECT_FALSE(MouthOpen());
     for (const std::string item : {"Acorn1", "Acorn2", "Acorn3"}) {
@@ -62,6 +65,17 @@ TEST_F(SquirrelTest, SolvedThroughInputCompletesOneSecondAfterTheLastLanding) {
     }
     h->Advance(0.5f);
     EXPECT_TRUE(h->endCardShown());
+}
+
+// Each acorn fits one hollow only, so each must look unlike the others and its hollow show it.
+TEST_F(SquirrelTest, EachAcornLooksUnlikeTheOthersAndItsHollowShowsIt) {
+    std::set<std::string> pictures;
+    for (const std::string item : {"Acorn1", "Acorn2", "Acorn3"}) {
+        SCOPED_TRACE(item);
+        const std::string picture = Obj(item)->GetComponent<engine::SpriteRenderer>()->sprite.path();
+        EXPECT_EQ(Obj(PlaceOf(item))->GetComponent<engine::SpriteRenderer>()->sprite.path(), picture);
+        EXPECT_TRUE(pictures.insert(picture).second) << picture << " is shared";
+    }
 }
 
 TEST_F(SquirrelTest, AHeldAcornOpensTheMouthGrowsAndIsLifted) {

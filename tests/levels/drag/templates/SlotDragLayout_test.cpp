@@ -1,0 +1,50 @@
+// The layout of the first eight levels against the views the game fits: a phone shows 22 units of
+// height and, at 19.5:9, only 10.15 of width; a tablet 18 x 13.5. The top buttons (the hint bulb
+// with its badge, 330 of the 1920 reference units from the top, the canvas scaling with the
+// height) reach down to y 5.9 on the tablet's 18 units. Every picture of a level lies inside
+// x -5..5, y -9..5.9, and the backdrop covers the widest view (tablet width, phone height).
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "engine/render/SpriteRenderer.h"
+#include "tests/levels/drag/templates/SlotDragFixture.h"
+
+namespace {
+
+constexpr float kHalfWidth = 5.0f;      // world units either side of the camera
+constexpr float kBottom = -9.0f;        // the tablet view's bottom edge
+constexpr float kTop = 5.9f;            // below the top buttons at the tablet size
+constexpr float kBackdropHalfWidth = 6.75f, kBackdropHalfHeight = 11.0f;
+constexpr float kSlack = 1e-3f;
+
+class SlotDragLayoutTest : public slotdrag_test::SlotDragLevelTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(SlotDragLayoutTest, EveryPictureFitsTheNarrowestViewBelowTheButtonsAndTheBackdropCoversTheWidest) {
+    Play(GetParam());
+    bool backdrop = false;
+    for (engine::SpriteRenderer* r : h->levelObject()->GetComponentsInChildren<engine::SpriteRenderer>(true)) {
+        if (!r->sprite) continue;
+        const engine::Bounds b = r->bounds();
+        const std::string& name = r->gameObject()->name;
+        SCOPED_TRACE(name);
+        if (name == "Background") {
+            backdrop = true;
+            EXPECT_LE(b.min().x, -kBackdropHalfWidth);
+            EXPECT_GE(b.max().x, kBackdropHalfWidth);
+            EXPECT_LE(b.min().y, -kBackdropHalfHeight);
+            EXPECT_GE(b.max().y, kBackdropHalfHeight);
+            continue;
+        }
+        EXPECT_GE(b.min().x, -kHalfWidth - kSlack);
+        EXPECT_LE(b.max().x, kHalfWidth + kSlack);
+        EXPECT_GE(b.min().y, kBottom - kSlack);
+        EXPECT_LE(b.max().y, kTop + kSlack);
+    }
+    EXPECT_TRUE(backdrop) << "no Background";
+}
+
+INSTANTIATE_TEST_SUITE_P(FirstEightLevels, SlotDragLayoutTest, ::testing::Range(1, 9),
+                         [](const ::testing::TestParamInfo<int>& info) { return "Level" + std::to_string(info.param); });
+
+}  // namespace
