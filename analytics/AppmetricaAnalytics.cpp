@@ -45,6 +45,7 @@ void AppmetricaAnalytics::SendCustomEvent(AnalyticsType type, const std::vector<
 }
 
 void AppmetricaAnalytics::ReportCustomEvent(AnalyticsType type, const std::vector<std::string>& parts) {
+    if (parts.empty()) return;
     Analytics::Report({"Custom", Analytics::NameOf(type), {{"payload", GetJsonFromParams(parts)}}});
     SendCustomEvent(type, parts);
 }

@@ -143,6 +143,15 @@ TEST_F(AnalyticsTest, RemoteValuesAreReportedOncePerNameAndValue) {
     EXPECT_EQ(events[1]["name"], "RemoteConfig_AdDelay_25");
 }
 
+TEST_F(AnalyticsTest, CustomEventsWithoutPartsSendNothingAndOnePartIsAPlainString) {
+    AppmetricaAnalytics::ReportCustomEvent(AnalyticsType::GameData, {});
+    AppmetricaAnalytics::ReportCustomEvent(AnalyticsType::GameData, {"X"});
+    const auto lines = files.Lines(AnalyticsSimulation::kMobileAnalytics);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0]["name"], "GameData");
+    EXPECT_EQ(lines[0]["parameters"], "X");
+}
+
 TEST_F(AnalyticsTest, OverLongNamesAreStillSentWithAnErrorLine) {
     Start();
     Analytics::LogAppMetrica("A_B_C_D_E_F");
