@@ -7,6 +7,7 @@
 #include "ads/GoogleAdMobController.h"
 #include "ads/ThreadDispatcher.h"
 #include "engine/core/Time.h"
+#include "engine/data/Resources.h"
 #include "engine/platform/SystemInfo.h"
 #include "engine/ui/Button.h"
 #include "framework/gameplay/GameManager.h"
@@ -284,6 +285,19 @@ TEST(AdsInTheGame, TheServiceObjectCarriesTheFacadeAndAWatchedVideoGrantsTheHint
     EXPECT_TRUE(h.AdvanceUntil([&] { return h.storedLevel() == 2; }, 1.0f));
     EXPECT_EQ(h.analyticsCount("Extra", "Gameplay_L1_SkipGranted"), 1);
     EXPECT_FALSE(sim.fullScreenShowing());
+}
+
+TEST(AdsInTheGame, ASecondServiceObjectLeavesTheRunsFacadeInPlace) {
+    testutil::FreshAnalytics analytics;
+    harness::GameplayHarness h;
+    AdsManager* ads = AdsManager::instance.get();
+    ASSERT_NE(ads, nullptr);
+    // The start screen loaded again brings a second service object, which removes itself.
+    auto prefab = engine::Resources::Load<engine::GameObject>("Prefabs/ServiceManager");
+    ASSERT_TRUE(prefab);
+    engine::Instantiate(prefab.get());
+    h.Step(2);
+    EXPECT_EQ(AdsManager::instance.get(), ads);
 }
 
 }  // namespace
