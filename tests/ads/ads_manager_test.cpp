@@ -216,6 +216,25 @@ TEST_F(AdsManagerTest, MediumRectangleLoadsStartOncePerRun) {
     EXPECT_TRUE(sim().placeholderVisible(Net::Primary, sdk::ads::AdFormat::MRec));
 }
 
+TEST_F(AdsManagerTest, TheFirstDelayCountsFromLaunchNotFromInitialisation) {
+    h.Advance(30.0f);  // consent took a while
+    AdsManager* ads = Make();
+    EXPECT_NEAR(AdsManager::adTimer, 0.0f, 0.05f);  // game time minus real time since launch
+    ads->SetUpAdDelay(40);
+    h.Advance(11.0f);
+    EXPECT_TRUE(ads->ShowInterstitial(0, nullptr));  // 41 s after launch, 11 s after initialisation
+}
+
+TEST_F(AdsManagerTest, TheMediumRectangleWaitTakesThePrimaryNetworkAsReadyWithoutWaiting) {
+    sim().config(Net::Primary).initSeconds = 10;
+    AdsManager* ads = Make(false);
+    ads->Initialize();
+    ads->ApplyMrecEnabled(true);
+    h.Step(2);
+    EXPECT_TRUE(ads->isApplovinInitialized);  // as the flow has it, though the network is not ready
+    EXPECT_TRUE(ads->mrecLoadRequested);
+}
+
 TEST_F(AdsManagerTest, BannerInsetIsSixtyPixelsPlusTheExtraInWorldUnits) {
     AdsManager* ads = Make(false);
     EXPECT_FLOAT_EQ(ads->GetBottomGameplayInsetWorld(nullptr, 16), 0.0f);

@@ -69,6 +69,10 @@ TEST_F(MeticaTest, PlayTimeRoundsHalvesToEvenAndAMissingStartGivesZero) {
     MeticaAnalytics::LogLevelFinished("success", "win");
     EXPECT_EQ(Sent("levelFinished").back()["parameters"]["playTime"], 0);
     EXPECT_EQ(Sent("levelFinished").back()["parameters"]["retryCount"], 0);
+    // A series begun in an earlier launch compares two clocks: a later stored start floors at 0.
+    engine::Prefs::SetFloat(MeticaAnalytics::StartTimeKey(4), engine::Time::unscaledTime() + 500.0f);
+    MeticaAnalytics::LogLevelFinished("success", "win");
+    EXPECT_EQ(Sent("levelFinished").back()["parameters"]["playTime"], 0);
 }
 
 TEST_F(MeticaTest, PayloadsCarryBaseAndAbFieldsInOrderAndCallersOverrideThem) {
