@@ -2,6 +2,7 @@
 
 #include "ads/AdsManager.h"
 #include "ads/GoogleAdMobController.h"
+#include "ads/ThreadDispatcher.h"
 #include "ads/config/GameConfigurationManager.h"
 #include "engine/data/Schema.h"
 
@@ -9,4 +10,5 @@ void RegisterAdsTypes() {
     engine::RegisterComponent<AdsManager>("AdsManager");
     engine::RegisterComponent<GoogleAdMobController>("GoogleAdMobController");
     engine::RegisterComponent<GameConfigurationManager>("GameConfigurationManager");
+    engine::RegisterComponent<ThreadDispatcher>("ThreadDispatcher");
 }

@@ -273,7 +273,7 @@ TEST_F(HintsTest, AToggleDuringTheGrantSlideEndsClosed) {
 
 struct NoRewardCase {
     const char* name;
-    bool ads;
+    bool ads;  // a test double that never rewards; without it the game's own facade has no video
 };
 
 class HintWithoutRewardTest : public HintsTest, public ::testing::WithParamInterface<NoRewardCase> {};
@@ -285,7 +285,7 @@ TEST_P(HintWithoutRewardTest, LeavesThePaperClosed) {
     PressBulb();
     h.Advance(1.0f);
     EXPECT_EQ(h.soundsPlayed("Tap"), taps + 1);
-    EXPECT_EQ(h.analyticsCount("Gameplay_L1_HintClick"), GetParam().ads ? 1 : 0);
+    EXPECT_EQ(h.analyticsCount("Gameplay_L1_HintClick"), 1);  // the service object's facade takes the click
     EXPECT_EQ(h.analyticsCount("Gameplay_L1_HintGrant"), 0);
     EXPECT_FALSE(bulb()->isHintAppeared);
     EXPECT_FALSE(GameBase::isInputDisabled);
@@ -294,7 +294,7 @@ TEST_P(HintWithoutRewardTest, LeavesThePaperClosed) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Hints, HintWithoutRewardTest,
-                         ::testing::Values(NoRewardCase{"NoAdsService", false}, NoRewardCase{"RewardNotEarned", true}),
+                         ::testing::Values(NoRewardCase{"NoVideoAvailable", false}, NoRewardCase{"RewardNotEarned", true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // ---- the hint picture ----

@@ -47,7 +47,7 @@ void TestAds::ShowRewardedVideo(std::function<void()> rewardCallback) {
     if (grantRewards && rewardCallback) rewardCallback();
 }
 
-bool TestAds::ShowInterstitial(std::function<void()> onClosed) {
+bool TestAds::ShowInterstitial(int, std::function<void()> onClosed) {
     ++interstitialRequests;
     if (!showInterstitials) return false;
     open_ = true;

@@ -41,7 +41,8 @@ public:
     void ShowMrecBanner() override;
     void HideMrecBanner() override;
     void ShowRewardedVideo(std::function<void()> rewardCallback) override;
-    bool ShowInterstitial(std::function<void()> onClosed) override;
+    using AdsManager::ShowInterstitial;
+    bool ShowInterstitial(int level, std::function<void()> onClosed) override;
 
 private:
     bool open_ = false;

@@ -1,0 +1,118 @@
+#pragma once
+#include <array>
+#include <deque>
+#include <memory>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Object.h"
+#include "sdk/ads/AdNetwork.h"
+#include "sdk/common/WorkerThread.h"
+
+namespace sdk::ads {
+
+class AdOverlayCard;
+
+/// How one simulated network behaves. Defaults come from the settings ("<network>AdInitSeconds",
+/// "<network>AdLoadSeconds", "<network>AdFillRate", "<network>AdWatchSeconds",
+/// "<network>AdRevenue" with <network> "primary" or "fallback"); tests set zero delays and
+/// scripted outcomes.
+struct SimulatedNetworkConfig {
+    /// Seconds of unscaled time until the network is ready, and until a load answers.
+    float initSeconds = 0.5f;
+    float loadSeconds = 1.0f;
+    /// Chance (0..1) that a load fills.
+    float fillRate = 1.0f;
+    /// Seconds a full-screen ad runs before it may reward and offers "Close".
+    float watchSeconds = 5.0f;
+    /// Revenue of one paid impression, in US dollars.
+    double revenue = 0.01;
+    /// Full-screen ads close by themselves once watched (tests; the player closes them otherwise).
+    bool autoClose = false;
+    /// The next loads fail with these errors, oldest first, before the fill rate applies.
+    std::deque<std::string> scriptedLoadFailures;
+};
+
+/// Per-engine state of the two simulated ad networks. Loads and the start-up answer after their
+/// delays; reports go out on one worker thread. Full-screen ads are a card over the game window
+/// with a countdown and a close control; banners and medium rectangles are labelled placeholder
+/// rectangles where real ones would sit. Reach it with
+/// `engine::Engine::current()->GetSystem<AdNetworkSimulation>()`.
+class AdNetworkSimulation : public engine::EngineSystem {
+public:
+    enum class Network { Primary = 0, Fallback = 1 };
+
+    AdNetworkSimulation();
+    ~AdNetworkSimulation() override;
+
+    /// The configuration of a network; change it before the calls it should affect.
+    SimulatedNetworkConfig& config(Network network) { return nets_[Index(network)].config; }
+
+    /// True while a full-screen ad is up.
+    bool fullScreenShowing() const;
+    /// Seconds left on the shown full-screen ad's countdown (0 when none).
+    float secondsLeft() const;
+    /// Closes the shown full-screen ad as the close control does; false when none is up.
+    bool CloseFullScreen();
+    /// True while the banner / medium-rectangle placeholder of a network is visible.
+    bool placeholderVisible(Network network, AdFormat format) const;
+    /// Loads and shows made so far, per network (tests).
+    int loads(Network network) const { return nets_[Index(network)].loads; }
+    int shows(Network network) const { return nets_[Index(network)].shows; }
+
+    /// Blocks until every report posted so far has been delivered to the sinks.
+    void WaitIdle() { worker_.WaitIdle(); }
+
+    /// Answers due start-ups and loads; ends a watched ad that closes by itself.
+    void EarlyUpdate() override;
+
+    // ---- used by the network clients ----
+    void SetSink(Network n, AdEventSink sink);
+    void Initialize(Network n);
+    void Load(Network n, AdFormat format, const std::string& adUnitId);
+    bool IsReady(Network n, AdFormat format) const;
+    bool Show(Network n, AdFormat format);
+    void Hide(Network n, AdFormat format);
+    /// The card's countdown reached zero / its close control was pressed.
+    void OnWatched();
+
+private:
+    struct Slot {
+        bool loaded = false;
+        bool loading = false;
+        double dueAt = 0;
+        std::string adUnitId;
+        engine::Ref<engine::GameObject> placeholder;
+    };
+    struct NetState {
+        SimulatedNetworkConfig config;
+        bool initialized = false;
+        bool initializing = false;
+        double readyAt = 0;
+        std::array<Slot, 5> slots;
+        int loads = 0, shows = 0;
+        std::shared_ptr<AdEventSink> sink;  // shared with the worker's jobs
+    };
+    struct FullScreen {
+        Network network = Network::Primary;
+        AdFormat format = AdFormat::Interstitial;
+        std::string adUnitId;
+        bool watched = false;
+        engine::Ref<engine::GameObject> card;
+    };
+
+    static size_t Index(Network n) { return static_cast<size_t>(n); }
+    static size_t Index(AdFormat f) { return static_cast<size_t>(f); }
+    void Post(Network n, AdEvent event);
+    AdEvent PaidImpression(Network n, AdFormat format, const std::string& adUnitId) const;
+    engine::GameObject* OverlayRoot();
+    void ShowPlaceholder(Network n, AdFormat format);
+    void BuildCard(FullScreen& shown);
+
+    std::array<NetState, 2> nets_;
+    std::unique_ptr<FullScreen> shown_;
+    engine::Ref<engine::GameObject> overlayRoot_;
+    WorkerThread worker_;
+};
+
+}  // namespace sdk::ads
