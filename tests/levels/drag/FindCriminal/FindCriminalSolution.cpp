@@ -1,15 +1,15 @@
 // Dress the suspect like the poster: hat, glasses and scarf onto their places.
-#include "tests/harness/GameplayHarness.h"
+#include "tests/harness/Harness.h"
 #include "tests/levels/LevelSolutions.h"
 
 namespace {
 
 bool Solve(harness::Harness& h) {
-    h.Advance(0.4f);  // the scene's fade-in covers the level for 0.25 s
+    if (!h.WaitForLevelReady()) return false;
     for (const char* item : {"Hat", "Glasses", "Scarf"}) {
+        // A landing that ends while the next piece is held clears that piece's place: wait it out.
+        if (!h.WaitUntilIdle()) return false;
         if (!h.drag(item, std::string(item) + "Place", 0.4f)) return false;
-        // A landing that ends while the next item is held clears that item's place: wait it out.
-        h.Advance(0.55f);
     }
     return true;
 }

@@ -1,14 +1,15 @@
 // LunchBoxSort: each piece of food goes onto its dark outline in the lunch box.
-#include "tests/harness/GameplayHarness.h"
+#include "tests/harness/Harness.h"
 #include "tests/levels/LevelSolutions.h"
 
 namespace {
 
 bool Solve(harness::Harness& h) {
-    h.Advance(0.5f);  // the scene's opening overlay takes the pointer for its first frames
+    if (!h.WaitForLevelReady()) return false;
     for (const char* piece : {"Donut", "Apple", "Sandwich", "Spoon"}) {
+        // A landing that ends while the next piece is held clears that piece's place: wait it out.
+        if (!h.WaitUntilIdle()) return false;
         if (!h.drag(piece, std::string(piece) + "Outline", 0.3f)) return false;
-        h.Advance(0.55f);  // the landing (0.5 s) ends before the next pick keeps its outline
     }
     return true;
 }

@@ -27,7 +27,8 @@ protected:
 
 TEST_F(NailPaintTest, SolvedThroughInputRaisesTheCompletionAtTheFifthLanding) {
     ASSERT_TRUE(Solve("NailPaint"));
-    const float lastRelease = Now() - 0.55f;
+    const float lastRelease = Now();  // the solution ends with the last release
+    ASSERT_TRUE(h->AdvanceUntil([&] { return completedAt >= 0; }, 2.0f));
     EXPECT_NEAR(completedAt - lastRelease, 0.5f, 0.05f);  // the landing's turn tween, no delay
     EXPECT_TRUE(uiHiddenAt < 0 || uiHiddenAt >= completedAt);  // the level itself hides nothing
     EXPECT_EQ(completions, 1);

@@ -1,14 +1,15 @@
 // NeedlesArrange: each coloured needle goes to the ghost of its colour on the cushion.
-#include "tests/harness/GameplayHarness.h"
+#include "tests/harness/Harness.h"
 #include "tests/levels/LevelSolutions.h"
 
 namespace {
 
 bool Solve(harness::Harness& h) {
-    h.Advance(0.5f);  // the scene's opening overlay takes the pointer for its first frames
+    if (!h.WaitForLevelReady()) return false;
     for (const char* colour : {"Red", "Yellow", "Blue", "Green"}) {
+        // A landing that ends while the next piece is held clears that piece's place: wait it out.
+        if (!h.WaitUntilIdle()) return false;
         if (!h.drag(std::string(colour) + "Needle", std::string(colour) + "Place", 0.3f)) return false;
-        h.Advance(0.8f);  // the hop ends (0.75 s) before the next pick keeps its place
     }
     return true;
 }

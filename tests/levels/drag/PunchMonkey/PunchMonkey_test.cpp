@@ -41,10 +41,10 @@ protected:
 TEST_F(PunchMonkeyTest, SolvedThroughInputCompletesOneSecondAfterTheLastLanding) {
     ASSERT_TRUE(Solve("PunchMonkey"));
     for (const std::string& e : h->errors()) ADD_FAILURE() << e;  // the level object loads cleanly
-    const float lastRelease = Now() - 0.55f;
+    const float lastRelease = Now();  // the solution ends with the last release
+    ASSERT_TRUE(h->AdvanceUntil([&] { return completedAt >= 0; }, 3.0f));
     EXPECT_EQ(h->soundsPlayed("shoeDrop"), 2);
     EXPECT_EQ(h->haptics().size(), 2u);
-    ASSERT_TRUE(h->AdvanceUntil([&] { return completedAt >= 0; }, 3.0f));
     EXPECT_NEAR(uiHiddenAt - lastRelease, 0.5f, 0.05f);  // the landing's tweens
     EXPECT_NEAR(completedAt - uiHiddenAt, 1.0f, 0.05f);  // endDelay
     EXPECT_EQ(completions, 1);

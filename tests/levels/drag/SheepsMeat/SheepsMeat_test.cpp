@@ -60,11 +60,11 @@ protected:
 TEST_F(SheepsMeatTest, SolutionGrowsTheBackgroundAndCompletesOneSecondAfterTheLastLanding) {
     const levels::Solution* solution = levels::Find("SheepsMeat");
     ASSERT_NE(solution, nullptr);
-    ASSERT_TRUE(solution->solve(h));  // ends 0.55 s after the last release
+    ASSERT_TRUE(solution->solve(h));  // ends with the last release
     for (const std::string& e : h.errors()) ADD_FAILURE() << e;  // the level object loads cleanly
-    EXPECT_NEAR(h.Find("Background")->transform()->localScale().x, 2.0f, 1e-5f);
     EXPECT_TRUE(completions.empty());
-    h.Advance(0.9f);  // landing 0.5 s + endDelay 1 s after the release
+    h.Advance(1.45f);  // landing 0.5 s + endDelay 1 s after the release
+    EXPECT_NEAR(h.Find("Background")->transform()->localScale().x, 2.0f, 1e-5f);
     EXPECT_TRUE(completions.empty());
     h.Advance(0.1f);
     ASSERT_EQ(completions.size(), 1u);

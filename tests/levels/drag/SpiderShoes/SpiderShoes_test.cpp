@@ -31,10 +31,10 @@ protected:
 
 TEST_F(SpiderShoesTest, SolvedThroughInputCompletesOneSecondAfterTheSixthLanding) {
     ASSERT_TRUE(Solve("SpiderShoes"));
-    const float lastRelease = Now() - 0.55f;  // the solution waits out the last landing
+    const float lastRelease = Now();  // the solution ends with the last release
+    ASSERT_TRUE(h->AdvanceUntil([&] { return completedAt >= 0; }, 3.0f));
     EXPECT_EQ(h->soundsPlayed("shoeDrop"), 6);
     EXPECT_EQ(h->haptics().size(), 6u);
-    ASSERT_TRUE(h->AdvanceUntil([&] { return completedAt >= 0; }, 3.0f));
     ASSERT_GE(uiHiddenAt, 0.0f);
     EXPECT_NEAR(uiHiddenAt - lastRelease, 0.5f, 0.05f);   // the landing's turn tween
     EXPECT_NEAR(completedAt - uiHiddenAt, 1.0f, 0.05f);   // the fixed request delay
