@@ -105,6 +105,10 @@ void LoadFile(const fs::path& path, const std::string& label, bool required, Fil
         // Only the position: the parser's message quotes the file's text, which may be a secret.
         Report("Settings: the {} is not valid JSON (near byte {}); it is ignored", out.name, e.byte);
         return;
+    } catch (const json::exception&) {
+        // A number beyond a double (1e400) and the like; the message would quote the text too.
+        Report("Settings: the {} holds a number out of range; it is ignored", out.name);
+        return;
     }
     if (!doc.is_object()) {
         Report("Settings: the {} must hold a JSON object; it is ignored", out.name);
@@ -304,7 +308,10 @@ fs::path Settings::userPath() { return Paths::userDataPath() / kFileName; }
 
 void Settings::ApplyToScreen() {
     const float dpi = GetFloat("dpi", Screen::kDefaultDpi);
-    if (!(dpi > 0.0f)) LogError("Settings: 'dpi' must be positive (got {}); the default applies", dpi);
+    if (!(dpi > 0.0f)) {
+        const std::string shown = IsSecret("dpi") ? std::string(kMask) : fmt::format("{}", dpi);
+        LogError("Settings: 'dpi' must be positive (got {}); the default applies", shown);
+    }
     Screen::ApplyDpiSetting(dpi);
 }
 
