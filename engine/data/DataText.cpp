@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "engine/core/Log.h"
+#include "engine/core/FiniteFloat.h"
 
 namespace engine::detail {
 
@@ -65,6 +66,17 @@ Json FloatToJson(float value) {
     double d = value;
     std::from_chars(buf, res.ptr, d);
     return d;
+}
+
+bool NumberToFloat(const Json& j, float& out, std::string& why) {
+    if (!j.is_number()) {
+        why = fmt::format("expected a number, got {}", JsonKindName(j));
+        return false;
+    }
+    const double d = j.get<double>();
+    if (math::ToFiniteFloat(d, out)) return true;
+    why = fmt::format("{} is out of range for a float", d);
+    return false;
 }
 
 bool ParseJson(std::string_view text, std::string_view file, Json& out) {

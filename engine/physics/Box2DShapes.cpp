@@ -1,5 +1,6 @@
 #include "engine/physics/Box2DShapes.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/physics/ConvexDecomposition.h"
@@ -9,6 +10,8 @@ namespace engine::b2util {
 namespace {
 
 Vector2 Place(Vector2 p, Vector2 offset, float c, float s) { return {offset.x + c * p.x - s * p.y, offset.y + s * p.x + c * p.y}; }
+
+bool Finite(Vector2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 
 // Weld distance a little above Box2D's own, so its hull never fails on points we accept.
 constexpr float kWeld = 0.6f * b2_linearSlop;
@@ -24,6 +27,7 @@ void CreateFixtures(b2Body& body, const std::vector<ShapePiece>& pieces, Vector2
             case ShapePiece::Kind::Polygon: {
                 std::vector<Vector2> placed;
                 for (auto p : piece.points) placed.push_back(Place(p, offset, c, s));
+                if (!std::all_of(placed.begin(), placed.end(), Finite) || !std::isfinite(piece.radius)) continue;
                 const std::vector<Vector2> hull = convex::Hull(placed, kWeld);
                 if (hull.size() < 3 || hull.size() > static_cast<size_t>(b2_maxPolygonVertices)) continue;
                 b2Vec2 v[b2_maxPolygonVertices];
@@ -37,8 +41,10 @@ void CreateFixtures(b2Body& body, const std::vector<ShapePiece>& pieces, Vector2
             }
             case ShapePiece::Kind::Circle: {
                 if (piece.points.empty() || !(piece.radius > 0.5f * b2_linearSlop) || !std::isfinite(piece.radius)) continue;
+                const Vector2 centre = Place(piece.points[0], offset, c, s);
+                if (!Finite(centre)) continue;
                 b2CircleShape shape;
-                shape.m_p = ToB2(Place(piece.points[0], offset, c, s));
+                shape.m_p = ToB2(centre);
                 shape.m_radius = piece.radius;
                 def.shape = &shape;
                 out.push_back(body.CreateFixture(&def));

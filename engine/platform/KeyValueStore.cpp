@@ -18,6 +18,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/core/FiniteFloat.h"
 #include "engine/platform/Paths.h"
 
 namespace engine {
@@ -44,14 +45,8 @@ json FloatToJson(float f) {
 }
 
 bool FloatFromJson(const json& j, float& out) {
-    if (j.is_number()) {
-        double d = j.get<double>();
-        // Beyond the midpoint of FLT_MAX and 2^128 the value would round to infinity; below it,
-        // shortest forms such as 3.4028235e38 (just above FLT_MAX) round back to FLT_MAX.
-        if (!std::isfinite(d) || std::fabs(d) >= 0x1.ffffffp127) return false;
-        out = static_cast<float>(d);
-        return true;
-    }
+    // Shortest forms such as 3.4028235e38 (just above FLT_MAX) still read back as FLT_MAX.
+    if (j.is_number()) return math::ToFiniteFloat(j.get<double>(), out);
     if (j.is_string()) {
         const auto& s = j.get_ref<const std::string&>();
         if (s == kNaN) { out = NAN; return true; }
