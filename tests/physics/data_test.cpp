@@ -100,6 +100,8 @@ TEST_F(PhysicsDataTest, HostileNumbersNeverReachBox2D) {
         {"box size beyond a float", R"("components": [{"type": "BoxCollider2D", "size": [1e39, 1]}])", 1},
         {"gravity scale beyond a float", R"("components": [{"type": "Rigidbody2D", "gravityScale": -1e39}, {"type": "CircleCollider2D"}])", 1},
         {"negative drag", R"("components": [{"type": "Rigidbody2D", "drag": -5, "angularDrag": -1}, {"type": "CircleCollider2D"}])", 2},
+        {"box whose mass overflows", R"("components": [{"type": "Rigidbody2D"}, {"type": "BoxCollider2D", "size": [3e38, 1]}])", 1},
+        {"circle whose mass overflows", R"("components": [{"type": "Rigidbody2D"}, {"type": "CircleCollider2D", "radius": 3e38}])", 1},
         {"huge radius", R"("components": [{"type": "CircleCollider2D", "radius": 1e39}])", 1},
         {"polygon point beyond a float", R"("components": [{"type": "PolygonCollider2D", "paths": [[[0, 0], [1e39, 0], [0, 1]]]}])", 1},
     };
@@ -109,9 +111,9 @@ TEST_F(PhysicsDataTest, HostileNumbersNeverReachBox2D) {
         const std::string text = std::string(R"({"name": "Hostile", )") + c.object + "}";
         GameObject* templ = ObjectReader::ParsePrefab(text, "Hostile.json");
         ASSERT_NE(templ, nullptr);
-        EXPECT_EQ(capture.Count(LogLevel::Error), c.errors) << (capture.lines().empty() ? "" : capture.lines()[0].text);
         GameObject* live = Instantiate(templ);
         Step(3);
+        EXPECT_EQ(capture.Count(LogLevel::Error), c.errors) << (capture.lines().empty() ? "" : capture.lines()[0].text);
         if (auto* box = live->GetComponent<BoxCollider2D>()) {
             EXPECT_GE(std::min(box->size().x, box->size().y), 0.0f);
         }
