@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "engine/core/Log.h"
+#include "engine/platform/JsonNumbers.h"
 #include "engine/core/FiniteFloat.h"
 
 namespace engine::detail {
@@ -80,8 +81,11 @@ bool NumberToFloat(const Json& j, float& out, std::string& why) {
 }
 
 bool ParseJson(std::string_view text, std::string_view file, Json& out) {
+    // A number beyond a double (1e400) reads as null, so its field is reported, not the whole file.
+    std::string bytes(text);
+    NullOverflowingNumbers(bytes);
     try {
-        out = Json::parse(text.begin(), text.end());
+        out = Json::parse(bytes);
         return true;
     } catch (const Json::parse_error& e) {
         std::string why = e.what();

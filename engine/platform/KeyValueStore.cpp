@@ -19,6 +19,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/FiniteFloat.h"
+#include "engine/platform/JsonNumbers.h"
 #include "engine/platform/Paths.h"
 
 namespace engine {
@@ -177,6 +178,7 @@ void KeyValueStore::Load() const {
         text = std::move(buffer).str();
     }
 
+    NullOverflowingNumbers(text);  // 1e400 reads as null: a bad value of its own, not a spoiled file
     json root = json::parse(text, nullptr, /*allow_exceptions=*/false);
     if (root.is_discarded()) return damaged(text.empty() ? "the file is empty" : "the file is not valid JSON (truncated?)");
     if (!root.is_object() || root.value("format", json()) != json(kFormat)) return damaged("unknown layout");

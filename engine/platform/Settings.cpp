@@ -19,6 +19,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
+#include "engine/platform/JsonNumbers.h"
 #include "engine/platform/Paths.h"
 
 namespace engine {
@@ -98,9 +99,11 @@ void LoadFile(const fs::path& path, const std::string& label, bool required, Fil
         Report("Settings: could not read the {}; it is ignored", out.name);
         return;
     }
+    std::string bytes = std::move(text).str();
+    NullOverflowingNumbers(bytes);  // 1e400 then reads as null: that one value is reported below
     json doc;
     try {
-        doc = json::parse(text.str());
+        doc = json::parse(bytes);
     } catch (const json::parse_error& e) {
         // Only the position: the parser's message quotes the file's text, which may be a secret.
         Report("Settings: the {} is not valid JSON (near byte {}); it is ignored", out.name, e.byte);

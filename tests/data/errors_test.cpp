@@ -112,6 +112,8 @@ TEST_F(BrokenInputTest, HostileNumbersCostOneErrorAndKeepTheDefault) {
     const std::vector<Case> cases = {
         {"float overflow", R"("requiredDistance": 1e39)", "Manager.requiredDistance: 1e+39 is out of range for a float",
          [](const Manager& m) { EXPECT_FLOAT_EQ(m.requiredDistance, 0.5f); }},
+        {"beyond a double", R"("requiredDistance": 1e400, "count": 3)", "Manager.requiredDistance: expected a number, got null",
+         [](const Manager& m) { EXPECT_FLOAT_EQ(m.requiredDistance, 0.5f); EXPECT_EQ(m.count, 3); }},
         {"negative float overflow", R"("requiredDistance": -3.5e38)", "Manager.requiredDistance: ",
          [](const Manager& m) { EXPECT_FLOAT_EQ(m.requiredDistance, 0.5f); }},
         {"vector item overflow", R"("target": [1, 1e39, 3])", "Manager.target: item 1: 1e+39 is out of range",

@@ -219,7 +219,7 @@ INSTANTIATE_TEST_SUITE_P(
 // One bad value among good ones loses only itself; the file is copied aside and written back clean.
 // Every file holds the good values level = 7 (int), volume = 0.5 (float) and name = "kept" (text).
 TEST_F(KeyValueStoreTest, BadValuesLoseOnlyThemselves) {
-    struct Case { const char* name; const char* ints; const char* floats; const char* strings; int errors; };
+    struct Case { const char* name; std::string ints, floats, strings; int errors; };
     const std::vector<Case> cases = {
         {"IntAsText", R"({"level": 7, "SessionCount": "41"})", R"({"volume": 0.5})", R"({"name": "kept"})", 1},
         {"IntOutOfRange", R"({"level": 7, "big": 4294967296})", R"({"volume": 0.5})", R"({"name": "kept"})", 1},
@@ -229,6 +229,8 @@ TEST_F(KeyValueStoreTest, BadValuesLoseOnlyThemselves) {
         {"TextAsNumber", R"({"level": 7})", R"({"volume": 0.5})", R"({"name": "kept", "title": 5})", 1},
         {"TextAsDeepList", R"({"level": 7})", R"({"volume": 0.5})", R"({"name": "kept", "t": [[[[[]]]]]})", 1},
         {"KeyUnderTwoKinds", R"({"level": 7})", R"({"volume": 0.5})", R"({"name": "kept", "level": "seven"})", 1},
+        {"FloatBeyondADouble", R"({"level": 7})", R"({"volume": 0.5, "far": 1e400})", R"({"name": "kept"})", 1},
+        {"IntBeyondADouble", R"({"level": 7, "big": -1)" + std::string(400, '9') + R"(})", R"({"volume": 0.5})", R"({"name": "kept"})", 1},
         {"TwoBadValues", R"({"level": 7, "a": null, "b": true})", R"({"volume": 0.5})", R"({"name": "kept"})", 2},
     };
     for (const auto& c : cases) {

@@ -164,6 +164,16 @@ TEST_F(SettingsTest, HostileUserFilesCostOneErrorAndKeepTheDefaults) {
     }
 }
 
+TEST_F(SettingsTest, NumberBeyondADoubleCostsOnlyItsOwnKey) {
+    LogCapture log;
+    WriteUser(R"({"values": {"dpi": 1e400, "probeUrl": "https://user.example/", "volume": 0.25}})");
+    EXPECT_EQ(Settings::GetString("probeUrl"), "https://user.example/");
+    EXPECT_FLOAT_EQ(Settings::GetFloat("volume"), 0.25f);
+    EXPECT_FLOAT_EQ(Settings::GetFloat("dpi", 7), 7.0f);
+    ASSERT_EQ(log.Count(LogLevel::Error), 1);
+    EXPECT_TRUE(log.Contains("'dpi'", LogLevel::Error));
+}
+
 TEST_F(SettingsTest, MissingDefaultsFileIsOneErrorAndTheRestStillApplies) {
     std::filesystem::remove(assets.path() / "Data" / "settings.json");
     LogCapture log;
