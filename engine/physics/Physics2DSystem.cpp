@@ -291,9 +291,11 @@ void Physics2DSystem::Rebuild(Collider2D& c, Vector2 scale, Vector2 offset, floa
     def.restitution = std::clamp(material.bounciness, 0.0f, 1.0f);
     def.isSensor = c.isTrigger();
     def.userData.pointer = reinterpret_cast<std::uintptr_t>(&c);
-    if (const int left = b2util::CreateFixtures(*rt.body, pieces, offset, angle, def, rt.fixtures); left > 0)
+    const int left = b2util::CreateFixtures(*rt.body, pieces, offset, angle, def, rt.fixtures);
+    if (left > 0 && !rt.piecesReported)  // once, not at every rebuild of a moving shape
         LogError("Physics2D: {} shape piece(s) of '{}' reach beyond 10^6 m or are not finite; they are left out",
                  left, c.gameObject()->name);
+    rt.piecesReported = left > 0;
     rt.builtScale = scale;
     rt.builtOffset = offset;
     rt.builtAngle = angle;
