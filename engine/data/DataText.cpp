@@ -7,6 +7,8 @@
 #include <memory>
 
 #include "engine/core/Log.h"
+#include "engine/platform/JsonNumbers.h"
+#include "engine/core/FiniteFloat.h"
 
 namespace engine::detail {
 
@@ -67,9 +69,23 @@ Json FloatToJson(float value) {
     return d;
 }
 
+bool NumberToFloat(const Json& j, float& out, std::string& why) {
+    if (!j.is_number()) {
+        why = fmt::format("expected a number, got {}", JsonKindName(j));
+        return false;
+    }
+    const double d = j.get<double>();
+    if (math::ToFiniteFloat(d, out)) return true;
+    why = fmt::format("{} is out of range for a float", d);
+    return false;
+}
+
 bool ParseJson(std::string_view text, std::string_view file, Json& out) {
+    // A number beyond a double (1e400) reads as null, so its field is reported, not the whole file.
+    std::string bytes(text);
+    NullOverflowingNumbers(bytes);
     try {
-        out = Json::parse(text.begin(), text.end());
+        out = Json::parse(bytes);
         return true;
     } catch (const Json::parse_error& e) {
         std::string why = e.what();

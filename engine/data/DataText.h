@@ -20,6 +20,9 @@ std::string DemangledName(const char* mangled);
 const char* JsonKindName(const Json& j);
 /// A float as the shortest decimal that reads back to the same float (0.1f is written 0.1).
 Json FloatToJson(float value);
+/// A JSON number as a finite float; false with `why` set when it is not a number or lies beyond
+/// a float's range (1e39 would become infinity).
+bool NumberToFloat(const Json& j, float& out, std::string& why);
 /// JSON parse with one error on failure: "<file>: bad JSON: <where and why>".
 bool ParseJson(std::string_view text, std::string_view file, Json& out);
 

@@ -31,7 +31,7 @@ Json WriteObject(const GameObject& go, WriteContext& ctx) {
     const Transform* t = go.transform();
     Json tr = Json::object();
     tr["position"] = WriteVector(t->localPosition());
-    tr["rotation"] = WriteVector(t->localEulerAngles());
+    tr["rotation"] = detail::WriteRotation(t->localRotation());
     tr["scale"] = WriteVector(t->localScale());
     o["transform"] = std::move(tr);
 

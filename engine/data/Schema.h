@@ -31,9 +31,23 @@ namespace detail {
 template <typename T, typename M>
 class MemberField final : public FieldInfo {
 public:
-    MemberField(std::string name, M T::*member) : FieldInfo(std::move(name), ValueOps<M>::HasRefs()), member_(member) {}
+    /// Says why a value read from data is unusable, or null when it is fine.
+    using Check = const char* (*)(const M&);
+    MemberField(std::string name, M T::*member, Check check = nullptr)
+        : FieldInfo(std::move(name), ValueOps<M>::HasRefs()), member_(member), check_(check) {}
     void Read(void* o, const Json& j, ReadContext& ctx) const override {
-        ValueOps<M>::Read(static_cast<T*>(o)->*member_, j, ctx);
+        M& field = static_cast<T*>(o)->*member_;
+        if (check_ && !hasRefs()) {
+            // Read aside, so a value the check refuses leaves the field as it was.
+            M value = field;
+            const int before = ctx.errorCount();
+            ValueOps<M>::Read(value, j, ctx);
+            if (ctx.errorCount() != before) return;
+            if (const char* why = check_(value)) ctx.Error(why);
+            else field = std::move(value);
+            return;
+        }
+        ValueOps<M>::Read(field, j, ctx);
     }
     void Write(const void* o, Json& out, WriteContext& ctx) const override {
         ValueOps<M>::Write(static_cast<const T*>(o)->*member_, out, ctx);
@@ -51,6 +65,7 @@ public:
 
 private:
     M T::*member_;
+    Check check_;
 };
 
 /// Value kinds a property (getter + setter) may have: plain values without references.
@@ -181,6 +196,16 @@ public:
         static_assert(!std::is_function_v<M>, "Field() takes a data member; use Method() for functions");
         static_assert(std::is_base_of_v<C, T>, "the member must belong to the type or a base");
         schema_.AddField(std::make_unique<detail::MemberField<T, M>>(std::move(name), static_cast<M T::*>(member)));
+        return *this;
+    }
+
+    /// Declares a data field without references whose value read from data must pass `check` (null when the
+    /// value is fine, else why not); a refused value is one error and the field keeps its value.
+    template <typename M, typename C>
+    Schema& Field(std::string name, M C::*member, std::type_identity_t<const char* (*)(const M&)> check) {
+        static_assert(std::is_base_of_v<C, T>, "the member must belong to the type or a base");
+        schema_.AddField(
+            std::make_unique<detail::MemberField<T, M>>(std::move(name), static_cast<M T::*>(member), check));
         return *this;
     }
 

@@ -1,6 +1,7 @@
 #include "engine/data/ValueOps.h"
 
 #include <cctype>
+#include <cmath>
 
 namespace engine::detail {
 
@@ -10,12 +11,17 @@ bool ReadFloats(const Json& j, float* out, int n, const char* const* keys, ReadC
             ctx.Error(fmt::format("expected a list of {} numbers, got {} values", n, j.size()));
             return false;
         }
+        float tmp[4];
+        std::string why;
         for (int i = 0; i < n; ++i)
             if (!j[i].is_number()) {
                 ctx.Error(fmt::format("expected a list of {} numbers; item {} is {}", n, i, JsonKindName(j[i])));
                 return false;
+            } else if (!NumberToFloat(j[i], tmp[i], why)) {
+                ctx.Error(fmt::format("item {}: {}", i, why));
+                return false;
             }
-        for (int i = 0; i < n; ++i) out[i] = static_cast<float>(j[i].get<double>());
+        for (int i = 0; i < n; ++i) out[i] = tmp[i];
         return true;
     }
     if (j.is_object()) {
@@ -28,7 +34,11 @@ bool ReadFloats(const Json& j, float* out, int n, const char* const* keys, ReadC
                 ctx.Error(fmt::format("unexpected '{}' in a {}-number value", Printable(it.key()), n));
                 return false;
             }
-            tmp[k] = static_cast<float>(it.value().get<double>());
+            std::string why;
+            if (!NumberToFloat(it.value(), tmp[k], why)) {
+                ctx.Error(fmt::format("'{}': {}", keys[k], why));
+                return false;
+            }
         }
         for (int i = 0; i < n; ++i) out[i] = tmp[i];
         return true;
@@ -91,8 +101,10 @@ Json WriteColor(const Color& c) {
 
 void ReadLayerMask(LayerMask& m, const Json& j, ReadContext& ctx) {
     if (j.is_number_integer()) {
+        // Unsigned values past INT64_MAX would wrap to negative ones (-1: every layer).
+        const bool wraps = j.is_number_unsigned() && j.get<std::uint64_t>() > UINT32_MAX;
         const auto v = j.get<long long>();
-        if (v < INT32_MIN || v > UINT32_MAX) ctx.Error(fmt::format("layer mask {} is out of range", v));
+        if (wraps || v < INT32_MIN || v > UINT32_MAX) ctx.Error(fmt::format("layer mask {} is out of range", j.dump()));
         else m = LayerMask(static_cast<int>(static_cast<std::uint32_t>(v)));
         return;
     }
@@ -139,6 +151,12 @@ bool ReadString(const Json& j, const char* key, std::string& out, ReadContext& c
     return true;
 }
 
+// The writer gives a listener whose target is gone "target": null; it reads back the same way.
+bool IsNullTarget(const Json& listener) {
+    auto it = listener.find("target");
+    return it != listener.end() && it->is_null();
+}
+
 // Checks at load time that the listener names a known type and method, and that its argument fits.
 void CheckListener(const SceneEventListener& l, ReadContext& ctx) {
     const TypeSchema* schema = nullptr;
@@ -169,8 +187,11 @@ void ReadArg(SceneEventArg& a, const Json& j, ReadContext& ctx) {
         a.kind = ArgKind::Int;
         ValueOps<int>::Read(a.intValue, j, ctx);
     } else if (j.is_number_float()) {
+        std::string why;
+        float f = 0;
+        if (!NumberToFloat(j, f, why)) return ctx.Error(why);
         a.kind = ArgKind::Float;
-        a.floatValue = static_cast<float>(j.get<double>());
+        a.floatValue = f;
     } else if (j.is_string()) {
         a.kind = ArgKind::String;
         a.stringValue = j.get<std::string>();
@@ -202,8 +223,8 @@ void ReadListeners(std::vector<SceneEventListener>& out, const Json& j, ReadCont
         if (!e.is_object())
             ctx.Error(fmt::format("expected a listener {{\"target\", \"component\", \"method\"}}, got {}",
                                   JsonKindName(e)));
-        else if (ReadString(e, "target", ignored, ctx) && ReadString(e, "component", ignored, ctx) &&
-                 ReadString(e, "method", ignored, ctx))
+        else if ((IsNullTarget(e) || ReadString(e, "target", ignored, ctx)) &&
+                 ReadString(e, "component", ignored, ctx) && ReadString(e, "method", ignored, ctx))
             valid.push_back(i);
     }
     out.clear();
@@ -215,7 +236,7 @@ void ReadListeners(std::vector<SceneEventListener>& out, const Json& j, ReadCont
         l.component = e["component"].get<std::string>();
         l.method = e["method"].get<std::string>();
         if (auto it = e.find("arg"); it != e.end()) ReadArg(l.arg, *it, ctx);
-        {
+        if (!IsNullTarget(e)) {
             ReadContext::FieldScope targetScope(ctx, "target");
             ctx.DeferReference(&l.target, &ValueOps<Ref<GameObject>>::Assign, e["target"].get<std::string>(), {});
         }
@@ -251,6 +272,18 @@ Json WriteListener(const SceneEventListener& l, WriteContext& ctx) {
 void RemapListener(SceneEventListener& l, const RefRemap& remap) {
     ValueOps<Ref<GameObject>>::Remap(l.target, remap);
     ValueOps<Ref<Object>>::Remap(l.arg.objectValue, remap);
+}
+
+Json WriteRotation(const Quaternion& q) {
+    // The quaternion's float noise lies below 1e-4 degree, so rounding there makes the cycle a fixed point.
+    const Vector3 e = math::ToEuler(q);
+    Json out = Json::array();
+    for (int i = 0; i < 3; ++i) {
+        double d = std::round(static_cast<double>(e[i]) * 1e4) / 1e4;
+        if (d >= 360.0) d -= 360.0;
+        out.push_back(FloatToJson(static_cast<float>(d)));
+    }
+    return out;
 }
 
 Json WriteObjectReference(const Object* target, bool componentIsDefault, WriteContext& ctx) {

@@ -62,6 +62,9 @@ void ReadListeners(std::vector<SceneEventListener>& out, const Json& j, ReadCont
 Json WriteListener(const SceneEventListener& l, WriteContext& ctx);
 void RemapListener(SceneEventListener& l, const RefRemap& remap);
 Json WriteObjectReference(const Object* target, bool componentIsDefault, WriteContext& ctx);
+/// A rotation as Euler degrees [x, y, z] in whole ten-thousandths of a degree, so writing what
+/// was read gives the same text again and a rotation never creeps over write/read cycles.
+Json WriteRotation(const Quaternion& q);
 }  // namespace detail
 
 /// Unsupported field kinds stop the build here.
@@ -90,8 +93,9 @@ struct ValueOps<V> : PlainValueOps {
             else ctx.Error(fmt::format("{} is out of range", s));
         } else if (j.is_number_float() && std::trunc(j.get<double>()) == j.get<double>()) {
             const double d = j.get<double>();
+            // max() + 1 as a double is exact (a power of two), so the cast below is defined.
             if (d >= static_cast<double>(std::numeric_limits<V>::min()) &&
-                d <= static_cast<double>(std::numeric_limits<V>::max()))
+                d < static_cast<double>(std::numeric_limits<V>::max()) + 1.0)
                 v = static_cast<V>(d);
             else ctx.Error(fmt::format("{} is out of range", d));
         } else {
@@ -105,8 +109,16 @@ template <typename V>
     requires std::is_floating_point_v<V>
 struct ValueOps<V> : PlainValueOps {
     static void Read(V& v, const Json& j, ReadContext& ctx) {
-        if (j.is_number()) v = static_cast<V>(j.get<double>());
-        else ctx.Error(fmt::format("expected a number, got {}", detail::JsonKindName(j)));
+        if constexpr (std::is_same_v<V, float>) {
+            std::string why;
+            float f = 0;
+            if (detail::NumberToFloat(j, f, why)) v = f;
+            else ctx.Error(why);
+        } else if (j.is_number()) {
+            v = static_cast<V>(j.get<double>());
+        } else {
+            ctx.Error(fmt::format("expected a number, got {}", detail::JsonKindName(j)));
+        }
     }
     static void Write(const V& v, Json& out, WriteContext&) {
         if constexpr (std::is_same_v<V, float>) out = detail::FloatToJson(v);
@@ -145,7 +157,12 @@ struct ValueOps<V> : PlainValueOps {
             else if (!table->ValueOf(name, value)) ctx.Error(fmt::format("{} has no member '{}'", table->typeName, detail::Printable(name)));
             else v = static_cast<V>(value);
         } else if (j.is_number_integer()) {
-            v = static_cast<V>(j.get<long long>());
+            // Only values the enumeration's own type holds; others would be undefined.
+            using U = std::underlying_type_t<V>;
+            const bool fits = j.is_number_unsigned() ? std::in_range<U>(j.get<std::uint64_t>())
+                                                     : std::in_range<U>(j.get<std::int64_t>());
+            if (fits) v = static_cast<V>(j.get<long long>());
+            else ctx.Error(fmt::format("{} is out of range for {}", j.dump(), detail::DemangledName(typeid(V))));
         } else {
             ctx.Error(fmt::format("expected a member name, got {}", detail::JsonKindName(j)));
         }
@@ -185,9 +202,7 @@ struct ValueOps<glm::qua<float, Q>> : PlainValueOps {
         float f[3] = {e.x, e.y, e.z};
         if (detail::ReadFloats(j, f, 3, keys, ctx)) v = math::Euler({f[0], f[1], f[2]});
     }
-    static void Write(const V& v, Json& out, WriteContext& ctx) {
-        ValueOps<Vector3>::Write(math::ToEuler(v), out, ctx);
-    }
+    static void Write(const V& v, Json& out, WriteContext&) { out = detail::WriteRotation(v); }
 };
 
 /// Colours: {"r","g","b","a"}, [r, g, b(, a)] or "#RRGGBB[AA]".

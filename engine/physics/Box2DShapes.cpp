@@ -1,5 +1,6 @@
 #include "engine/physics/Box2DShapes.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/physics/ConvexDecomposition.h"
@@ -10,20 +11,31 @@ namespace {
 
 Vector2 Place(Vector2 p, Vector2 offset, float c, float s) { return {offset.x + c * p.x - s * p.y, offset.y + s * p.x + c * p.y}; }
 
+// Farther from its body than this (metres) a piece's mass and inertia would overflow a float.
+constexpr float kMaxExtent = 1e6f;
+
+bool Usable(Vector2 v) { return std::fabs(v.x) <= kMaxExtent && std::fabs(v.y) <= kMaxExtent; }  // false for NaN
+bool UsableRadius(float r) { return std::fabs(r) <= kMaxExtent; }
+
 // Weld distance a little above Box2D's own, so its hull never fails on points we accept.
 constexpr float kWeld = 0.6f * b2_linearSlop;
 
 }  // namespace
 
-void CreateFixtures(b2Body& body, const std::vector<ShapePiece>& pieces, Vector2 offset, float angle,
-                    const b2FixtureDef& prototype, std::vector<b2Fixture*>& out) {
+int CreateFixtures(b2Body& body, const std::vector<ShapePiece>& pieces, Vector2 offset, float angle,
+                   const b2FixtureDef& prototype, std::vector<b2Fixture*>& out) {
     const float c = std::cos(angle), s = std::sin(angle);
+    int unusable = 0;
     for (const ShapePiece& piece : pieces) {
         b2FixtureDef def = prototype;
         switch (piece.kind) {
             case ShapePiece::Kind::Polygon: {
                 std::vector<Vector2> placed;
                 for (auto p : piece.points) placed.push_back(Place(p, offset, c, s));
+                if (!std::all_of(placed.begin(), placed.end(), Usable) || !UsableRadius(piece.radius)) {
+                    ++unusable;
+                    continue;
+                }
                 const std::vector<Vector2> hull = convex::Hull(placed, kWeld);
                 if (hull.size() < 3 || hull.size() > static_cast<size_t>(b2_maxPolygonVertices)) continue;
                 b2Vec2 v[b2_maxPolygonVertices];
@@ -36,9 +48,14 @@ void CreateFixtures(b2Body& body, const std::vector<ShapePiece>& pieces, Vector2
                 break;
             }
             case ShapePiece::Kind::Circle: {
-                if (piece.points.empty() || !(piece.radius > 0.5f * b2_linearSlop) || !std::isfinite(piece.radius)) continue;
+                if (piece.points.empty() || !(piece.radius > 0.5f * b2_linearSlop)) continue;
+                const Vector2 centre = Place(piece.points[0], offset, c, s);
+                if (!Usable(centre) || !UsableRadius(piece.radius)) {
+                    ++unusable;
+                    continue;
+                }
                 b2CircleShape shape;
-                shape.m_p = ToB2(Place(piece.points[0], offset, c, s));
+                shape.m_p = ToB2(centre);
                 shape.m_radius = piece.radius;
                 def.shape = &shape;
                 out.push_back(body.CreateFixture(&def));
@@ -47,7 +64,11 @@ void CreateFixtures(b2Body& body, const std::vector<ShapePiece>& pieces, Vector2
             case ShapePiece::Kind::Edge: {
                 if (piece.points.size() < 2) continue;
                 const Vector2 a = Place(piece.points[0], offset, c, s), b = Place(piece.points[1], offset, c, s);
-                if (!std::isfinite(a.x + a.y + b.x + b.y) || glm::length(b - a) < b2_linearSlop) continue;
+                if (!Usable(a) || !Usable(b) || !UsableRadius(piece.radius)) {
+                    ++unusable;
+                    continue;
+                }
+                if (glm::length(b - a) < b2_linearSlop) continue;
                 b2EdgeShape shape;
                 shape.SetTwoSided(ToB2(a), ToB2(b));
                 shape.m_radius = kSkin + std::max(piece.radius, 0.0f);
@@ -57,6 +78,7 @@ void CreateFixtures(b2Body& body, const std::vector<ShapePiece>& pieces, Vector2
             }
         }
     }
+    return unusable;
 }
 
 int Collide(const b2Shape& a, const b2Transform& xa, const b2Shape& b, const b2Transform& xb, b2WorldManifold& out,

@@ -17,9 +17,11 @@ inline Vector2 FromB2(const b2Vec2& v) { return {v.x, v.y}; }
 inline Collider2D* ColliderOf(b2Fixture* f) { return reinterpret_cast<Collider2D*>(f->GetUserData().pointer); }
 
 /// Adds one fixture per usable piece to `body`; the pieces are placed at `offset`, turned by
-/// `angle` radians, in the body's frame. Pieces too small or degenerate for Box2D are skipped.
-void CreateFixtures(b2Body& body, const std::vector<ShapePiece>& pieces, Vector2 offset, float angle,
-                    const b2FixtureDef& prototype, std::vector<b2Fixture*>& out);
+/// `angle` radians, in the body's frame. Pieces too small or degenerate for Box2D are skipped
+/// quietly; pieces reaching farther than 10^6 m from the body (or not finite), whose mass would
+/// overflow, are skipped and counted. Returns that count.
+int CreateFixtures(b2Body& body, const std::vector<ShapePiece>& pieces, Vector2 offset, float angle,
+                   const b2FixtureDef& prototype, std::vector<b2Fixture*>& out);
 
 /// Contact points of two shapes, normal from A towards B. Returns the number of points (0: not
 /// touching).

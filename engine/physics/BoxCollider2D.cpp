@@ -8,7 +8,9 @@ namespace engine {
 
 void BoxCollider2D::Describe(Schema<BoxCollider2D>& s) {
     s.Base<Collider2D>();
-    s.Field("size", &BoxCollider2D::size_);
+    s.Field("size", &BoxCollider2D::size_, [](const Vector2& v) -> const char* {
+        return v.x < 0 || v.y < 0 ? "a box size must not be negative" : nullptr;
+    });
     s.Field("edgeRadius", &BoxCollider2D::edgeRadius_);
 }
 

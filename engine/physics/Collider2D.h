@@ -120,6 +120,8 @@ private:
         unsigned seenBodyVersion = 0;
         int layer = -1;                      // the object's layer the fixtures were filtered for
         unsigned queryStamp = 0;             // dedupes fixtures within one broad-phase query
+        bool poseRejected = false;           // its pose was unusable (reported once)
+        bool piecesReported = false;         // some shape pieces were left out (reported once)
     };
     /// Copies of a component start with fresh state.
     struct Runtime : RuntimeState {

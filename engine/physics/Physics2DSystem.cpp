@@ -55,6 +55,25 @@ std::size_t ChainOf(const Transform* t) {
 
 bool Finite(Vector2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 
+// Farther than this (metres) is never a real place; squares and sums stay inside a float.
+constexpr float kMaxCoordinate = 1e15f;
+
+bool Usable(Vector2 v) { return Finite(v) && std::fabs(v.x) <= kMaxCoordinate && std::fabs(v.y) <= kMaxCoordinate; }
+bool UsablePose(Vector2 p, float angle) { return Usable(p) && std::isfinite(angle); }
+
+// One error when an object's pose turns unusable; it stays out of the simulation until it is usable again.
+bool CheckPose(const Component& c, Vector2 p, float angle, bool& reported) {
+    if (UsablePose(p, angle)) {
+        reported = false;
+        return true;
+    }
+    if (!reported)
+        LogError("Physics2D: '{}' is at ({}, {}) turned {} rad, not a usable pose; physics keeps its last one",
+                 c.gameObject()->name, p.x, p.y, angle);
+    reported = true;
+    return false;
+}
+
 }  // namespace
 
 /// Box2D's hooks: triggers and ignored layer pairs make no Box2D contact; begun contacts are
@@ -119,15 +138,16 @@ void Physics2DSystem::AddBody(Rigidbody2D& rb) {
     auto& rt = rb.rt_;
     if (rt.system) return;
     float angle;
-    const Vector2 p = Pose(*rb.transform(), angle);
+    Vector2 p = Pose(*rb.transform(), angle);
+    if (!CheckPose(rb, p, angle, rt.poseRejected)) p = Vector2(0, 0), angle = 0;
     b2BodyDef def;
     def.type = ToB2(rb.bodyType_);
     def.position = ToB2(p);
     def.angle = angle;
-    def.linearVelocity = ToB2(rb.velocity_);
-    def.angularVelocity = rb.angularVelocity_ * math::Deg2Rad;
-    def.linearDamping = rb.drag_;
-    def.angularDamping = rb.angularDrag_;
+    def.linearVelocity = Usable(rb.velocity_) ? ToB2(rb.velocity_) : b2Vec2(0, 0);
+    def.angularVelocity = std::isfinite(rb.angularVelocity_) ? rb.angularVelocity_ * math::Deg2Rad : 0.0f;
+    def.linearDamping = std::max(rb.drag_, 0.0f);  // Box2D stops the game on a negative one
+    def.angularDamping = std::max(rb.angularDrag_, 0.0f);
     def.gravityScale = rb.gravityScale_;
     def.fixedRotation = rb.freezeRotation();
     def.bullet = rb.detection_ == CollisionDetectionMode2D::Continuous;
@@ -243,7 +263,8 @@ void Physics2DSystem::Attach(Collider2D& c, Rigidbody2D* rb) {
         rt.ownsBody = false;
     } else {
         float angle;
-        const Vector2 p = Pose(*c.transform(), angle);
+        Vector2 p = Pose(*c.transform(), angle);
+        if (!CheckPose(c, p, angle, rt.poseRejected)) p = Vector2(0, 0), angle = 0;
         b2BodyDef def;
         def.type = b2_staticBody;
         def.position = ToB2(p);
@@ -270,7 +291,11 @@ void Physics2DSystem::Rebuild(Collider2D& c, Vector2 scale, Vector2 offset, floa
     def.restitution = std::clamp(material.bounciness, 0.0f, 1.0f);
     def.isSensor = c.isTrigger();
     def.userData.pointer = reinterpret_cast<std::uintptr_t>(&c);
-    b2util::CreateFixtures(*rt.body, pieces, offset, angle, def, rt.fixtures);
+    const int left = b2util::CreateFixtures(*rt.body, pieces, offset, angle, def, rt.fixtures);
+    if (left > 0 && !rt.piecesReported)  // once, not at every rebuild of a moving shape
+        LogError("Physics2D: {} shape piece(s) of '{}' reach beyond 10^6 m or are not finite; they are left out",
+                 left, c.gameObject()->name);
+    rt.piecesReported = left > 0;
     rt.builtScale = scale;
     rt.builtOffset = offset;
     rt.builtAngle = angle;
@@ -305,7 +330,7 @@ void Physics2DSystem::SyncBody(Rigidbody2D& rb) {
     rt.seenRotation = rotation;
     float angle;
     const Vector2 p = Pose(position, rotation, angle);
-    if (!Finite(p) || !std::isfinite(angle) || SamePose(p, angle, rt.syncedPosition, rt.syncedAngle)) return;
+    if (!CheckPose(rb, p, angle, rt.poseRejected) || SamePose(p, angle, rt.syncedPosition, rt.syncedAngle)) return;
     ++rt.poseVersion;
     rt.body->SetTransform(ToB2(p), angle);
     rt.syncedPosition = p;
@@ -345,7 +370,14 @@ void Physics2DSystem::SyncCollider(Collider2D& c) {
     const Vector2 scale(lossy.x, lossy.y);
     float angle;
     const Vector2 p = Pose(position, rotation, angle);
-    if (!Finite(p) || !std::isfinite(angle) || !Finite(scale)) return;
+    if (rt.rigidbody && rt.rigidbody->rt_.poseRejected) return;  // its body reported the pose already
+    if (!CheckPose(c, p, angle, rt.poseRejected)) return;
+    if (!Usable(scale)) {
+        if (!rt.poseRejected) LogError("Physics2D: '{}' has a scale that is not usable; physics keeps its last shape",
+                                       c.gameObject()->name);
+        rt.poseRejected = true;
+        return;
+    }
     Vector2 offset(0, 0);
     float turn = 0;
     if (rt.ownsBody) {

@@ -25,6 +25,8 @@ b2BodyType ToB2Type(RigidbodyType2D t) {
     }
 }
 constexpr float kMinMass = 0.0001f;  // kilograms
+
+const char* NotNegative(const float& v) { return v < 0 ? "must not be negative" : nullptr; }
 }  // namespace
 
 void Rigidbody2D::Describe(Schema<Rigidbody2D>& s) {
@@ -32,8 +34,8 @@ void Rigidbody2D::Describe(Schema<Rigidbody2D>& s) {
     s.Field("bodyType", &Rigidbody2D::bodyType_);
     s.Field("simulated", &Rigidbody2D::simulated_);
     s.Field("mass", &Rigidbody2D::mass_);
-    s.Field("drag", &Rigidbody2D::drag_);
-    s.Field("angularDrag", &Rigidbody2D::angularDrag_);
+    s.Field("drag", &Rigidbody2D::drag_, NotNegative);
+    s.Field("angularDrag", &Rigidbody2D::angularDrag_, NotNegative);
     s.Field("gravityScale", &Rigidbody2D::gravityScale_);
     s.Field("constraints", &Rigidbody2D::constraints_);
     s.Field("collisionDetectionMode", &Rigidbody2D::detection_);
@@ -115,6 +117,7 @@ void Rigidbody2D::SetAngularDrag(float drag) {
 Vector2 Rigidbody2D::velocity() const { return rt_.body ? FromB2(rt_.body->GetLinearVelocity()) : velocity_; }
 
 void Rigidbody2D::SetVelocity(Vector2 v) {
+    if (!std::isfinite(v.x) || !std::isfinite(v.y)) return;
     velocity_ = v;
     if (rt_.body) rt_.body->SetLinearVelocity(ToB2(v));
 }
@@ -124,6 +127,7 @@ float Rigidbody2D::angularVelocity() const {
 }
 
 void Rigidbody2D::SetAngularVelocity(float degreesPerSecond) {
+    if (!std::isfinite(degreesPerSecond)) return;
     angularVelocity_ = degreesPerSecond;
     if (rt_.body) rt_.body->SetAngularVelocity(degreesPerSecond * math::Deg2Rad);
 }

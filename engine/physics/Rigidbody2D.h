@@ -43,10 +43,10 @@ public:
     float angularDrag() const { return angularDrag_; }
     void SetAngularDrag(float drag);
 
-    /// World units per second.
+    /// World units per second; a value that is not finite is ignored.
     Vector2 velocity() const;
     void SetVelocity(Vector2 v);
-    /// Degrees per second, counter-clockwise positive.
+    /// Degrees per second, counter-clockwise positive; a value that is not finite is ignored.
     float angularVelocity() const;
     void SetAngularVelocity(float degreesPerSecond);
 
@@ -120,6 +120,7 @@ private:
         float savedAngular = 0;
         Vector2 preStepPosition{0, 0};
         bool massDirty = true;
+        bool poseRejected = false;           // its pose was unusable (reported once)
     };
     /// Copies of a component start with fresh state.
     struct Runtime : RuntimeState {

@@ -47,10 +47,6 @@ std::string SchemeForMessage(std::string_view url) {
     return out;
 }
 
-size_t AppendBody(char* data, size_t size, size_t count, void* user) {
-    static_cast<std::string*>(user)->append(data, size * count);
-    return size * count;
-}
 
 HttpResponse Failure(std::string error) {
     HttpResponse r;
@@ -66,13 +62,29 @@ struct HttpSystem::Worker {
         std::uint64_t id;
         std::string url;
         long timeoutMs;
+        size_t maxBodyBytes;
     };
     struct Transfer {
         std::uint64_t id = 0;
         CURL* easy = nullptr;
         std::string body;
+        size_t maxBodyBytes = 0;
+        bool bodyCut = false;  // the answer went over maxBodyBytes and was abandoned there
         char error[CURL_ERROR_SIZE] = {};
     };
+
+    // Keeps the body up to its bound; past it, stops the transfer (curl then reports a write error).
+    static size_t AppendBody(char* data, size_t size, size_t count, void* user) {
+        auto& t = *static_cast<Transfer*>(user);
+        const size_t n = size * count;
+        if (n > t.maxBodyBytes - t.body.size()) {
+            t.body.append(data, t.maxBodyBytes - t.body.size());
+            t.bodyCut = true;
+            return 0;
+        }
+        t.body.append(data, n);
+        return n;
+    }
 
     Worker() : multi(curl_multi_init()) {
         if (multi) thread = std::thread([this] { Run(); });
@@ -141,6 +153,7 @@ struct HttpSystem::Worker {
     void Start(const Job& job, std::vector<std::unique_ptr<Transfer>>& active) {
         auto t = std::make_unique<Transfer>();
         t->id = job.id;
+        t->maxBodyBytes = job.maxBodyBytes;
         t->easy = curl_easy_init();
         if (!t->easy) {
             Post(job.id, Failure("could not create a transfer"));
@@ -159,7 +172,7 @@ struct HttpSystem::Worker {
         curl_easy_setopt(e, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
         curl_easy_setopt(e, CURLOPT_USERAGENT, "Trickset");
         curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, AppendBody);
-        curl_easy_setopt(e, CURLOPT_WRITEDATA, &t->body);
+        curl_easy_setopt(e, CURLOPT_WRITEDATA, t.get());
         curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t->error);
         if (curl_multi_add_handle(multi, e) != CURLM_OK) {
             curl_easy_cleanup(e);
@@ -175,7 +188,9 @@ struct HttpSystem::Worker {
         curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &status);
         r.status = static_cast<int>(status);
         r.body = std::move(t.body);
-        if (result != CURLE_OK) {
+        if (t.bodyCut) {
+            r.error = fmt::format("the answer is longer than {} bytes; cut off there", t.maxBodyBytes);
+        } else if (result != CURLE_OK) {
             r.error = t.error[0] ? t.error : curl_easy_strerror(result);
         } else if (status >= 400) {
             r.error = fmt::format("HTTP status {}", status);
@@ -204,7 +219,7 @@ HttpSystem::~HttpSystem() {
     worker_.reset();  // joins the thread before the callbacks (and what they capture) go
 }
 
-void HttpSystem::Get(std::string url, float timeoutSeconds, Callback callback) {
+void HttpSystem::Get(std::string url, float timeoutSeconds, Callback callback, size_t maxBodyBytes) {
     const std::uint64_t id = ++nextId_;
     callbacks_.emplace(id, std::move(callback));
     if (FetchableScheme(url).empty()) {
@@ -227,7 +242,7 @@ void HttpSystem::Get(std::string url, float timeoutSeconds, Callback callback) {
         return;
     }
     const double ms = std::ceil(static_cast<double>(timeoutSeconds) * 1000.0);
-    worker_->Submit({id, std::move(url), static_cast<long>(std::min<double>(ms, kMaxTimeoutMs))});
+    worker_->Submit({id, std::move(url), static_cast<long>(std::min<double>(ms, kMaxTimeoutMs)), maxBodyBytes});
 }
 
 void HttpSystem::EarlyUpdate() {
@@ -273,13 +288,13 @@ std::string Http::Escape(std::string_view text) {
     return out;
 }
 
-void Http::Get(std::string url, float timeoutSeconds, HttpSystem::Callback callback) {
+void Http::Get(std::string url, float timeoutSeconds, HttpSystem::Callback callback, size_t maxBodyBytes) {
     Engine* e = Engine::current();
     if (!e) {
         LogError("HTTP GET dropped: no engine is running to deliver its result");
         return;
     }
-    e->GetSystem<HttpSystem>().Get(std::move(url), timeoutSeconds, std::move(callback));
+    e->GetSystem<HttpSystem>().Get(std::move(url), timeoutSeconds, std::move(callback), maxBodyBytes);
 }
 
 }  // namespace engine

@@ -14,7 +14,7 @@ namespace engine {
 
 /// Outcome of one HTTP request.
 struct HttpResponse {
-    /// True for a completed transfer whose final status is below 400.
+    /// True for a completed transfer whose final status is below 400 and whose body fit its bound.
     bool ok = false;
     /// Final HTTP status after redirects; 0 when no response arrived.
     int status = 0;
@@ -34,12 +34,15 @@ public:
 
     /// Redirects followed per request before it fails.
     static constexpr long kMaxRedirects = 3;
+    /// Longest body kept unless a caller asks for more (bytes); enough for the probe.
+    static constexpr size_t kDefaultMaxBodyBytes = 64 * 1024;
 
     HttpSystem();
     ~HttpSystem() override;
 
     /// Starts a GET (main thread). See Http::Get.
-    void Get(std::string url, float timeoutSeconds, Callback callback);
+    void Get(std::string url, float timeoutSeconds, Callback callback,
+             size_t maxBodyBytes = kDefaultMaxBodyBytes);
     /// Requests whose callback has not run yet.
     int pendingCount() const { return static_cast<int>(callbacks_.size()); }
 
@@ -64,13 +67,15 @@ public:
     static std::string Escape(std::string_view text);
 
     /// GETs `url` (http or https only) on the current engine's worker thread, failing after
-    /// `timeoutSeconds` (> 0) of total transfer time; up to HttpSystem::kMaxRedirects redirects
-    /// are followed. `callback` runs exactly once, on the main thread in a later frame, unless
+    /// `timeoutSeconds` (> 0) of total transfer time, the body included; up to
+    /// HttpSystem::kMaxRedirects redirects are followed. A body longer than `maxBodyBytes` stops
+    /// the transfer there: the result fails, holding the first `maxBodyBytes` bytes. `callback` runs exactly once, on the main thread in a later frame, unless
     /// the engine is destroyed first. No connection, a time-out and a final status of 400 or more
     /// all give `ok == false`. A refused URL, or a time-out that is not a positive number, gets
     /// one logged error and a failed result. Loopback hosts never go through a proxy. Without
     /// an engine the request is dropped with a logged error. Main thread only.
-    static void Get(std::string url, float timeoutSeconds, HttpSystem::Callback callback);
+    static void Get(std::string url, float timeoutSeconds, HttpSystem::Callback callback,
+                    size_t maxBodyBytes = HttpSystem::kDefaultMaxBodyBytes);
 };
 
 }  // namespace engine

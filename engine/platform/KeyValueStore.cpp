@@ -7,6 +7,8 @@
 #include <cstring>
 #include <fstream>
 #include <memory>
+#include <optional>
+#include <vector>
 #include <sstream>
 #include <system_error>
 
@@ -16,6 +18,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/core/FiniteFloat.h"
+#include "engine/platform/JsonNumbers.h"
 #include "engine/platform/Paths.h"
 
 namespace engine {
@@ -42,14 +46,8 @@ json FloatToJson(float f) {
 }
 
 bool FloatFromJson(const json& j, float& out) {
-    if (j.is_number()) {
-        double d = j.get<double>();
-        // Beyond the midpoint of FLT_MAX and 2^128 the value would round to infinity; below it,
-        // shortest forms such as 3.4028235e38 (just above FLT_MAX) round back to FLT_MAX.
-        if (!std::isfinite(d) || std::fabs(d) >= 0x1.ffffffp127) return false;
-        out = static_cast<float>(d);
-        return true;
-    }
+    // Shortest forms such as 3.4028235e38 (just above FLT_MAX) still read back as FLT_MAX.
+    if (j.is_number()) return math::ToFiniteFloat(j.get<double>(), out);
     if (j.is_string()) {
         const auto& s = j.get_ref<const std::string&>();
         if (s == kNaN) { out = NAN; return true; }
@@ -104,10 +102,69 @@ void KeyValueStore::EnsureLoaded() const {
     Load();
 }
 
+namespace {
+// First free name for a copy of a damaged store: "<file>.corrupt", then "<file>.corrupt.2", ...
+std::optional<fs::path> FreeAsideName(const fs::path& path) {
+    for (int n = 1; n <= KeyValueStore::kMaxDamagedCopies; ++n) {
+        fs::path aside = path;
+        aside += n == 1 ? std::string(".corrupt") : fmt::format(".corrupt.{}", n);
+        std::error_code ec;
+        if (!fs::exists(fs::symlink_status(aside, ec))) return aside;
+    }
+    return std::nullopt;
+}
+
+// Copies the damaged file under a free name (never over an earlier copy); "" with `why` on failure.
+fs::path KeepDamagedCopy(const fs::path& path, std::string& why) {
+    auto aside = FreeAsideName(path);
+    if (!aside) {
+        why = fmt::format("{} earlier copies are kept already", KeyValueStore::kMaxDamagedCopies);
+        return {};
+    }
+    std::error_code ec;
+    fs::copy_file(path, *aside, fs::copy_options::none, ec);
+    if (ec) {
+        why = ec.message();
+        return {};
+    }
+    return *aside;
+}
+}  // namespace
+
 void KeyValueStore::Load() const {
     const fs::path path = filePath();
     std::error_code ec;
-    if (!fs::exists(path, ec)) return;  // fresh install: every key reads its default
+    const fs::file_status status = fs::status(path, ec);
+    if (!fs::exists(status)) return;  // fresh install: every key reads its default
+    if (fs::is_directory(status)) {
+        LogError("Key-value store '{}' is a directory, not a file; reading defaults", path.string());
+        return;
+    }
+    if (!fs::is_regular_file(status)) {
+        LogError("Key-value store '{}' is not a regular file; reading defaults", path.string());
+        return;
+    }
+
+    // Whole-file damage: the file is moved aside (as a numbered copy) and every key reads its default.
+    auto damaged = [&](const std::string& problem) {
+        auto aside = FreeAsideName(path);
+        if (aside) fs::rename(path, *aside, ec);
+        if (!aside || ec) {
+            const std::string why = aside ? ec.message()
+                                          : fmt::format("{} earlier copies are kept already", kMaxDamagedCopies);
+            LogError("Key-value store '{}' is damaged ({}); reading defaults; it could not be moved aside: {}",
+                     path.string(), problem, why);
+            return;
+        }
+        LogError("Key-value store '{}' is damaged ({}); reading defaults; the file was kept as '{}'", path.string(),
+                 problem, aside->string());
+    };
+
+    const auto size = fs::file_size(path, ec);
+    if (!ec && size > kMaxFileBytes) {
+        damaged(fmt::format("{} bytes, over the {} byte bound", size, kMaxFileBytes));
+        return;
+    }
 
     std::string text;
     {
@@ -121,51 +178,44 @@ void KeyValueStore::Load() const {
         text = std::move(buffer).str();
     }
 
-    std::string problem;
-    std::map<std::string, Value, std::less<>> parsed;
+    NullOverflowingNumbers(text);  // 1e400 reads as null: a bad value of its own, not a spoiled file
     json root = json::parse(text, nullptr, /*allow_exceptions=*/false);
-    if (root.is_discarded()) {
-        problem = text.empty() ? "the file is empty" : "the file is not valid JSON (truncated?)";
-    } else if (!root.is_object() || root.value("format", json()) != json(kFormat)) {
-        problem = "unknown layout";
-    } else {
-        // Every section must be an object of values of its kind; one bad entry spoils the file.
-        auto section = [&](const char* name, auto&& convert) {
-            if (!problem.empty() || !root.contains(name)) return;
-            const json& s = root[name];
-            if (!s.is_object()) { problem = fmt::format("section '{}' is not an object", name); return; }
-            for (const auto& [key, j] : s.items()) {
-                Value v;
-                if (!convert(j, v)) { problem = fmt::format("bad {} value under '{}'", name, key); return; }
-                if (!parsed.emplace(key, std::move(v)).second) {
-                    problem = fmt::format("key '{}' appears under two kinds", key);
-                    return;
-                }
-            }
-        };
-        section("int", [](const json& j, Value& v) { int i; if (!IntFromJson(j, i)) return false; v = i; return true; });
-        section("float", [](const json& j, Value& v) { float f; if (!FloatFromJson(j, f)) return false; v = f; return true; });
-        section("string", [](const json& j, Value& v) {
-            if (!j.is_string()) return false;
-            v = j.get<std::string>();
-            return true;
-        });
-    }
+    if (root.is_discarded()) return damaged(text.empty() ? "the file is empty" : "the file is not valid JSON (truncated?)");
+    if (!root.is_object() || root.value("format", json()) != json(kFormat)) return damaged("unknown layout");
 
-    if (problem.empty()) {
-        values_ = std::move(parsed);
-        return;
-    }
-    // Keep the damaged file for inspection instead of overwriting it at the next save.
-    fs::path aside = path;
-    aside += ".corrupt";
-    fs::rename(path, aside, ec);
-    if (ec)
-        LogError("Key-value store '{}' is damaged ({}); reading defaults; it could not be moved aside: {}",
-                 path.string(), problem, ec.message());
-    else
-        LogError("Key-value store '{}' is damaged ({}); reading defaults; the file was kept as '{}'",
-                 path.string(), problem, aside.string());
+    // Past the layout, a bad entry loses only itself: one error each, the rest is kept.
+    std::vector<std::string> problems;
+    auto section = [&](const char* name, auto&& convert) {
+        auto s = root.find(name);
+        if (s == root.end()) return;
+        if (!s->is_object()) {
+            problems.push_back(fmt::format("section '{}' is not an object; its keys read their defaults", name));
+            return;
+        }
+        for (const auto& [key, j] : s->items()) {
+            Value v;
+            if (!convert(j, v))
+                problems.push_back(fmt::format("bad {} value under '{}'; that key reads its default", name, key));
+            else if (!values_.emplace(key, std::move(v)).second)
+                problems.push_back(fmt::format("key '{}' appears under two kinds; its {} value is dropped", key, name));
+        }
+    };
+    section("int", [](const json& j, Value& v) { int i; if (!IntFromJson(j, i)) return false; v = i; return true; });
+    section("float", [](const json& j, Value& v) { float f; if (!FloatFromJson(j, f)) return false; v = f; return true; });
+    section("string", [](const json& j, Value& v) {
+        if (!j.is_string()) return false;
+        v = j.get<std::string>();
+        return true;
+    });
+    if (problems.empty()) return;
+
+    for (const auto& p : problems)
+        LogError("Key-value store '{}': {}", path.string(), p);
+    std::string why;
+    const fs::path aside = KeepDamagedCopy(path, why);
+    if (aside.empty()) LogWarning("Key-value store '{}': no copy of the damaged file was kept: {}", path.string(), why);
+    else LogWarning("Key-value store '{}': the damaged file was copied to '{}'", path.string(), aside.string());
+    dirty_ = true;  // the next save writes the readable values back cleanly
 }
 
 int KeyValueStore::GetInt(std::string_view key, int def) const {
@@ -242,7 +292,14 @@ std::string KeyValueStore::Serialize() const {
 
 bool KeyValueStore::Save() {
     if (!dirty_) return true;
-    if (!WriteAtomically(Serialize())) return false;
+    const std::string text = Serialize();
+    if (text.size() > kMaxFileBytes) {
+        // A file this large would be refused at the next load; keep the last good one instead.
+        LogError("Could not save the key-value store: {} bytes is over the {} byte bound; changes kept in memory",
+                 text.size(), kMaxFileBytes);
+        return false;
+    }
+    if (!WriteAtomically(text)) return false;
     dirty_ = false;
     return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <filesystem>
 #include <functional>
+#include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
@@ -11,12 +12,19 @@ namespace engine {
 /// Integer, float and text values under string keys, kept in one file in a folder.
 /// The file is read on first access; Save() writes it atomically (temporary file in the same
 /// folder, flushed and synced, then renamed over the old one) and only when something changed.
-/// A damaged file reads as an empty store with one logged error and is kept aside as
-/// `<file>.corrupt`. Main thread only.
+/// A file that does not parse, has an unknown layout or is over kMaxFileBytes reads as an empty
+/// store with one logged error and is moved aside. A bad value inside a good layout loses only
+/// itself: one error per bad value, every readable value kept, a copy of the file kept, and the
+/// next Save() writes the readable values back. Copies are `<file>.corrupt`, then
+/// `<file>.corrupt.2`, ... (an earlier copy is never overwritten). Main thread only.
 class KeyValueStore {
 public:
     /// Name of the store's file inside its folder.
     static constexpr const char* kFileName = "keyvalues.json";
+    /// Largest store read or written (bytes); a larger file is refused, not loaded.
+    static constexpr std::uintmax_t kMaxFileBytes = 1024 * 1024;
+    /// Most copies of damaged files kept side by side.
+    static constexpr int kMaxDamagedCopies = 20;
 
     /// A store kept in `folder` (created on first save).
     explicit KeyValueStore(std::filesystem::path folder);
@@ -39,7 +47,8 @@ public:
     void DeleteAll();
 
     /// Writes the file when something changed since the last load or save. Returns false
-    /// (with one logged error, changes kept for a later try) when writing fails.
+    /// (with one logged error, changes kept for a later try) when writing fails or the file
+    /// would be over kMaxFileBytes.
     bool Save();
     /// True when there are changes not yet saved.
     bool dirty() const { return dirty_; }
@@ -64,7 +73,7 @@ private:
     std::filesystem::path folder_;
     mutable std::map<std::string, Value, std::less<>> values_;
     mutable bool loaded_ = false;
-    bool dirty_ = false;
+    mutable bool dirty_ = false;
     BeforeRename beforeRename_;
 };
 

@@ -19,6 +19,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
+#include "engine/platform/JsonNumbers.h"
 #include "engine/platform/Paths.h"
 
 namespace engine {
@@ -98,12 +99,18 @@ void LoadFile(const fs::path& path, const std::string& label, bool required, Fil
         Report("Settings: could not read the {}; it is ignored", out.name);
         return;
     }
+    std::string bytes = std::move(text).str();
+    NullOverflowingNumbers(bytes);  // 1e400 then reads as null: that one value is reported below
     json doc;
     try {
-        doc = json::parse(text.str());
+        doc = json::parse(bytes);
     } catch (const json::parse_error& e) {
         // Only the position: the parser's message quotes the file's text, which may be a secret.
         Report("Settings: the {} is not valid JSON (near byte {}); it is ignored", out.name, e.byte);
+        return;
+    } catch (const json::exception&) {
+        // A number beyond a double (1e400) and the like; the message would quote the text too.
+        Report("Settings: the {} holds a number out of range; it is ignored", out.name);
         return;
     }
     if (!doc.is_object()) {
@@ -304,7 +311,10 @@ fs::path Settings::userPath() { return Paths::userDataPath() / kFileName; }
 
 void Settings::ApplyToScreen() {
     const float dpi = GetFloat("dpi", Screen::kDefaultDpi);
-    if (!(dpi > 0.0f)) LogError("Settings: 'dpi' must be positive (got {}); the default applies", dpi);
+    if (!(dpi > 0.0f)) {
+        const std::string shown = IsSecret("dpi") ? std::string(kMask) : fmt::format("{}", dpi);
+        LogError("Settings: 'dpi' must be positive (got {}); the default applies", shown);
+    }
     Screen::ApplyDpiSetting(dpi);
 }
 

@@ -25,6 +25,7 @@ public:
         std::string headers;  // extra header lines, each ending in "\r\n"
         bool silent = false;
         bool hangUp = false;
+        bool stallBody = false;  // promises more body than it sends, then holds the connection
     };
     using Route = std::function<Reply(const std::string& path)>;
 
@@ -115,15 +116,17 @@ private:
             ::close(client);
             return;
         }
+        const size_t promised = reply.body.size() + (reply.stallBody ? 1000 : 0);
         std::string out = "HTTP/1.1 " + std::to_string(reply.status) + " Test\r\nContent-Length: " +
-                          std::to_string(reply.body.size()) + "\r\nConnection: close\r\n" + reply.headers +
+                          std::to_string(promised) + "\r\nConnection: close\r\n" + reply.headers +
                           "\r\n" + reply.body;
         for (size_t sent = 0; sent < out.size();) {
             ssize_t n = ::send(client, out.data() + sent, out.size() - sent, MSG_NOSIGNAL);  // no SIGPIPE
             if (n <= 0) break;
             sent += static_cast<size_t>(n);
         }
-        ::close(client);
+        if (reply.stallBody) held_.push_back(client);
+        else ::close(client);
     }
 
     Route route_;

@@ -100,6 +100,72 @@ TEST_F(BrokenInputTest, EachMistakeGetsOneErrorNamingFileObjectAndField) {
     }
 }
 
+// Numbers beyond their field's range: one error naming the field, the default kept, nothing
+// non-finite let through.
+TEST_F(BrokenInputTest, HostileNumbersCostOneErrorAndKeepTheDefault) {
+    struct Case {
+        const char* name;
+        std::string fields;
+        std::string error;
+        std::function<void(const Manager&)> check;
+    };
+    const std::vector<Case> cases = {
+        {"float overflow", R"("requiredDistance": 1e39)", "Manager.requiredDistance: 1e+39 is out of range for a float",
+         [](const Manager& m) { EXPECT_FLOAT_EQ(m.requiredDistance, 0.5f); }},
+        {"beyond a double", R"("requiredDistance": 1e400, "count": 3)", "Manager.requiredDistance: expected a number, got null",
+         [](const Manager& m) { EXPECT_FLOAT_EQ(m.requiredDistance, 0.5f); EXPECT_EQ(m.count, 3); }},
+        {"negative float overflow", R"("requiredDistance": -3.5e38)", "Manager.requiredDistance: ",
+         [](const Manager& m) { EXPECT_FLOAT_EQ(m.requiredDistance, 0.5f); }},
+        {"vector item overflow", R"("target": [1, 1e39, 3])", "Manager.target: item 1: 1e+39 is out of range",
+         [](const Manager& m) { EXPECT_EQ(m.target, Vector3(0, 0, 0)); }},
+        {"vector key overflow", R"("offset": {"x": 1e300})", "Manager.offset: 'x': 1e+300 is out of range",
+         [](const Manager& m) { EXPECT_EQ(m.offset, Vector2(0, 0)); }},
+        {"rotation overflow", R"("turn": [0, 0, 1e39])", "Manager.turn: item 2: ",
+         [](const Manager& m) { EXPECT_EQ(m.turn, Quaternion(1, 0, 0, 0)); }},
+        {"colour overflow", R"("tint": [1, 1e39, 1])", "Manager.tint: item 1: ",
+         [](const Manager& m) { EXPECT_EQ(m.tint, Color::white()); }},
+        {"int overflow", R"("count": 4294967296)", "Manager.count: 4294967296 is out of range",
+         [](const Manager& m) { EXPECT_EQ(m.count, 0); }},
+        {"int as a huge whole double", R"("count": 1e300)", "Manager.count: 1e+300 is out of range",
+         [](const Manager& m) { EXPECT_EQ(m.count, 0); }},
+        {"int at 2^31 written as a double", R"("count": 2147483648.0)", "Manager.count: 2147483648 is out of range",
+         [](const Manager& m) { EXPECT_EQ(m.count, 0); }},
+        {"nested list overflow", R"("grid": [[1, 2], [1e39]])", "Manager.grid[1][0]: 1e+39 is out of range", nullptr},
+        {"enum out of its type", R"("mode": 99999999999)", "Manager.mode: 99999999999 is out of range",
+         [](const Manager& m) { EXPECT_EQ(m.mode, Mode::Idle); }},
+        {"layer mask past 64 bits", R"("componentsLayer": 18446744073709551615)",
+         "Manager.componentsLayer: layer mask 18446744073709551615 is out of range",
+         [](const Manager& m) { EXPECT_EQ(m.componentsLayer.value, 0); }},
+        {"listener float argument overflow",
+         R"("onComplete": [{"target": ".", "component": "Test.Manager", "method": "SetSpeed", "arg": 1e39}])",
+         "Manager.onComplete[0].arg: 1e+39 is out of range", nullptr},
+    };
+    for (size_t i = 0; i < cases.size(); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.name);
+        const std::string file = fmt::format("numbers{}.json", i);
+        LogCapture capture;
+        GameObject* root = ObjectReader::ParsePrefab(WithManager(c.fields), file);
+        ASSERT_NE(root, nullptr);
+        ASSERT_EQ(capture.Count(LogLevel::Error), 1) << (capture.lines().empty() ? "" : capture.lines()[0].text);
+        EXPECT_TRUE(capture.Contains(c.error, LogLevel::Error)) << capture.lines()[0].text;
+        EXPECT_TRUE(capture.Contains(file + ": Root: ", LogLevel::Error)) << capture.lines()[0].text;
+        const Manager& m = *root->GetComponent<Manager>();
+        if (c.check) c.check(m);
+        EXPECT_TRUE(std::isfinite(m.requiredDistance) && std::isfinite(m.target.x + m.target.y + m.target.z));
+    }
+}
+
+TEST_F(BrokenInputTest, PositionBeyondAFloatKeepsTheDefaultPose) {
+    LogCapture capture;
+    GameObject* root = ObjectReader::ParsePrefab(
+        R"({"name": "Root", "transform": {"position": [1e39, 2, 0], "scale": [1, -1e39, 1]}})", "far.json");
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(capture.Count(LogLevel::Error), 2);
+    EXPECT_EQ(root->transform()->localPosition(), Vector3(0, 0, 0));
+    EXPECT_EQ(root->transform()->localScale(), Vector3(1, 1, 1));
+}
+
 TEST_F(BrokenInputTest, HostileNestingIsCutWithOneError) {
     std::string text;
     for (int i = 0; i < 300; ++i) text += R"({"name": "N", "children": [)";

@@ -159,6 +159,51 @@ TEST_F(PrefabTest, ReferenceLeavingTheWrittenTreeIsWrittenAsNullWithAWarning) {
     EXPECT_TRUE(capture.Contains("Outsider", LogLevel::Warning));
 }
 
+TEST_F(PrefabTest, ListenerWhoseTargetIsGoneSurvivesWriteThenRead) {
+    GameObject* copy = Instantiate(prefab.get());
+    Manager* m = copy->GetComponent<Manager>();
+    ASSERT_GT(m->onComplete.GetPersistentEventCount(), 0);
+    SceneEventListener lost = m->onComplete.persistentListeners()[0];
+    lost.target = GameObject::Create("Outsider");  // a target outside the written tree
+    m->onComplete = SceneEvent();
+    m->onComplete.AddPersistentListener(lost);
+    const int listeners = 1;
+    LogCapture capture;
+    const Json first = ObjectWriter::WritePrefab(*copy);
+    ASSERT_TRUE(first["components"][0]["onComplete"][0]["target"].is_null());
+    GameObject* again = ObjectReader::ParsePrefab(ObjectWriter::ToText(first), "nulltarget.json");
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(capture.Count(LogLevel::Error), 0);
+    EXPECT_EQ(again->GetComponent<Manager>()->onComplete.GetPersistentEventCount(), listeners);
+    EXPECT_EQ(ObjectWriter::WritePrefab(*again)["components"][0]["onComplete"], first["components"][0]["onComplete"]);
+}
+
+// Rotations go through quaternions; writing what was read must give the same text, cycle after cycle.
+TEST_F(PrefabTest, RotationsDoNotCreepOverWriteReadCycles) {
+    const std::vector<Vector3> angles = {{0, 0, 33.3f}, {12.5f, 200.1f, 359.99f}, {89.9999f, 10, 20},
+                                         {0, 0, 0.0001f}, {45, 45, 45}, {0.1f, 0.2f, 0.3f}};
+    for (const Vector3& e : angles) {
+        SCOPED_TRACE(fmt::format("{} {} {}", e.x, e.y, e.z));
+        const std::string text = fmt::format(
+            R"({{"name": "R", "transform": {{"rotation": [{}, {}, {}]}}, "components": [{{"type": "Test.Manager", "turn": [{}, {}, {}]}}]}})",
+            e.x, e.y, e.z, e.x, e.y, e.z);
+        GameObject* go = ObjectReader::ParsePrefab(text, "turn.json");
+        ASSERT_NE(go, nullptr);
+        const std::string once = ObjectWriter::ToText(ObjectWriter::WritePrefab(*go));
+        std::string now = once;
+        Quaternion q1{}, qn{};
+        for (int cycle = 0; cycle < 20; ++cycle) {
+            GameObject* next = ObjectReader::ParsePrefab(now, "turn.json");
+            ASSERT_NE(next, nullptr);
+            if (cycle == 0) q1 = next->transform()->localRotation();
+            qn = next->transform()->localRotation();
+            now = ObjectWriter::ToText(ObjectWriter::WritePrefab(*next));
+        }
+        EXPECT_EQ(now, once);
+        EXPECT_EQ(q1, qn);
+    }
+}
+
 // ---- scene events ----
 
 class SceneEventTest : public DataTest {

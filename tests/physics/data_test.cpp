@@ -1,4 +1,5 @@
 // Physics components read from scene data, and copies made from live objects.
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <unistd.h>
@@ -87,6 +88,58 @@ TEST_F(PhysicsDataTest, BadFieldValuesAreLoggedAndKeepTheirDefaults) {
     auto* rb = Instantiate(templ)->GetComponent<Rigidbody2D>();
     EXPECT_EQ(rb->bodyType(), RigidbodyType2D::Dynamic);
     EXPECT_FLOAT_EQ(rb->mass(), 1);
+}
+
+// Hostile level data: each bad value is one error, the level still loads and steps, and
+// nothing reaches Box2D that would stop the game.
+TEST_F(PhysicsDataTest, HostileNumbersNeverReachBox2D) {
+    struct Case { const char* name; const char* object; int errors; };
+    const std::vector<Case> cases = {
+        {"position beyond a float", R"("transform": {"position": [1e39, 0, 0]}, "components": [{"type": "Rigidbody2D"}, {"type": "BoxCollider2D"}])", 1},
+        {"negative box size", R"("components": [{"type": "BoxCollider2D", "size": [-2, 1]}])", 1},
+        {"box size beyond a float", R"("components": [{"type": "BoxCollider2D", "size": [1e39, 1]}])", 1},
+        {"gravity scale beyond a float", R"("components": [{"type": "Rigidbody2D", "gravityScale": -1e39}, {"type": "CircleCollider2D"}])", 1},
+        {"negative drag", R"("components": [{"type": "Rigidbody2D", "drag": -5, "angularDrag": -1}, {"type": "CircleCollider2D"}])", 2},
+        {"box whose mass overflows", R"("components": [{"type": "Rigidbody2D"}, {"type": "BoxCollider2D", "size": [3e38, 1]}])", 1},
+        {"circle whose mass overflows", R"("components": [{"type": "Rigidbody2D"}, {"type": "CircleCollider2D", "radius": 3e38}])", 1},
+        {"huge radius", R"("components": [{"type": "CircleCollider2D", "radius": 1e39}])", 1},
+        {"polygon point beyond a float", R"("components": [{"type": "PolygonCollider2D", "paths": [[[0, 0], [1e39, 0], [0, 1]]]}])", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        LogCapture capture;
+        const std::string text = std::string(R"({"name": "Hostile", )") + c.object + "}";
+        GameObject* templ = ObjectReader::ParsePrefab(text, "Hostile.json");
+        ASSERT_NE(templ, nullptr);
+        GameObject* live = Instantiate(templ);
+        Step(3);
+        EXPECT_EQ(capture.Count(LogLevel::Error), c.errors) << (capture.lines().empty() ? "" : capture.lines()[0].text);
+        if (auto* box = live->GetComponent<BoxCollider2D>()) {
+            EXPECT_GE(std::min(box->size().x, box->size().y), 0.0f);
+        }
+        Destroy(live);
+        Step();
+    }
+}
+
+// Poses made at run time that no float can hold are kept away from Box2D with one error.
+TEST_F(PhysicsDataTest, UnusablePoseIsReportedOnceAndLeftOutOfTheStep) {
+    GameObject* go = GameObject::Create("Far");
+    go->AddComponent<Rigidbody2D>();
+    go->AddComponent<BoxCollider2D>();
+    Step();
+    LogCapture capture;
+    go->transform()->SetPosition(Vector3(3e38f, 0, 0));
+    go->transform()->SetLocalScale(Vector3(10, 10, 1));  // lossy scale stays finite; the pose does not fit
+    Step(5);
+    EXPECT_EQ(capture.Count(LogLevel::Error), 1);
+    EXPECT_TRUE(capture.Contains("not a usable pose", LogLevel::Error));
+    go->transform()->SetPosition(Vector3(1, 2, 0));
+    Step(2);
+    EXPECT_EQ(capture.Count(LogLevel::Error), 1);
+    go->GetComponent<Rigidbody2D>()->SetVelocity(Vector2(INFINITY, 0));
+    Step();
+    EXPECT_TRUE(std::isfinite(go->GetComponent<Rigidbody2D>()->velocity().x));
 }
 
 TEST_F(PhysicsDataTest, ShapesLeftOutFitWhenWokenAndCopiesOfLiveObjectsKeepThem) {

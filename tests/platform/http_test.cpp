@@ -28,6 +28,12 @@ testutil::LoopbackServer::Reply Route(const std::string& path) {
     if (path == "/moved") return Reply{302, "", "Location: /ok\r\n", false};
     if (path == "/loop") return Reply{302, "", "Location: /loop\r\n", false};
     if (path == "/silent") return Reply{0, "", "", true};
+    if (path == "/big") return Reply{200, std::string(1 << 20, 'x'), "", false};  // 1 MB
+    if (path == "/stall") {
+        Reply r{200, "partial", "", false};
+        r.stallBody = true;
+        return r;
+    }
     return Reply{404, "", "", false};
 }
 
@@ -132,6 +138,29 @@ TEST_F(HttpTest, SilentServerTimesOutWithinTheTimeOut) {
     EXPECT_FALSE((*slot)->response.error.empty());
     EXPECT_GE(took, 0.45);
     EXPECT_LT(took, 2.0);  // seconds: the time-out plus a few frames, never the 5 s we waited
+}
+
+TEST_F(HttpTest, BodyOverItsBoundIsCutOffWithAnError) {
+    auto capped = Get(server.url("/big"));
+    auto roomy = std::make_shared<std::optional<HttpResponse>>();
+    Http::Get(server.url("/big"), 5.0f, [roomy](const HttpResponse& r) { *roomy = r; }, 2u << 20);
+    ASSERT_TRUE(StepUntil([&] { return capped->has_value() && roomy->has_value(); }));
+    const HttpResponse& r = (*capped)->response;
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.body.size(), HttpSystem::kDefaultMaxBodyBytes);
+    EXPECT_NE(r.error.find("longer than"), std::string::npos) << r.error;
+    EXPECT_TRUE((*roomy)->ok) << (*roomy)->error;
+    EXPECT_EQ((*roomy)->body.size(), 1u << 20);
+}
+
+TEST_F(HttpTest, TimeOutCoversABodyThatStopsHalfWay) {
+    const auto start = Clock::now();
+    auto slot = Get(server.url("/stall"), 0.5f);
+    ASSERT_TRUE(StepUntil([&] { return slot->has_value(); }, 5.0));
+    const double took = std::chrono::duration<double>((*slot)->at - start).count();
+    EXPECT_FALSE((*slot)->response.ok);
+    EXPECT_FALSE((*slot)->response.error.empty());
+    EXPECT_LT(took, 2.0);  // seconds
 }
 
 TEST_F(HttpTest, RefusedUrlsAndTimeOutsFailInALaterFrameWithOneErrorEach) {

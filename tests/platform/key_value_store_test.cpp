@@ -205,16 +205,114 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedCase{"TruncatedAtLastBrace", [](const std::string& v) { return v.substr(0, v.rfind('}')); }},
         DamagedCase{"Empty", [](const std::string&) { return std::string(); }},
         DamagedCase{"NotAnObject", [](const std::string&) { return std::string("[1, 2, 3]"); }},
-        DamagedCase{"WrongKindInSection", [](const std::string&) {
-            return std::string(R"({"format": 1, "int": {"level": "seven"}})");
+        DamagedCase{"WrongFormat", [](const std::string&) {
+            return std::string(R"({"format": 2, "int": {"level": 7}})");
         }},
-        DamagedCase{"IntOutOfRange", [](const std::string&) {
-            return std::string(R"({"format": 1, "int": {"level": 4294967296}})");
+        DamagedCase{"OverTheSizeBound", [](const std::string& v) {
+            return v.substr(0, v.size() - 2) + std::string(KeyValueStore::kMaxFileBytes, ' ') + "}\n";
         }},
         DamagedCase{"InvalidUtf8", [](const std::string&) {
             return std::string("{\"format\": 1, \"string\": {\"name\": \"\xc3\x28\"}}");
         }}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// One bad value among good ones loses only itself; the file is copied aside and written back clean.
+// Every file holds the good values level = 7 (int), volume = 0.5 (float) and name = "kept" (text).
+TEST_F(KeyValueStoreTest, BadValuesLoseOnlyThemselves) {
+    struct Case { const char* name; std::string ints, floats, strings; int errors; };
+    const std::vector<Case> cases = {
+        {"IntAsText", R"({"level": 7, "SessionCount": "41"})", R"({"volume": 0.5})", R"({"name": "kept"})", 1},
+        {"IntOutOfRange", R"({"level": 7, "big": 4294967296})", R"({"volume": 0.5})", R"({"name": "kept"})", 1},
+        {"IntAsFraction", R"({"level": 7, "half": 4.5})", R"({"volume": 0.5})", R"({"name": "kept"})", 1},
+        {"FloatOverflowsFloat", R"({"level": 7})", R"({"volume": 0.5, "far": 1e39})", R"({"name": "kept"})", 1},
+        {"FloatAsUnknownText", R"({"level": 7})", R"({"volume": 0.5, "loud": "very"})", R"({"name": "kept"})", 1},
+        {"TextAsNumber", R"({"level": 7})", R"({"volume": 0.5})", R"({"name": "kept", "title": 5})", 1},
+        {"TextAsDeepList", R"({"level": 7})", R"({"volume": 0.5})", R"({"name": "kept", "t": [[[[[]]]]]})", 1},
+        {"KeyUnderTwoKinds", R"({"level": 7})", R"({"volume": 0.5})", R"({"name": "kept", "level": "seven"})", 1},
+        {"FloatBeyondADouble", R"({"level": 7})", R"({"volume": 0.5, "far": 1e400})", R"({"name": "kept"})", 1},
+        {"IntBeyondADouble", R"({"level": 7, "big": -1)" + std::string(400, '9') + R"(})", R"({"volume": 0.5})", R"({"name": "kept"})", 1},
+        {"TwoBadValues", R"({"level": 7, "a": null, "b": true})", R"({"volume": 0.5})", R"({"name": "kept"})", 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        testutil::TempDir d;
+        const fs::path path = d.path() / KeyValueStore::kFileName;
+        const std::string text = fmt::format(R"({{"format": 1, "int": {}, "float": {}, "string": {}}})", c.ints,
+                                             c.floats, c.strings);
+        testutil::WriteFile(path, text);
+        LogCapture log;
+        KeyValueStore s(d.path());
+        EXPECT_EQ(s.GetInt("level"), 7);
+        EXPECT_FLOAT_EQ(s.GetFloat("volume"), 0.5f);
+        EXPECT_EQ(s.GetString("name"), "kept");
+        EXPECT_EQ(log.Count(LogLevel::Error), c.errors);
+        EXPECT_EQ(testutil::ReadFile(d.path() / "keyvalues.json.corrupt"), text) << "the damaged bytes are kept";
+        EXPECT_TRUE(s.dirty());
+        ASSERT_TRUE(s.Save());
+        LogCapture quiet;
+        KeyValueStore again(d.path());
+        EXPECT_EQ(again.GetInt("level"), 7);
+        EXPECT_EQ(again.GetString("name"), "kept");
+        EXPECT_EQ(quiet.Count(LogLevel::Error), 0) << "the saved file is clean";
+    }
+}
+
+TEST_F(KeyValueStoreTest, SectionOfTheWrongShapeLosesOnlyThatSection) {
+    testutil::WriteFile(file(), R"({"format": 1, "int": {"level": 7}, "float": [1, 2], "string": {"name": "kept"}})");
+    LogCapture log;
+    KeyValueStore s(dir.path());
+    EXPECT_EQ(s.GetInt("level"), 7);
+    EXPECT_EQ(s.GetString("name"), "kept");
+    EXPECT_EQ(log.Count(LogLevel::Error), 1);
+}
+
+TEST_F(KeyValueStoreTest, GoodValuesBesideAWrongTypeSurvive) {
+    testutil::WriteFile(file(), R"({"format": 1, "int": {"level": 12, "SessionCount": "41", "PrivacyAccepted": 1},
+                                    "string": {"name": "kept"}})");
+    LogCapture log;
+    KeyValueStore s(dir.path());
+    EXPECT_EQ(s.GetInt("level"), 12);
+    EXPECT_EQ(s.GetInt("PrivacyAccepted"), 1);
+    EXPECT_EQ(s.GetString("name"), "kept");
+    EXPECT_EQ(s.GetInt("SessionCount", -1), -1);
+    EXPECT_EQ(log.Count(LogLevel::Error), 1);
+    EXPECT_TRUE(log.Contains("SessionCount", LogLevel::Error));
+}
+
+TEST_F(KeyValueStoreTest, SecondDamageKeepsTheFirstCopy) {
+    const std::vector<std::string> damages = {"first damage", "second damage", R"({"format": 1, "int": {"a": "b"}})"};
+    for (const auto& d : damages) {
+        testutil::WriteFile(file(), d);
+        LogCapture log;
+        KeyValueStore(dir.path()).HasKey("a");
+    }
+    EXPECT_EQ(testutil::ReadFile(dir.path() / "keyvalues.json.corrupt"), damages[0]);
+    EXPECT_EQ(testutil::ReadFile(dir.path() / "keyvalues.json.corrupt.2"), damages[1]);
+    EXPECT_EQ(testutil::ReadFile(dir.path() / "keyvalues.json.corrupt.3"), damages[2]);
+}
+
+TEST_F(KeyValueStoreTest, DirectoryAtTheStorePathIsReportedAsSuch) {
+    fs::create_directories(file());
+    LogCapture log;
+    KeyValueStore s(dir.path());
+    EXPECT_EQ(s.GetInt("level", -1), -1);
+    EXPECT_EQ(log.Count(LogLevel::Error), 1);
+    EXPECT_TRUE(log.Contains("is a directory", LogLevel::Error));
+    EXPECT_TRUE(fs::is_directory(file())) << "nothing is moved or removed";
+}
+
+TEST_F(KeyValueStoreTest, SaveOverTheSizeBoundIsRefusedAndKeepsTheLastFile) {
+    SaveBaseline();
+    const std::string before = testutil::ReadFile(file());
+    KeyValueStore s(dir.path());
+    s.SetString("huge", std::string(KeyValueStore::kMaxFileBytes, 'x'));
+    LogCapture log;
+    EXPECT_FALSE(s.Save());
+    EXPECT_EQ(log.Count(LogLevel::Error), 1);
+    EXPECT_EQ(testutil::ReadFile(file()), before);
+    s.DeleteKey("huge");
+    EXPECT_TRUE(s.Save());
+}
 
 TEST_F(KeyValueStoreTest, SaveInterruptedBeforeRenameLeavesPreviousFile) {
     SaveBaseline();

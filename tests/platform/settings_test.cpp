@@ -140,6 +140,40 @@ TEST_F(SettingsTest, BadEntriesOfAGoodFileAreSkippedOneByOne) {
     EXPECT_EQ(log.Count(LogLevel::Error), 3);
 }
 
+// Hostile user files: each costs one error, the game starts, the defaults hold.
+TEST_F(SettingsTest, HostileUserFilesCostOneErrorAndKeepTheDefaults) {
+    const std::string deep = std::string(20000, '[') + std::string(20000, ']');
+    struct Case { const char* name; std::string text; };
+    const std::vector<Case> cases = {
+        {"double overflow", R"({"values": {"dpi": 1e400}})"},
+        {"negative overflow", R"({"values": {"volume": -1e400}})"},
+        {"float overflow", R"({"values": {"volume": 1e39}})"},
+        {"integer overflow", R"({"values": {"retries": 1e19}})"},
+        {"huge integer", R"({"values": {"retries": 99999999999999999999999}})"},
+        {"deep nesting", R"({"values": {"volume": )" + deep + "}}"},
+        {"deep file", deep},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        LogCapture log;
+        WriteUser(c.text);
+        EXPECT_FLOAT_EQ(Settings::GetFloat("volume", -1), 0.5f);
+        EXPECT_EQ(Settings::GetInt("retries", -1), 3);
+        EXPECT_FLOAT_EQ(Settings::GetFloat("dpi", 7), 7.0f);
+        EXPECT_EQ(log.Count(LogLevel::Error), 1);
+    }
+}
+
+TEST_F(SettingsTest, NumberBeyondADoubleCostsOnlyItsOwnKey) {
+    LogCapture log;
+    WriteUser(R"({"values": {"dpi": 1e400, "probeUrl": "https://user.example/", "volume": 0.25}})");
+    EXPECT_EQ(Settings::GetString("probeUrl"), "https://user.example/");
+    EXPECT_FLOAT_EQ(Settings::GetFloat("volume"), 0.25f);
+    EXPECT_FLOAT_EQ(Settings::GetFloat("dpi", 7), 7.0f);
+    ASSERT_EQ(log.Count(LogLevel::Error), 1);
+    EXPECT_TRUE(log.Contains("'dpi'", LogLevel::Error));
+}
+
 TEST_F(SettingsTest, MissingDefaultsFileIsOneErrorAndTheRestStillApplies) {
     std::filesystem::remove(assets.path() / "Data" / "settings.json");
     LogCapture log;
@@ -227,6 +261,17 @@ TEST_F(SettingsTest, DpiSettingReachesTheScreenAndTheEnvironmentWins) {
         EXPECT_EQ(log.Count(LogLevel::Error), 1);
     }
     testutil::ScopedEnv noOverride("TRICKSET_DPI", std::nullopt);
+    Screen::Reset();
+}
+
+TEST_F(SettingsTest, DpiListedAsSecretIsNeverLogged) {
+    WriteUser(R"({"secretKeys": ["dpi"], "values": {"dpi": -12345}})");
+    testutil::ScopedEnv noOverride("TRICKSET_DPI", std::nullopt);
+    LogCapture log;
+    Settings::ApplyToScreen();
+    EXPECT_FLOAT_EQ(Screen::dpi(), Screen::kDefaultDpi);
+    ASSERT_EQ(log.Count(LogLevel::Error), 1);
+    for (const auto& line : log.lines()) EXPECT_EQ(line.text.find("12345"), std::string::npos) << line.text;
     Screen::Reset();
 }
 

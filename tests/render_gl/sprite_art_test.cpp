@@ -1,4 +1,5 @@
 // Sprite art: ids, shapes, emoji, text, composites, the atlas and the cache.
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 
@@ -7,6 +8,7 @@
 #include "GlFixture.h"
 #include "engine/core/Log.h"
 #include "engine/render/gl/ArtDescriptor.h"
+#include "engine/render/gl/CompositeArt.h"
 #include "engine/render/gl/ImageFile.h"
 #include "engine/render/gl/RenderTarget.h"
 #include "engine/render/gl/ShapeRaster.h"
@@ -76,6 +78,87 @@ TEST(ArtIdErrors, FatalProblemsGiveNothingAndSmallOnesAreSkipped) {
         EXPECT_EQ(ParseArtId(c.id, errors).has_value(), c.parses);
         EXPECT_EQ(errors.size(), 1u);
     }
+}
+
+// Art over 4096 pixels a side is refused where the id is parsed: one error, nothing to draw
+// (the cache shows a placeholder), so no id can ask for gigabytes or seconds of work.
+TEST(ArtIdErrors, OversizedArtIsRefusedWithOneError) {
+    const char* ids[] = {"shape:rect;size=1e12",
+                         "shape:roundrect;size=2e6x2e6",
+                         "shape:circle;r=9545",
+                         "shape:rect;w=4097",
+                         "shape:polygon;points=0,0 300000,0 0,300000",
+                         "shape:polygon;points=-3e38,0 3e38,0 0,1",
+                         "emoji:🐱@5000",
+                         "emoji:🐱;size=100000",
+                         "text:Hi;size=1000000"};
+    for (const char* id : ids) {
+        SCOPED_TRACE(id);
+        std::vector<std::string> errors;
+        EXPECT_FALSE(ParseArtId(id, errors).has_value());
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_NE(errors[0].find("4096"), std::string::npos) << errors[0];
+    }
+    std::vector<std::string> errors;
+    EXPECT_TRUE(ParseArtId("shape:rect;size=4096x4096", errors).has_value());
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST(ArtIdErrors, DifferentEmojiNeverShareACanonicalId) {
+    const std::vector<std::string> ids = {"emoji:a\\;ppu=2@64", "emoji:a;ppu=2@64", "emoji:a@64;ppu=2",
+                                          "emoji:a\\\\;ppu=2@64"};
+    std::vector<std::string> canonical;
+    for (const auto& id : ids) {
+        std::vector<std::string> errors;
+        auto desc = ParseArtId(id, errors);
+        ASSERT_TRUE(desc.has_value()) << id;
+        canonical.push_back(CanonicalArtId(*desc));
+        // The canonical spelling reads back as the same art.
+        auto again = ParseArtId(canonical.back(), errors);
+        ASSERT_TRUE(again.has_value());
+        EXPECT_EQ(again->emoji, desc->emoji) << id;
+        EXPECT_EQ(CanonicalArtId(*again), canonical.back());
+    }
+    EXPECT_NE(canonical[0], canonical[1]);  // emoji "a;ppu=2" is not emoji "a" at 2 pixels a unit
+    EXPECT_NE(canonical[0], canonical[3]);
+}
+
+TEST(CompositeErrors, HostileNumbersAndSizesLeaveOutOnlyTheirPart) {
+    struct Case { const char* name; const char* json; bool parses; size_t layers; };
+    const std::vector<Case> cases = {
+        {"canvas over the bound", R"({"size": [5000, 10]})", false, 0},
+        {"canvas beyond a float", R"({"size": [1e39, 10]})", false, 0},
+        {"layer box over the bound", R"({"size": [64, 64], "layers": [{"emoji": "x", "size": 300000}, {"shape": "rect"}]})", true, 1},
+        {"polygon over the bound", R"({"size": [64, 64], "layers": [{"shape": "polygon", "points": [[0, 0], [1e12, 0], [0, 1]]}]})", true, 0},
+        {"font size over the bound", R"({"size": [64, 64], "layers": [{"text": "a", "fontSize": 1e39}]})", true, 1},
+        {"numbers beyond a float", R"({"size": [64, 64], "pixelsPerUnit": 1e39, "layers": [{"shape": "rect", "rotation": 1e39, "position": [1e39, 0]}]})", true, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> errors;
+        auto spec = ParseComposite(c.json, errors);
+        EXPECT_EQ(spec.has_value(), c.parses);
+        EXPECT_FALSE(errors.empty());
+        if (!spec) continue;
+        EXPECT_EQ(spec->layers.size(), c.layers);
+        EXPECT_FALSE(spec->sprite.pixelsPerUnit && !std::isfinite(*spec->sprite.pixelsPerUnit));
+        for (const auto& l : spec->layers) EXPECT_TRUE(std::isfinite(l.position.x) && std::isfinite(l.rotation));
+    }
+}
+
+// A layer placed far off the canvas, rotated or not, draws nothing and stays defined behaviour.
+TEST(CompositeErrors, FarLayersDrawNothing) {
+    Image canvas(16, 16);
+    canvas.Fill(Color::clear());
+    Image picture(4, 4);
+    picture.Fill(Color::white());
+    for (Vector2 at : {Vector2(1e30f, -1e30f), Vector2(-3e38f, 3e38f), Vector2(1e9f, 8)}) {
+        for (float rotation : {0.0f, 45.0f}) DrawLayer(canvas, picture, at, rotation, 1.0f);
+    }
+    DrawLayer(canvas, picture, Vector2(NAN, 8), 0.0f, 1.0f);
+    DrawLayer(canvas, picture, Vector2(8, 8), INFINITY, 1.0f);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) EXPECT_EQ(canvas.GetPixel(x, y).a, 0.0f) << x << "," << y;
 }
 
 TEST(ArtIdErrors, HexColours) {

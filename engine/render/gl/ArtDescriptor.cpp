@@ -284,6 +284,35 @@ std::optional<Color> ParseHexColor(std::string_view text) {
     }
 }
 
+std::string ArtSizeProblem(const ArtDescriptor& desc) {
+    auto over = [](float v) { return !(v <= kMaxArtSide); };  // NaN counts as over
+    switch (desc.kind) {
+        case ArtKind::Emoji:
+            if (over(static_cast<float>(desc.emojiSize)))
+                return fmt::format("emoji size {} is over the {} pixel bound", desc.emojiSize, kMaxArtSide);
+            break;
+        case ArtKind::Text:
+            if (over(static_cast<float>(desc.text.size)))
+                return fmt::format("text size {} is over the {} pixel bound", desc.text.size, kMaxArtSide);
+            break;
+        case ArtKind::Shape: {
+            const ShapeSpec& s = desc.shape;
+            Vector2 size = s.size;
+            if (s.type == ShapeType::Polygon && !s.points.empty()) {
+                Vector2 lo = s.points[0], hi = s.points[0];
+                for (const Vector2& q : s.points) lo = glm::min(lo, q), hi = glm::max(hi, q);
+                size = hi - lo;
+            }
+            if (over(size.x) || over(size.y))
+                return fmt::format("shape of {}x{} pixels is over the {} pixel bound a side", size.x, size.y,
+                                   kMaxArtSide);
+            break;
+        }
+        default: break;
+    }
+    return {};
+}
+
 std::optional<ArtDescriptor> ParseArtId(std::string_view id, std::vector<std::string>& errors) {
     const std::vector<std::string> segments = SplitSegments(id);
     const std::string_view source = Trim(segments[0]);
@@ -356,6 +385,10 @@ std::optional<ArtDescriptor> ParseArtId(std::string_view id, std::vector<std::st
         errors.push_back("polygon shape without points (points=x,y x,y x,y)");
         return std::nullopt;
     }
+    if (std::string tooLarge = ArtSizeProblem(desc); !tooLarge.empty()) {
+        errors.push_back(std::move(tooLarge));
+        return std::nullopt;
+    }
     return desc;
 }
 
@@ -365,7 +398,7 @@ std::string CanonicalArtId(const ArtDescriptor& desc) {
         case ArtKind::White: out = "white"; break;
         case ArtKind::Picture:
         case ArtKind::Composite: out = Escape(desc.path); break;
-        case ArtKind::Emoji: out = fmt::format("emoji:{}@{}", desc.emoji, desc.emojiSize); break;
+        case ArtKind::Emoji: out = fmt::format("emoji:{}@{}", Escape(desc.emoji), desc.emojiSize); break;
         case ArtKind::Text:
             out = fmt::format("text:{};size={};color={}{}", Escape(desc.text.text), desc.text.size,
                               Hex(desc.text.color), desc.text.bold ? ";bold" : "");

@@ -79,13 +79,20 @@ struct ArtDescriptor {
     SpriteSettings sprite;
 };
 
+/// Largest side of any picture an art id or a composite layer asks for, in pixels; larger art is
+/// refused (one error, a placeholder) so no id can allocate without limit or take seconds.
+inline constexpr float kMaxArtSide = 4096.0f;
+
+/// Why the picture `desc` describes would be over kMaxArtSide a side; empty when it is not.
+std::string ArtSizeProblem(const ArtDescriptor& desc);
+
 /// Parses an art id (grammar in ArtDescriptor.cpp). Fatal problems (unknown source kind or shape,
-/// nothing to draw) give nothing; smaller ones (an unknown or malformed option) are skipped.
+/// nothing to draw, art over kMaxArtSide) give nothing; smaller ones (an unknown or malformed option) are skipped.
 /// Every problem is appended to `errors` as one readable line.
 std::optional<ArtDescriptor> ParseArtId(std::string_view id, std::vector<std::string>& errors);
 
 /// One canonical spelling of an art descriptor, so ids that differ only in option order or number format
-/// share a cache entry.
+/// share a cache entry; text, emoji and paths are escaped, so different art never shares one.
 std::string CanonicalArtId(const ArtDescriptor& desc);
 
 /// Parses a shape name: rect, roundrect, circle, ellipse, polygon or ring.

@@ -33,16 +33,26 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/FiniteFloat.h"
+
 namespace engine::gl {
 namespace {
 
 using nlohmann::json;
 
+// A JSON number that fits a float (1e39 would turn into infinity, so it is not one).
+std::optional<float> ReadNumber(const json& j) {
+    float f = 0;
+    if (!j.is_number() || !math::ToFiniteFloat(j.get<double>(), f)) return std::nullopt;
+    return f;
+}
+
 std::optional<Vector2> ReadVec2(const json& j) {
-    if (j.is_number()) return Vector2(j.get<float>());
-    if (j.is_array() && j.size() == 2 && j[0].is_number() && j[1].is_number())
-        return Vector2(j[0].get<float>(), j[1].get<float>());
-    return std::nullopt;
+    if (auto v = ReadNumber(j)) return Vector2(*v);
+    if (!j.is_array() || j.size() != 2) return std::nullopt;
+    auto x = ReadNumber(j[0]), y = ReadNumber(j[1]);
+    if (!x || !y) return std::nullopt;
+    return Vector2(*x, *y);
 }
 
 std::optional<Color> ReadColor(const json& j) {
@@ -94,8 +104,10 @@ bool ReadLayer(const json& j, int index, Vector2 canvasCentre, CompositeLayer& l
         }
         art.text.text = j["text"].get<std::string>();
         if (j.contains("fontSize")) {
-            if (!j["fontSize"].is_number() || j["fontSize"].get<float>() < 1) err("\"fontSize\" must be a number >= 1");
-            else art.text.size = static_cast<int>(std::lround(j["fontSize"].get<float>()));
+            auto v = ReadNumber(j["fontSize"]);
+            if (!v || *v < 1 || *v > kMaxArtSide)
+                err(fmt::format("\"fontSize\" must be a number 1..{}", kMaxArtSide));
+            else art.text.size = static_cast<int>(std::lround(*v));
         }
         if (j.contains("color")) {
             if (auto c = ReadColor(j["color"])) art.text.color = *c;
@@ -123,11 +135,12 @@ bool ReadLayer(const json& j, int index, Vector2 canvasCentre, CompositeLayer& l
         }
         for (const char* key : {"outlineWidth", "radius", "thickness", "angle"}) {
             if (!j.contains(key)) continue;
-            if (!j[key].is_number()) {
+            const auto number = ReadNumber(j[key]);
+            if (!number) {
                 err(fmt::format("\"{}\" must be a number", key));
                 continue;
             }
-            const float v = j[key].get<float>();
+            const float v = *number;
             const std::string k = key;
             if (k == "outlineWidth") s.outlineWidth = std::max(v, 0.0f);
             else if (k == "radius") s.cornerRadius = std::max(v, 0.0f);
@@ -178,12 +191,22 @@ bool ReadLayer(const json& j, int index, Vector2 canvasCentre, CompositeLayer& l
         else err("\"size\" must be [w, h] or one positive number");
     }
     if (j.contains("rotation")) {
-        if (j["rotation"].is_number()) layer.rotation = j["rotation"].get<float>();
+        if (auto v = ReadNumber(j["rotation"])) layer.rotation = *v;
         else err("\"rotation\" must be a number of degrees");
     }
     if (j.contains("opacity")) {
-        if (j["opacity"].is_number()) layer.opacity = math::Clamp01(j["opacity"].get<float>());
+        if (auto v = ReadNumber(j["opacity"])) layer.opacity = math::Clamp01(*v);
         else err("\"opacity\" must be a number 0..1");
+    }
+    // The box a layer is drawn at is bounded like any art, so one layer cannot ask for gigabytes.
+    if (layer.size && (layer.size->x > kMaxArtSide || layer.size->y > kMaxArtSide)) {
+        err(fmt::format("\"size\" {}x{} is over the {} pixel bound a side; the layer is left out", layer.size->x,
+                        layer.size->y, kMaxArtSide));
+        return false;
+    }
+    if (std::string tooLarge = ArtSizeProblem(art); !tooLarge.empty()) {
+        err(tooLarge + "; the layer is left out");
+        return false;
     }
     return true;
 }
@@ -222,8 +245,9 @@ std::optional<CompositeSpec> ParseComposite(std::string_view text, std::vector<s
     }
     CompositeSpec desc;
     auto size = j.contains("size") ? ReadVec2(j["size"]) : std::nullopt;
-    if (!size || !j["size"].is_array() || size->x < 1 || size->y < 1 || size->x > 4096 || size->y > 4096) {
-        errors.push_back("\"size\" must be [width, height] in pixels, 1..4096 each");
+    if (!size || !j["size"].is_array() || size->x < 1 || size->y < 1 || size->x > kMaxArtSide ||
+        size->y > kMaxArtSide) {
+        errors.push_back(fmt::format("\"size\" must be [width, height] in pixels, 1..{} each", kMaxArtSide));
         return std::nullopt;
     }
     desc.width = static_cast<int>(std::lround(size->x));
@@ -242,14 +266,14 @@ std::optional<CompositeSpec> ParseComposite(std::string_view text, std::vector<s
         else errors.push_back("\"pivot\" must be [x, y]");
     }
     if (j.contains("pixelsPerUnit")) {
-        if (j["pixelsPerUnit"].is_number() && j["pixelsPerUnit"].get<float>() > 0)
-            desc.sprite.pixelsPerUnit = j["pixelsPerUnit"].get<float>();
+        auto v = ReadNumber(j["pixelsPerUnit"]);
+        if (v && *v > 0) desc.sprite.pixelsPerUnit = *v;
         else errors.push_back("\"pixelsPerUnit\" must be a positive number");
     }
     if (j.contains("border")) {
         const json& b = j["border"];
-        if (b.is_array() && b.size() == 4 && std::all_of(b.begin(), b.end(), [](const json& v) { return v.is_number(); }))
-            desc.sprite.border = Vector4(b[0].get<float>(), b[1].get<float>(), b[2].get<float>(), b[3].get<float>());
+        if (b.is_array() && b.size() == 4 && std::all_of(b.begin(), b.end(), [](const json& v) { return ReadNumber(v).has_value(); }))
+            desc.sprite.border = Vector4(*ReadNumber(b[0]), *ReadNumber(b[1]), *ReadNumber(b[2]), *ReadNumber(b[3]));
         else errors.push_back("\"border\" must be [left, bottom, right, top]");
     }
     if (j.contains("layers")) {
@@ -270,12 +294,16 @@ std::optional<CompositeSpec> ParseComposite(std::string_view text, std::vector<s
 
 void DrawLayer(Image& canvas, const Image& picture, Vector2 centre, float rotationDegrees, float opacity) {
     if (picture.empty() || canvas.format() != PixelFormat::RGBA8 || picture.format() != PixelFormat::RGBA8) return;
+    if (!std::isfinite(centre.x) || !std::isfinite(centre.y) || !std::isfinite(rotationDegrees)) return;
     opacity = math::Clamp01(opacity);
     const Vector2 half{picture.width() * 0.5f, picture.height() * 0.5f};
     if (std::fmod(std::fabs(rotationDegrees), 360.0f) < 1e-4f) {
         // Snap to whole pixels: every canvas pixel takes exactly one picture texel.
-        const int ox = static_cast<int>(std::lround(centre.x - half.x));
-        const int oy = static_cast<int>(std::lround(centre.y - half.y));
+        // Clamped first: a layer far off the canvas must not overflow the conversion to int.
+        const int ox = static_cast<int>(std::lround(std::clamp(centre.x - half.x, -2.0f * half.x - 1.0f,
+                                                               static_cast<float>(canvas.width()) + 1.0f)));
+        const int oy = static_cast<int>(std::lround(std::clamp(centre.y - half.y, -2.0f * half.y - 1.0f,
+                                                               static_cast<float>(canvas.height()) + 1.0f)));
         for (int y = std::max(oy, 0); y < std::min(oy + picture.height(), canvas.height()); ++y) {
             for (int x = std::max(ox, 0); x < std::min(ox + picture.width(), canvas.width()); ++x) {
                 const std::uint8_t* p = picture.row(y - oy) + (x - ox) * 4;
@@ -289,10 +317,12 @@ void DrawLayer(Image& canvas, const Image& picture, Vector2 centre, float rotati
     const float c = std::cos(rad), s = std::sin(rad);
     const float ex = std::fabs(c) * half.x + std::fabs(s) * half.y;
     const float ey = std::fabs(s) * half.x + std::fabs(c) * half.y;
-    const int x0 = std::max(static_cast<int>(std::floor(centre.x - ex)), 0);
-    const int x1 = std::min(static_cast<int>(std::ceil(centre.x + ex)), canvas.width());
-    const int y0 = std::max(static_cast<int>(std::floor(centre.y - ey)), 0);
-    const int y1 = std::min(static_cast<int>(std::ceil(centre.y + ey)), canvas.height());
+    // Clamped as floats before the conversion to int, which a far layer would overflow.
+    const float w = static_cast<float>(canvas.width()), h = static_cast<float>(canvas.height());
+    const int x0 = static_cast<int>(std::clamp(std::floor(centre.x - ex), 0.0f, w));
+    const int x1 = static_cast<int>(std::clamp(std::ceil(centre.x + ex), 0.0f, w));
+    const int y0 = static_cast<int>(std::clamp(std::floor(centre.y - ey), 0.0f, h));
+    const int y1 = static_cast<int>(std::clamp(std::ceil(centre.y + ey), 0.0f, h));
     for (int y = y0; y < y1; ++y) {
         for (int x = x0; x < x1; ++x) {
             // Inverse rotation of the pixel centre into picture space.
