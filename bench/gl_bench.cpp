@@ -179,4 +179,32 @@ void BM_GpuFullFrame60Sprites(benchmark::State& state) {
 }
 BENCHMARK(BM_GpuFullFrame60Sprites)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// A level's full-screen background, the largest picture a level makes when it is first entered.
+void BM_RasteriseLevelBackground(benchmark::State& state) {
+    ShapeSpec s;
+    s.type = ShapeType::Rect;
+    s.size = {1600, 2600};
+    s.gradient = true;
+    s.gradientFrom = Color(0.61f, 0.8f, 0.4f, 1);
+    s.gradientTo = Color(0.89f, 0.95f, 0.99f, 1);
+    s.gradientAngle = 90;
+    for (auto _ : state) benchmark::DoNotOptimize(RasteriseShape(s));
+}
+BENCHMARK(BM_RasteriseLevelBackground)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// A rounded, outlined panel (anti-aliased corners, an outline band, a gradient across).
+void BM_RasterisePanel(benchmark::State& state) {
+    ShapeSpec s;
+    s.type = ShapeType::RoundedRect;
+    s.size = {300, 1100};
+    s.cornerRadius = 60;
+    s.gradient = true;
+    s.gradientFrom = Color(0.43f, 0.3f, 0.25f, 1);
+    s.gradientTo = Color(0.55f, 0.43f, 0.39f, 1);
+    s.outline = Color(0.3f, 0.2f, 0.18f, 1);
+    s.outlineWidth = 8;
+    for (auto _ : state) benchmark::DoNotOptimize(RasteriseShape(s));
+}
+BENCHMARK(BM_RasterisePanel)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
 }  // namespace
