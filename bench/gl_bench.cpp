@@ -207,4 +207,13 @@ void BM_RasterisePanel(benchmark::State& state) {
 }
 BENCHMARK(BM_RasterisePanel)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
+// An emoji glyph at the font's strike (136 x 128 px) scaled to the 400 px a large level piece asks for.
+void BM_ResizeEmojiStrikeTo400(benchmark::State& state) {
+    Image strike(136, 128, PixelFormat::RGBA8);
+    for (int y = 0; y < strike.height(); ++y)
+        for (int x = 0; x < strike.stride(); ++x) strike.row(y)[x] = static_cast<std::uint8_t>((x * 7 + y * 13) % 256);
+    for (auto _ : state) benchmark::DoNotOptimize(strike.Resized(400, 376));
+}
+BENCHMARK(BM_ResizeEmojiStrikeTo400)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
 }  // namespace

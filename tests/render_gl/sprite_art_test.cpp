@@ -151,6 +151,63 @@ TEST(ShapeRaster, GradientRunsAlongItsAngle) {
     EXPECT_TRUE(PixelIs(img, 0, 25, img.GetPixel(49, 25)));  // constant across
 }
 
+// ---- resampling ----
+
+struct ResizeCase {
+    const char* name;
+    PixelFormat format;
+    int width, height;
+};
+inline void PrintTo(const ResizeCase& c, std::ostream* os) { *os << c.name; }
+
+class ImageResize : public ::testing::TestWithParam<ResizeCase> {};
+
+// A solid picture stays that colour at any size; a left-to-right ramp keeps its ends and never
+// turns back (taps in the wrong place or weights that do not sum to one show here).
+TEST_P(ImageResize, KeepsSolidColoursAndRampsInOrder) {
+    const ResizeCase& c = GetParam();
+    const int bpp = c.format == PixelFormat::R8 ? 1 : 4;
+    Image solid(13, 9, c.format);
+    for (int y = 0; y < solid.height(); ++y)
+        for (int x = 0; x < solid.stride(); ++x) solid.row(y)[x] = static_cast<std::uint8_t>(40 + 50 * (x % bpp));
+    const Image big = solid.Resized(c.width, c.height);
+    ASSERT_EQ(big.width(), c.width);
+    ASSERT_EQ(big.height(), c.height);
+    for (int y = 0; y < big.height(); ++y)
+        for (int x = 0; x < big.stride(); ++x) ASSERT_EQ(big.row(y)[x], 40 + 50 * (x % bpp)) << x << ", " << y;
+
+    Image ramp(16, 4, c.format);
+    for (int y = 0; y < ramp.height(); ++y)
+        for (int x = 0; x < ramp.width(); ++x)
+            for (int k = 0; k < bpp; ++k) ramp.row(y)[x * bpp + k] = static_cast<std::uint8_t>(x * 17);
+    const Image r = ramp.Resized(c.width, c.height);
+    const bool up = c.width > ramp.width();
+    for (int y = 0; y < r.height(); ++y) {
+        if (up) {  // the outermost samples sit on the outermost texels
+            EXPECT_LE(r.row(y)[0], 17);
+            EXPECT_GE(r.row(y)[(r.width() - 1) * bpp], 238);
+        }
+        for (int x = 1; x < r.width(); ++x)
+            for (int k = 0; k < bpp; ++k) ASSERT_GE(r.row(y)[x * bpp + k], r.row(y)[(x - 1) * bpp + k]) << x;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, ImageResize,
+                         ::testing::Values(ResizeCase{"UpRgba", PixelFormat::RGBA8, 47, 30},
+                                           ResizeCase{"DownRgba", PixelFormat::RGBA8, 5, 3},
+                                           ResizeCase{"UpOneChannel", PixelFormat::R8, 40, 11},
+                                           ResizeCase{"DownOneChannel", PixelFormat::R8, 7, 2}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ImageResizeTest, ShrinkingByHalfAveragesNeighbours) {
+    Image checker(8, 8, PixelFormat::R8);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x) checker.row(y)[x] = (x + y) % 2 ? 200 : 0;
+    const Image half = checker.Resized(4, 4);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x) EXPECT_NEAR(half.row(y)[x], 100, 3) << x << ", " << y;  // edges weigh fewer texels
+}
+
 // The raster fills the sure inside of a rectangle without measuring distances; every pixel must
 // still follow the per-pixel rule: coverage 0.5 - distance, the outline a band inside the edge.
 struct RasterCase {
