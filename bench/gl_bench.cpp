@@ -207,6 +207,33 @@ void BM_RasterisePanel(benchmark::State& state) {
 }
 BENCHMARK(BM_RasterisePanel)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
+// The art a level makes when it is first entered (one level's own pictures, from its data), into
+// a fresh cache, then drawn once so every page and texture is uploaded: the CPU of that frame.
+void BM_FirstEntryLevelArt(benchmark::State& state) {
+    auto device = MakeDevice();
+    if (!device) {
+        state.SkipWithError("no GL ES 3 device (SDL_VIDEODRIVER=offscreen?)");
+        return;
+    }
+    const char* ids[] = {"shape:rect;size=1600x2600;gradient=#c8e6c9,#e3f2fd;angle=90",
+                         "shape:roundrect;size=1240x360;radius=80;fill=#8bc34a;outline=#558b2f;outlineWidth=8",
+                         "shape:roundrect;size=300x1100;radius=60;gradient=#6d4c41,#8d6e63;angle=0;outline=#4e342e;outlineWidth=8",
+                         "shape:roundrect;size=560x50;radius=24;fill=#795548;outline=#4e342e;outlineWidth=6",
+                         "shape:ellipse;size=620x220;fill=#66bb6a;outline=#2e7d32;outlineWidth=8",
+                         "shape:ellipse;size=190x170;fill=#bcaaa4;outline=#4e342e;outlineWidth=8",
+                         "shape:ellipse;size=40x34;fill=#3e2723",
+                         "emoji:🌰@160", "emoji:🐿️@400", "emoji:🍂@220", "emoji:🌳@400", "emoji:🍄@160"};
+    SpriteBatch batch;
+    for (auto _ : state) {
+        SpriteArtCache cache;
+        batch.Begin(device->screen(), Camera());
+        for (const char* id : ids) batch.Draw(cache.Get(id), SpriteDraw{});
+        batch.End();
+        glFinish();
+    }
+}
+BENCHMARK(BM_FirstEntryLevelArt)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
 // An emoji glyph at the font's strike (136 x 128 px) scaled to the 400 px a large level piece asks for.
 void BM_ResizeEmojiStrikeTo400(benchmark::State& state) {
     Image strike(136, 128, PixelFormat::RGBA8);
