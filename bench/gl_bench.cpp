@@ -179,4 +179,68 @@ void BM_GpuFullFrame60Sprites(benchmark::State& state) {
 }
 BENCHMARK(BM_GpuFullFrame60Sprites)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// A level's full-screen background, the largest picture a level makes when it is first entered.
+void BM_RasteriseLevelBackground(benchmark::State& state) {
+    ShapeSpec s;
+    s.type = ShapeType::Rect;
+    s.size = {1600, 2600};
+    s.gradient = true;
+    s.gradientFrom = Color(0.61f, 0.8f, 0.4f, 1);
+    s.gradientTo = Color(0.89f, 0.95f, 0.99f, 1);
+    s.gradientAngle = 90;
+    for (auto _ : state) benchmark::DoNotOptimize(RasteriseShape(s));
+}
+BENCHMARK(BM_RasteriseLevelBackground)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// A rounded, outlined panel (anti-aliased corners, an outline band, a gradient across).
+void BM_RasterisePanel(benchmark::State& state) {
+    ShapeSpec s;
+    s.type = ShapeType::RoundedRect;
+    s.size = {300, 1100};
+    s.cornerRadius = 60;
+    s.gradient = true;
+    s.gradientFrom = Color(0.43f, 0.3f, 0.25f, 1);
+    s.gradientTo = Color(0.55f, 0.43f, 0.39f, 1);
+    s.outline = Color(0.3f, 0.2f, 0.18f, 1);
+    s.outlineWidth = 8;
+    for (auto _ : state) benchmark::DoNotOptimize(RasteriseShape(s));
+}
+BENCHMARK(BM_RasterisePanel)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The art a level makes when it is first entered (one level's own pictures, from its data), into
+// a fresh cache, then drawn once so every page and texture is uploaded: the CPU of that frame.
+void BM_FirstEntryLevelArt(benchmark::State& state) {
+    auto device = MakeDevice();
+    if (!device) {
+        state.SkipWithError("no GL ES 3 device (SDL_VIDEODRIVER=offscreen?)");
+        return;
+    }
+    const char* ids[] = {"shape:rect;size=1600x2600;gradient=#c8e6c9,#e3f2fd;angle=90",
+                         "shape:roundrect;size=1240x360;radius=80;fill=#8bc34a;outline=#558b2f;outlineWidth=8",
+                         "shape:roundrect;size=300x1100;radius=60;gradient=#6d4c41,#8d6e63;angle=0;outline=#4e342e;outlineWidth=8",
+                         "shape:roundrect;size=560x50;radius=24;fill=#795548;outline=#4e342e;outlineWidth=6",
+                         "shape:ellipse;size=620x220;fill=#66bb6a;outline=#2e7d32;outlineWidth=8",
+                         "shape:ellipse;size=190x170;fill=#bcaaa4;outline=#4e342e;outlineWidth=8",
+                         "shape:ellipse;size=40x34;fill=#3e2723",
+                         "emoji:🌰@160", "emoji:🐿️@400", "emoji:🍂@220", "emoji:🌳@400", "emoji:🍄@160"};
+    SpriteBatch batch;
+    for (auto _ : state) {
+        SpriteArtCache cache;
+        batch.Begin(device->screen(), Camera());
+        for (const char* id : ids) batch.Draw(cache.Get(id), SpriteDraw{});
+        batch.End();
+        glFinish();
+    }
+}
+BENCHMARK(BM_FirstEntryLevelArt)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// An emoji glyph at the font's strike (136 x 128 px) scaled to the 400 px a large level piece asks for.
+void BM_ResizeEmojiStrikeTo400(benchmark::State& state) {
+    Image strike(136, 128, PixelFormat::RGBA8);
+    for (int y = 0; y < strike.height(); ++y)
+        for (int x = 0; x < strike.stride(); ++x) strike.row(y)[x] = static_cast<std::uint8_t>((x * 7 + y * 13) % 256);
+    for (auto _ : state) benchmark::DoNotOptimize(strike.Resized(400, 376));
+}
+BENCHMARK(BM_ResizeEmojiStrikeTo400)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
 }  // namespace

@@ -25,16 +25,17 @@ public:
     void OnTriggerExit2D(Collider2D*) override { ++calls; }
 };
 
-/// 300 colliders on a grid, 3 units apart: 75 cells hold a trigger box over a solid circle
-/// (150 colliders overlapping), 150 cells one collider alone, a third of them triggers. One
+/// `count` colliders on a grid, 3 units apart: a quarter of them are trigger boxes each over a
+/// solid circle, the other half one collider alone per cell, a third of them triggers. One
 /// collider in ten is a kinematic body; twenty triggers are moved by their transform each step.
 struct Scene300 {
     std::vector<Transform*> movers;
-    Scene300() {
+    explicit Scene300(int count = 300) {
+        const int pairedCells = count / 4, columns = count <= 300 ? 15 : 150;
         int made = 0;
-        for (int cell = 0; made < 300; ++cell) {
-            const Vector3 at(3.0f * static_cast<float>(cell % 15), 3.0f * static_cast<float>(cell / 15), 0);
-            if (cell < 75) {
+        for (int cell = 0; made < count; ++cell) {
+            const Vector3 at(3.0f * static_cast<float>(cell % columns), 3.0f * static_cast<float>(cell / columns), 0);
+            if (cell < pairedCells) {
                 auto* zone = GameObject::Create("Zone");
                 zone->transform()->SetPosition(at);
                 auto* box = zone->AddComponent<BoxCollider2D>();
@@ -104,5 +105,34 @@ void BM_RayIntersectionPick300Colliders(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_RayIntersectionPick300Colliders)->Unit(benchmark::kMicrosecond)->Repetitions(7)->ReportAggregatesOnly(true);
+
+// The same step and pick among 30,000 colliders: the cost of what did not change.
+void BM_FixedStep30000Colliders(benchmark::State& state) {
+    Engine engine;
+    Scene300 scene(30000);
+    Physics2DSystem& physics = engine.GetSystem<Physics2DSystem>();
+    physics.FixedStep();
+    std::vector<Vector3> home;
+    for (auto* m : scene.movers) home.push_back(m->position());
+    float t = 0;
+    for (auto _ : state) {
+        t += 0.02f;
+        for (size_t i = 0; i < scene.movers.size(); ++i)
+            scene.movers[i]->SetPosition(home[i] + Vector3(0.05f * std::sin(t + static_cast<float>(i)), 0, 0));
+        physics.FixedStep();
+    }
+}
+BENCHMARK(BM_FixedStep30000Colliders)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void BM_PointPick30000Colliders(benchmark::State& state) {
+    Engine engine;
+    Scene300 scene(30000);
+    engine.GetSystem<Physics2DSystem>().FixedStep();
+    for (auto _ : state) {
+        RaycastHit2D hit = Physics2D::Raycast({3.2f, 0}, {0, 0});
+        benchmark::DoNotOptimize(hit);
+    }
+}
+BENCHMARK(BM_PointPick30000Colliders)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace

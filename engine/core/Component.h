@@ -1,5 +1,7 @@
 #pragma once
+#include <cstddef>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/ComponentType.h"
@@ -21,6 +23,22 @@ public:
     Transform* transform() const;
     /// The engine's record of this component's concrete type.
     const ComponentType& type() const { return *type_; }
+
+    /// True when this component is a T; its type's record answers after the first ask.
+    template <typename T> bool Is() const {
+        const auto slot = static_cast<std::size_t>(ComponentQuerySlot<T>());
+        auto& memo = type_->isA;
+        if (slot < memo.size() && memo[slot] != 0) return memo[slot] == 1;
+        const bool yes = dynamic_cast<const T*>(this) != nullptr;
+        if (slot >= memo.size()) memo.resize(slot + 1, 0);
+        memo[slot] = yes ? 1 : 2;
+        return yes;
+    }
+    /// This component as a T, when Is<T>() (a cast only interfaces outside Component need).
+    template <typename T> T* As() {
+        if constexpr (std::is_base_of_v<Component, T>) return static_cast<T*>(this);
+        else return dynamic_cast<T*>(this);
+    }
 
     /// Same queries as on the game object.
     template <typename T> T* GetComponent() const;

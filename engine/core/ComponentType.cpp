@@ -1,5 +1,7 @@
 #include "engine/core/ComponentType.h"
 
+#include <atomic>
+
 namespace engine {
 namespace {
 struct Tables {
@@ -11,6 +13,11 @@ Tables& tables() {
     return t;
 }
 }  // namespace
+
+int NextComponentQuerySlot() {
+    static std::atomic<int> next{0};
+    return next++;
+}
 
 ComponentType& ComponentRegistry::Of(std::type_index type) {
     auto& t = tables();

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -43,7 +44,18 @@ struct ComponentType {
     std::shared_ptr<void> schema;
     /// Base types, for "is this type or a subclass" lookups by name.
     std::vector<const ComponentType*> bases;
+    /// Whether this type is a T, by ComponentQuerySlot<T>(): 0 not learnt yet, 1 yes, 2 no. Learnt
+    /// by the first component lookup that asks, so later lookups need no dynamic_cast.
+    mutable std::vector<std::uint8_t> isA;
 };
+
+/// A new slot in every record's `isA` table (one per type that lookups ask about).
+int NextComponentQuerySlot();
+/// The `isA` slot of type T.
+template <typename T> int ComponentQuerySlot() {
+    static const int slot = NextComponentQuerySlot();
+    return slot;
+}
 
 /// Registry of component types by C++ type and by data name. Filled by explicit registration lists.
 class ComponentRegistry {

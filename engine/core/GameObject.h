@@ -57,13 +57,13 @@ public:
 
     template <typename T> T* GetComponent() const {
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (c->Is<T>()) return c->As<T>();
         return nullptr;
     }
     template <typename T> std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (c->Is<T>()) out.push_back(c->As<T>());
         return out;
     }
     /// Self first, then descendants depth first in sibling order.
@@ -108,6 +108,8 @@ public:
     }
     /// Components in attachment order (the transform first).
     std::vector<Component*> components() const;
+    /// The same list without a copy, for walks that add and remove no components.
+    const std::vector<std::unique_ptr<Component>>& componentList() const { return components_; }
     /// Component by registered type name (or a subclass of it), or null.
     Component* GetComponentByName(const std::string& typeName) const;
 

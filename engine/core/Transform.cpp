@@ -8,11 +8,23 @@
 
 namespace engine {
 
+Transform::~Transform() {
+    for (auto* o : observers_) o->OnTransformDestroyed();
+}
+
 void Transform::MarkDirty() {
-    if (dirty_) return;  // a dirty node's descendants are dirty already
+    if (dirty_) return;  // a dirty node's descendants are dirty (and their watchers told) already
     dirty_ = true;
+    for (auto* o : observers_) o->OnTransformChanged();
     for (auto* c : children_) c->MarkDirty();
 }
+
+void Transform::AddObserver(TransformObserver* observer) {
+    if (observer && std::find(observers_.begin(), observers_.end(), observer) == observers_.end())
+        observers_.push_back(observer);
+}
+
+void Transform::RemoveObserver(TransformObserver* observer) { std::erase(observers_, observer); }
 
 void Transform::SetLocalPosition(Vector3 p) { localPosition_ = p; MarkDirty(); }
 void Transform::SetLocalRotation(Quaternion q) { localRotation_ = glm::normalize(q); MarkDirty(); }

@@ -3,6 +3,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/TransformObserver.h"
 
 namespace engine {
 
@@ -11,6 +12,7 @@ namespace engine {
 class Transform final : public Component {
 public:
     Transform() = default;
+    ~Transform() override;
 
     // --- local pose ---
     Vector3 localPosition() const { return localPosition_; }
@@ -72,6 +74,11 @@ public:
     /// Children and their children, depth first, in sibling order (this one first).
     void CollectSubtree(std::vector<Transform*>& out) const;
 
+    // --- watching ---
+    /// Starts telling `observer` about pose changes (see TransformObserver); once per observer.
+    void AddObserver(TransformObserver* observer);
+    void RemoveObserver(TransformObserver* observer);
+
 private:
     friend class GameObject;
     friend class Engine;
@@ -86,6 +93,13 @@ private:
     std::vector<Transform*> children_;
     mutable Matrix4 localToWorld_{1.0f};
     mutable bool dirty_ = true;
+    /// Watchers of this transform; never copied with the component.
+    struct Observers : std::vector<TransformObserver*> {
+        Observers() = default;
+        Observers(const Observers&) : std::vector<TransformObserver*>() {}
+        Observers& operator=(const Observers&) { return *this; }
+    };
+    Observers observers_;
 };
 
 }  // namespace engine

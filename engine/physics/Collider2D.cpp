@@ -42,7 +42,10 @@ void Collider2D::OnDisable() {
     if (rt_.system) rt_.system->RemoveCollider(*this, true);
 }
 
-void Collider2D::MarkShapeDirty() { rt_.shapeDirty = true; }
+void Collider2D::MarkShapeDirty() {
+    rt_.shapeDirty = true;
+    if (rt_.system) rt_.system->QueueChanged(*this);
+}
 
 void Collider2D::SetOffset(Vector2 offset) {
     offset_ = offset;

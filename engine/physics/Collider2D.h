@@ -8,6 +8,7 @@
 #include "engine/core/Math.h"
 #include "engine/physics/Bounds.h"
 #include "engine/physics/PhysicsMaterial2D.h"
+#include "engine/physics/TransformWatch.h"
 
 class b2Body;
 class b2Fixture;
@@ -122,6 +123,8 @@ private:
         unsigned queryStamp = 0;             // dedupes fixtures within one broad-phase query
         bool poseRejected = false;           // its pose was unusable (reported once)
         bool piecesReported = false;         // some shape pieces were left out (reported once)
+        int changedSlot = -1;                // place in the system's changed list, or -1
+        TransformWatch watch;                // queues it when its transform moves
     };
     /// Copies of a component start with fresh state.
     struct Runtime : RuntimeState {

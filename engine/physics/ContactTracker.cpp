@@ -52,8 +52,8 @@ void Guarded(const char* what, Behaviour* b, F&& f) {
 void Receivers(const Collider2D& self, Rigidbody2D* body, std::vector<Ref<Behaviour>>& out) {
     out.clear();
     auto collect = [&](const GameObject* go) {
-        for (Behaviour* b : go->GetComponents<Behaviour>())
-            if (dynamic_cast<IPhysicsCallbacks*>(b)) out.emplace_back(b);
+        for (const auto& c : go->componentList())
+            if (c->Is<Behaviour>() && c->Is<IPhysicsCallbacks>()) out.emplace_back(static_cast<Behaviour*>(c.get()));
     };
     collect(self.gameObject());
     if (body && body->gameObject() != self.gameObject()) collect(body->gameObject());

@@ -103,8 +103,14 @@ Physics2DSystem::Physics2DSystem()
 
 Physics2DSystem::~Physics2DSystem() {
     // Components normally leave before the engine drops its systems; forget any that did not.
-    for (auto* c : colliders_) c->rt_.Reset();
-    for (auto* rb : bodies_) rb->rt_.Reset();
+    for (auto* c : colliders_) {
+        c->rt_.watch.Stop();
+        c->rt_.Reset();
+    }
+    for (auto* rb : bodies_) {
+        rb->rt_.watch.Stop();
+        rb->rt_.Reset();
+    }
     for (auto* j : joints_) j->rt_.Reset();
     world_->SetContactListener(nullptr);
     world_->SetContactFilter(nullptr);
@@ -160,6 +166,7 @@ void Physics2DSystem::AddBody(Rigidbody2D& rb) {
     rt.syncedAngle = angle;
     rt.massDirty = true;
     bodies_.push_back(&rb);
+    rt.watch.Start(*rb.transform(), *this, rb);
     attachmentsDirty_ = true;
 }
 
@@ -178,6 +185,8 @@ void Physics2DSystem::RemoveBody(Rigidbody2D& rb) {
     bodies_[i] = bodies_.back();
     bodies_[i]->rt_.index = i;
     bodies_.pop_back();
+    Unqueue(changedBodies_, rb);
+    rt.watch.Stop();
     rt.Reset();
     attachmentsDirty_ = true;
 }
@@ -189,6 +198,8 @@ void Physics2DSystem::AddCollider(Collider2D& c) {
     rt.index = static_cast<int>(colliders_.size());
     rt.shapeDirty = true;
     colliders_.push_back(&c);
+    rt.watch.Start(*c.transform(), *this, c);
+    QueueChanged(c);
 }
 
 void Physics2DSystem::RemoveCollider(Collider2D& c, bool notify) {
@@ -200,6 +211,8 @@ void Physics2DSystem::RemoveCollider(Collider2D& c, bool notify) {
     colliders_[i] = colliders_.back();
     colliders_[i]->rt_.index = i;
     colliders_.pop_back();
+    Unqueue(changedColliders_, c);
+    rt.watch.Stop();
     rt.Reset();
     if (notify) tracker_.Dispatch();
 }
@@ -229,7 +242,47 @@ void Physics2DSystem::OnSimulatedChanged(Rigidbody2D& rb) {
 
 void Physics2DSystem::OnBodyMaterialChanged(Rigidbody2D& rb) {
     for (auto* c : colliders_)
-        if (c->rt_.rigidbody == &rb) c->rt_.shapeDirty = true;
+        if (c->rt_.rigidbody == &rb) {
+            c->rt_.shapeDirty = true;
+            QueueChanged(*c);
+        }
+}
+
+// ---- the changed lists ----
+
+void Physics2DSystem::QueueChanged(Collider2D& c) {
+    if (c.rt_.system != this || c.rt_.changedSlot >= 0) return;
+    c.rt_.changedSlot = static_cast<int>(changedColliders_.size());
+    changedColliders_.push_back(&c);
+}
+
+void Physics2DSystem::QueueChanged(Rigidbody2D& rb) {
+    if (rb.rt_.system != this || rb.rt_.changedSlot >= 0) return;
+    rb.rt_.changedSlot = static_cast<int>(changedBodies_.size());
+    changedBodies_.push_back(&rb);
+}
+
+template <typename T>
+void Physics2DSystem::Unqueue(std::vector<T*>& list, T& item) {
+    const int slot = item.rt_.changedSlot;
+    if (slot < 0) return;
+    list[slot] = list.back();
+    list[slot]->rt_.changedSlot = slot;
+    list.pop_back();
+    item.rt_.changedSlot = -1;
+}
+
+template <typename T>
+void Physics2DSystem::TakeChanged(std::vector<T*>& list, std::vector<T*>& out) {
+    out.swap(list);
+    list.clear();
+    for (T* item : out) item->rt_.changedSlot = -1;
+    std::sort(out.begin(), out.end(), [](const T* a, const T* b) { return a->rt_.index < b->rt_.index; });
+}
+
+void Physics2DSystem::MarkMassDirty(Rigidbody2D& rb) {
+    rb.rt_.massDirty = true;
+    QueueChanged(rb);
 }
 
 // ---- sync ----
@@ -247,7 +300,7 @@ void Physics2DSystem::Detach(Collider2D& c) {
         for (b2Fixture* f : rt.fixtures) rt.body->DestroyFixture(f);
         if (rt.ownsBody) world_->DestroyBody(rt.body);
     }
-    if (rt.rigidbody) rt.rigidbody->rt_.massDirty = true;
+    if (rt.rigidbody) MarkMassDirty(*rt.rigidbody);
     rt.fixtures.clear();
     rt.body = nullptr;
     rt.ownsBody = false;
@@ -300,7 +353,7 @@ void Physics2DSystem::Rebuild(Collider2D& c, Vector2 scale, Vector2 offset, floa
     rt.builtOffset = offset;
     rt.builtAngle = angle;
     rt.shapeDirty = false;
-    if (rt.rigidbody) rt.rigidbody->rt_.massDirty = true;
+    if (rt.rigidbody) MarkMassDirty(*rt.rigidbody);
     else WakeTouching(*rt.body);
 }
 
@@ -350,10 +403,6 @@ void Physics2DSystem::SyncCollider(Collider2D& c) {
             Detach(c);
             Attach(c, rb);
         }
-    }
-    if (const int layer = c.gameObject()->layer(); layer != rt.layer) {  // Box2D filters contacts once
-        rt.layer = layer;
-        for (b2Fixture* f : rt.fixtures) f->Refilter();
     }
     const Vector3 position = t.position();
     const Quaternion rotation = t.rotation();
@@ -455,14 +504,40 @@ void Physics2DSystem::RefilterIfMatrixChanged() {
         for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) f->Refilter();
 }
 
+// Box2D filters a pair once, when its contact is made: fixtures whose object changed layer are
+// filtered again before a step (queries read layers as they are).
+void Physics2DSystem::RefilterChangedLayers() {
+    for (auto* c : colliders_) {
+        auto& rt = c->rt_;
+        if (const int layer = c->gameObject()->layer(); layer != rt.layer) {
+            rt.layer = layer;
+            for (b2Fixture* f : rt.fixtures) f->Refilter();
+        }
+    }
+}
+
 void Physics2DSystem::SyncTransforms() {
     RefilterIfMatrixChanged();
-    for (auto* rb : bodies_) SyncBody(*rb);
-    for (auto* c : colliders_) SyncCollider(*c);
-    for (auto* rb : bodies_)
-        if (rb->rt_.massDirty) rb->ApplyMass();
+    if (attachmentsDirty_) {  // bodies came or went: every collider looks for its body again
+        TakeChanged(changedBodies_, takenBodies_);
+        TakeChanged(changedColliders_, takenColliders_);
+        for (auto* rb : bodies_) SyncBody(*rb);
+        for (auto* c : colliders_) SyncCollider(*c);
+        TakeChanged(changedBodies_, takenMass_);
+        for (auto* rb : bodies_)
+            if (rb->rt_.massDirty) rb->ApplyMass();
+        attachmentsDirty_ = false;
+    } else {
+        TakeChanged(changedBodies_, takenBodies_);
+        for (auto* rb : takenBodies_) SyncBody(*rb);
+        TakeChanged(changedColliders_, takenColliders_);
+        for (auto* c : takenColliders_) SyncCollider(*c);
+        TakeChanged(changedBodies_, takenMass_);  // bodies whose colliders were rebuilt
+        for (auto* list : {&takenBodies_, &takenMass_})
+            for (auto* rb : *list)
+                if (rb->rt_.massDirty) rb->ApplyMass();
+    }
     for (auto* j : joints_) SyncJoint(*j);
-    attachmentsDirty_ = false;
 }
 
 void Physics2DSystem::SyncOne(Collider2D& c) {
@@ -545,6 +620,7 @@ void Physics2DSystem::AfterStep(Rigidbody2D& rb) {
 
 void Physics2DSystem::FixedStep() {
     SyncTransforms();
+    RefilterChangedLayers();
     const float dt = Time::fixedDeltaTime();
     for (auto* rb : bodies_) BeforeStep(*rb, dt);
     world_->Step(dt, kVelocityIterations, kPositionIterations);

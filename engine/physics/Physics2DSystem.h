@@ -23,7 +23,8 @@ class Transform;
 
 /// The current engine's 2D physics: owns the Box2D world and the registry of enabled bodies,
 /// colliders and joints. Each fixed step (after the behaviours' FixedUpdate) it syncs transforms
-/// into bodies (teleporting what game code moved), steps Box2D, writes dynamic and kinematic
+/// into bodies (teleporting what game code moved; only the bodies and colliders whose transforms
+/// changed or whose shapes were edited since the last sync are visited), steps Box2D, writes dynamic and kinematic
 /// bodies back into their transforms (x, y and the z turn), runs the contact pass and then
 /// delivers the physics callbacks. Reach it through Physics2D; components register themselves.
 class Physics2DSystem final : public EngineSystem {
@@ -50,7 +51,8 @@ public:
     /// Enabled colliders, in no particular order.
     const std::vector<Collider2D*>& colliders() const { return colliders_; }
 
-    /// Brings every body, collider and joint up to date with the transforms and settings.
+    /// Brings every body, collider and joint up to date with the transforms and settings: the
+    /// changed ones (every one after a body was added or removed), and every joint.
     void SyncTransforms();
     /// The same for one collider (and its body) only.
     void SyncOne(Collider2D& collider);
@@ -67,6 +69,10 @@ public:
     void OnSimulatedChanged(Rigidbody2D& body);
     /// A body's material changed: its colliders rebuild.
     void OnBodyMaterialChanged(Rigidbody2D& body);
+    /// A registered collider's transform or shape changed: it is synced at the next sync.
+    void QueueChanged(Collider2D& collider);
+    /// A registered body's transform changed (or its mass needs working out again).
+    void QueueChanged(Rigidbody2D& body);
 
     // ---- queries (see Physics2D) ----
     std::vector<RaycastHit2D> Raycast(Vector2 origin, Vector2 direction, float distance, int mask, bool all);
@@ -93,6 +99,12 @@ private:
     void DestroyJointOf(Joint2D& j);
     void WakeTouching(b2Body& body);
     void RefilterIfMatrixChanged();
+    void RefilterChangedLayers();
+    void MarkMassDirty(Rigidbody2D& rb);
+    /// Empties a changed list into `out` in registration order (the order a full sync visits).
+    template <typename T> static void TakeChanged(std::vector<T*>& list, std::vector<T*>& out);
+    /// Takes an item off a changed list (the last one fills its place).
+    template <typename T> static void Unqueue(std::vector<T*>& list, T& item);
     void BeforeStep(Rigidbody2D& rb, float dt);
     void AfterStep(Rigidbody2D& rb);
     Rigidbody2D* FindRigidbody(const Collider2D& c) const;
@@ -105,6 +117,10 @@ private:
     std::vector<Rigidbody2D*> bodies_;
     std::vector<Collider2D*> colliders_;
     std::vector<Joint2D*> joints_;
+    std::vector<Collider2D*> changedColliders_;  // moved or edited since their last sync
+    std::vector<Rigidbody2D*> changedBodies_;
+    std::vector<Collider2D*> takenColliders_;    // scratch lists of one sync
+    std::vector<Rigidbody2D*> takenBodies_, takenMass_;
     ContactTracker tracker_;
     std::array<int, 32> matrix_{};          // layer collision masks at the last sync
     bool attachmentsDirty_ = true;

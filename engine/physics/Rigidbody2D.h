@@ -5,6 +5,7 @@
 #include "engine/core/Math.h"
 #include "engine/physics/PhysicsEnums.h"
 #include "engine/physics/PhysicsMaterial2D.h"
+#include "engine/physics/TransformWatch.h"
 
 class b2Body;
 
@@ -121,6 +122,8 @@ private:
         Vector2 preStepPosition{0, 0};
         bool massDirty = true;
         bool poseRejected = false;           // its pose was unusable (reported once)
+        int changedSlot = -1;          // place in the system's changed list, or -1
+        TransformWatch watch;          // queues it when its transform moves
     };
     /// Copies of a component start with fresh state.
     struct Runtime : RuntimeState {

@@ -48,10 +48,38 @@ public:
     /// Round tweened values to whole numbers.
     bool snapping = false;
 
+private:
+    // What the tween pass reads every frame, kept beside the settings in the first cache lines
+    // (ten thousand tweens are bound by memory, not arithmetic).
+    Ref<Object> guard_;
+    Ref<Object> target_;
+    Ref<GameObject> link_;
+    bool hasTarget_ = false;
+    bool hasGuard_ = false;
+    bool hasLink_ = false;
+    bool hasChildren_ = false;
+    // Position: delay first, then loop `loop_` at `pos_` seconds.
+    bool delayDone_ = false;
+    bool loopFresh_ = true;  // loop_ has not begun yet (BeginLoop still due)
+    bool initialized_ = false;
+    bool started_ = false;
+    bool complete_ = false;
+    bool killed_ = false;
+    bool playing_ = true;
+    bool everAdvanced_ = false;
+    bool completeRequested_ = false;  // an endless tween asked to finish its current loop
+    uint32_t epoch_ = 0;              // bumped by kills and jumps so running updates stop
+    int loop_ = 0;
+    int completedLoops_ = 0;
+    double delayPos_ = 0;
+    double pos_ = 0;
+    SequenceTween* parent_ = nullptr;
+
+public:
+    /// Callbacks; TweenHandle's setters say when each fires.
+    Callback onUpdate, onStart, onComplete, onKill, onStepComplete;
     /// Tag for kills by target and id.
     TweenId id;
-    /// Callbacks; TweenHandle's setters say when each fires.
-    Callback onStart, onUpdate, onComplete, onKill, onStepComplete;
 
     /// Sets the target: kills by target find the tween, and it is dropped once the target is destroyed.
     void SetTarget(Object* target);
@@ -163,32 +191,7 @@ private:
     /// A tween whose target died is dropped silently before any control touches it.
     bool DropIfDead();
 
-    Ref<Object> target_;
-    Ref<GameObject> link_;
-    Ref<Object> guard_;
-    bool hasTarget_ = false;
-    bool hasGuard_ = false;
-    bool hasLink_ = false;
-    bool hasChildren_ = false;
-
     TweenSystem* system_ = nullptr;
-    SequenceTween* parent_ = nullptr;
-
-    // Position: delay first, then loop `loop_` at `pos_` seconds.
-    double delayPos_ = 0;
-    double pos_ = 0;
-    int loop_ = 0;
-    int completedLoops_ = 0;
-    bool delayDone_ = false;
-    bool loopFresh_ = true;  // loop_ has not begun yet (BeginLoop still due)
-    bool initialized_ = false;
-    bool started_ = false;
-    bool complete_ = false;
-    bool killed_ = false;
-    bool playing_ = true;
-    bool everAdvanced_ = false;
-    bool completeRequested_ = false;  // an endless tween asked to finish its current loop
-    uint32_t epoch_ = 0;              // bumped by kills and jumps so running updates stop
 };
 
 }  // namespace engine

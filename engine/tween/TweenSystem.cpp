@@ -42,6 +42,7 @@ void TweenSystem::PostLateUpdate() {
     const double udt = Time::unscaledDeltaTime();
     // New tweens land in pending_ and killed ones are only flagged, so indices stay valid.
     for (size_t i = 0, n = active_.size(); i < n; ++i) {
+        Prefetch(i, n);
         Tween* t = active_[i].get();
         if (t->killed_ || t->parent_) continue;
         if (!t->Alive()) {
@@ -55,6 +56,24 @@ void TweenSystem::PostLateUpdate() {
         dirty_ = false;
         std::erase_if(active_, [](const std::shared_ptr<Tween>& t) { return t->killed_ || t->parent_; });
     }
+}
+
+void TweenSystem::Prefetch(size_t i, size_t n) const {
+#if defined(__GNUC__) || defined(__clang__)
+    // The pass is bound by memory: ask for a tween's first lines well ahead, and for its
+    // written object's life record once the tween itself has arrived.
+    constexpr size_t kObjectAhead = 16, kTokenAhead = 8;
+    if (i + kObjectAhead < n) {
+        const char* ahead = reinterpret_cast<const char*>(active_[i + kObjectAhead].get());
+        __builtin_prefetch(ahead);
+        __builtin_prefetch(ahead + 64);
+        __builtin_prefetch(ahead + 128);
+    }
+    if (i + kTokenAhead < n) __builtin_prefetch(active_[i + kTokenAhead]->guard_.token().get());
+#else
+    (void)i;
+    (void)n;
+#endif
 }
 
 template <typename Pred>

@@ -44,6 +44,8 @@ public:
 
 private:
     template <typename Pred> int KillWhere(Pred pred, bool complete);
+    /// Asks the memory for the tweens the pass reaches shortly after the `i`th of `n`.
+    void Prefetch(size_t i, size_t n) const;
 
     std::vector<std::shared_ptr<Tween>> active_;
     std::vector<std::shared_ptr<Tween>> pending_;

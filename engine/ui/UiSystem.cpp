@@ -42,6 +42,8 @@ void RemoveItem(std::vector<Ref<T>>& list, T* item) {
     std::erase_if(list, [item](const Ref<T>& r) { return !r || r.get() == item; });
 }
 
+using ComponentList = std::vector<std::unique_ptr<Component>>;
+
 // Exact type tests by the registry's records (pointer compares: the walk visits every component).
 template <typename T>
 bool Is(const Component* c) {
@@ -49,38 +51,28 @@ bool Is(const Component* c) {
     return &c->type() == type;
 }
 
-bool HasEnabledRaycaster(const std::vector<Component*>& components) {
-    for (Component* c : components)
-        if (Is<GraphicRaycaster>(c) && static_cast<GraphicRaycaster*>(c)->enabled()) return true;
+bool HasEnabledRaycaster(const ComponentList& components) {
+    for (const auto& c : components)
+        if (Is<GraphicRaycaster>(c.get()) && static_cast<GraphicRaycaster*>(c.get())->enabled()) return true;
     return false;
 }
 
 // One walk over a canvas tree, top-down: rect transforms brought up to date and layout groups
 // applied (when laying out), and every drawable graphic recorded in its canvas unit.
+// Layout and gathering run no game code, so lists are walked in place.
 struct TreeWalk {
-    using Kind = UiSystem::ComponentKind;
     std::vector<CanvasUnit>& units;
-    std::unordered_map<const ComponentType*, Kind>& kinds;
     bool layout;
-
-    // Graphics and selectables are found once per component type, not once per component.
-    Kind KindOf(Component* c) {
-        auto [it, added] = kinds.try_emplace(&c->type(), Kind::Other);
-        if (added) {
-            if (dynamic_cast<Graphic*>(c)) it->second = Kind::Graphic;
-            else if (dynamic_cast<Selectable*>(c)) it->second = Kind::Selectable;
-        }
-        return it->second;
-    }
 
     // `parentRect` is the parent's rectangle, current once the parent was visited.
     void Visit(Transform* t, size_t unit, float alpha, bool blocks, bool interactable, Canvas* raycastCanvas,
                Rect parentRect, bool isRoot) {
         GameObject* go = t->gameObject();
         if (!go->activeInHierarchy()) return;
-        const std::vector<Component*> components = go->components();
+        const ComponentList& components = go->componentList();
         if (!isRoot) {
-            for (Component* c : components) {
+            for (const auto& owned : components) {
+                Component* c = owned.get();
                 if (!Is<Canvas>(c)) continue;
                 auto* canvas = static_cast<Canvas*>(c);
                 if (!canvas->enabled()) return;  // a switched-off canvas hides its tree
@@ -91,7 +83,8 @@ struct TreeWalk {
                 }
                 break;
             }
-            for (Component* c : components) {
+            for (const auto& owned : components) {
+                Component* c = owned.get();
                 if (!Is<CanvasGroup>(c)) continue;
                 auto* g = static_cast<CanvasGroup*>(c);
                 if (!g->enabled()) continue;
@@ -101,24 +94,24 @@ struct TreeWalk {
             }
         }
         Rect rect{};
-        for (Component* c : components)
-            if (Is<RectTransform>(c)) rect = layout ? static_cast<RectTransform*>(c)->UpdateInParent(parentRect)
-                                                    : static_cast<RectTransform*>(c)->rect();
+        for (const auto& owned : components)
+            if (Component* c = owned.get(); Is<RectTransform>(c))
+                rect = layout ? static_cast<RectTransform*>(c)->UpdateInParent(parentRect)
+                              : static_cast<RectTransform*>(c)->rect();
         if (layout)
-            for (Component* c : components)
-                if (Is<GridLayoutGroup>(c) && static_cast<GridLayoutGroup*>(c)->isActiveAndEnabled())
+            for (const auto& owned : components)
+                if (Component* c = owned.get(); Is<GridLayoutGroup>(c) && static_cast<GridLayoutGroup*>(c)->isActiveAndEnabled())
                     static_cast<GridLayoutGroup*>(c)->ApplyLayout();
-        for (Component* c : components) {
-            const Kind kind = KindOf(c);
-            if (kind == Kind::Selectable) static_cast<Selectable*>(c)->SetGroupsAllowInteraction(interactable);
-            if (kind != Kind::Graphic) continue;
+        for (const auto& owned : components) {
+            Component* c = owned.get();
+            if (c->Is<Selectable>()) static_cast<Selectable*>(c)->SetGroupsAllowInteraction(interactable);
+            if (!c->Is<Graphic>()) continue;
             auto* g = static_cast<Graphic*>(c);
             if (!g->isActiveAndEnabled()) continue;
             auto& list = units[unit].graphics;
             list.push_back({Ref<Graphic>(g), alpha, blocks, Ref<Canvas>(raycastCanvas), static_cast<int>(list.size())});
         }
-        const std::vector<Transform*> children = t->children();
-        for (Transform* c : children) Visit(c, unit, alpha, blocks, interactable, raycastCanvas, rect, false);
+        for (Transform* c : t->children()) Visit(c, unit, alpha, blocks, interactable, raycastCanvas, rect, false);
     }
 };
 }  // namespace
@@ -172,7 +165,8 @@ EventSystem* UiSystem::eventSystem() {
 void UiSystem::Walk(bool layout) {
     units_.clear();
     dirty_ = false;
-    TreeWalk walk{units_, componentKinds_, layout};
+    ++walks_;
+    TreeWalk walk{units_, layout};
     for (Canvas* c : canvases()) {
         if (!c->isActiveAndEnabled() || !c->isRootCanvas()) continue;
         if (layout) c->UpdateRootLayout();
@@ -181,7 +175,7 @@ void UiSystem::Walk(bool layout) {
         const RectTransform* rt = c->rectTransform();
         const Rect parentRect = rt && rt->parentRectTransform() ? rt->parentRectTransform()->rect() : Rect{};
         walk.Visit(c->transform(), units_.size() - 1, CanvasGroup::AlphaOf(go), CanvasGroup::BlocksRaycastsOf(go),
-                   CanvasGroup::InteractableOf(go), HasEnabledRaycaster(go->components()) ? c : nullptr, parentRect,
+                   CanvasGroup::InteractableOf(go), HasEnabledRaycaster(go->componentList()) ? c : nullptr, parentRect,
                    true);
     }
 }
@@ -211,9 +205,10 @@ void UiSystem::DrawCanvas(Canvas& canvas, RenderContext& ctx) {
     if (!unit) return;
     const Rect view = ctx.viewRect;
     const bool cull = view.width > 0 && view.height > 0;
-    // Copied: a graphic's drawing never changes the lists, but a stale entry is skipped safely.
-    const std::vector<CanvasGraphic> graphics = unit->graphics;
-    for (const CanvasGraphic& e : graphics) {
+    // Drawing never gathers the lists again; if it did, the rest of this canvas waits a frame.
+    const unsigned long long walk = walks_;
+    for (std::size_t i = 0; i < unit->graphics.size() && walks_ == walk; ++i) {
+        const CanvasGraphic& e = unit->graphics[i];
         Graphic* g = e.graphic.get();
         if (!g || !g->isActiveAndEnabled()) continue;
         if (cull) {

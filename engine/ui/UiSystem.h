@@ -11,7 +11,6 @@
 // alpha and ray-cast blocking); ray casts and drawing use those lists, gathered again whenever a
 // graphic, canvas, group or raycaster is enabled or disabled in between. An element re-parented
 // into another canvas mid-frame joins that canvas's lists at the next pass.
-#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -89,9 +88,6 @@ public:
     /// Draws one canvas's graphics into a pass (those outside the pass's view are skipped).
     void DrawCanvas(Canvas& canvas, RenderContext& ctx);
 
-    /// What the layout pass looks for in a component (learnt once per component type).
-    enum class ComponentKind { Other, Graphic, Selectable };
-
     void EarlyUpdate() override;
     void DrawCamera(Camera& camera, RenderContext& ctx) override;
     void DrawOverlay(RenderContext& ctx) override;
@@ -107,7 +103,7 @@ private:
     int drawLayoutFrame_ = -1;
     std::vector<CanvasUnit> units_;
     bool dirty_ = true;
-    std::unordered_map<const ComponentType*, ComponentKind> componentKinds_;
+    unsigned long long walks_ = 0;  // walks so far, so a draw notices its lists were gathered again
 };
 
 }  // namespace engine

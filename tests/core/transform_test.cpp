@@ -123,3 +123,49 @@ TEST_F(TransformTest, InstantiateAtAPoseUnderAScaledParentKeepsTheLocalScale) {
 }
 
 }  // namespace
+
+// ---- observers ----
+
+struct CountingObserver final : TransformObserver {
+    int changes = 0;
+    bool destroyed = false;
+    void OnTransformChanged() override { ++changes; }
+    void OnTransformDestroyed() override { destroyed = true; }
+};
+
+TEST_F(TransformTest, AnObserverIsToldOfEveryChangeSinceThePoseWasLastRead) {
+    auto* parent = GameObject::Create("P")->transform();
+    auto* child = GameObject::Create("C", parent)->transform();
+    auto* other = GameObject::Create("O")->transform();
+    CountingObserver seen;
+    child->AddObserver(&seen);
+    child->AddObserver(&seen);  // once per observer
+    (void)child->position();
+
+    child->SetLocalPosition({1, 0, 0});
+    child->SetLocalScale({2, 2, 2});
+    EXPECT_EQ(seen.changes, 1) << "unread since the first change: one word is enough";
+    (void)child->position();
+    parent->SetEulerAngles({0, 0, 30});
+    EXPECT_EQ(seen.changes, 2) << "an ancestor turned";
+    (void)child->position();
+    child->SetParent(other, false);
+    EXPECT_EQ(seen.changes, 3) << "re-parented";
+    (void)child->position();
+    other->SetPosition({0, 4, 0});
+    EXPECT_EQ(seen.changes, 4) << "the new parent moved";
+    ExpectNear(child->position(), {1, 4, 0});
+
+    child->RemoveObserver(&seen);
+    child->SetLocalPosition({9, 9, 9});
+    EXPECT_EQ(seen.changes, 4);
+}
+
+TEST_F(TransformTest, AnObserverHearsOfItsTransformsDestruction) {
+    GameObject* go = GameObject::Create("Gone");
+    CountingObserver seen;
+    go->transform()->AddObserver(&seen);
+    Destroy(go);
+    engine.Step(0.02f);
+    EXPECT_TRUE(seen.destroyed);
+}

@@ -234,6 +234,129 @@ TEST(ShapeRaster, GradientRunsAlongItsAngle) {
     EXPECT_TRUE(PixelIs(img, 0, 25, img.GetPixel(49, 25)));  // constant across
 }
 
+// ---- resampling ----
+
+struct ResizeCase {
+    const char* name;
+    PixelFormat format;
+    int width, height;
+};
+inline void PrintTo(const ResizeCase& c, std::ostream* os) { *os << c.name; }
+
+class ImageResize : public ::testing::TestWithParam<ResizeCase> {};
+
+// A solid picture stays that colour at any size; a left-to-right ramp keeps its ends and never
+// turns back (taps in the wrong place or weights that do not sum to one show here).
+TEST_P(ImageResize, KeepsSolidColoursAndRampsInOrder) {
+    const ResizeCase& c = GetParam();
+    const int bpp = c.format == PixelFormat::R8 ? 1 : 4;
+    Image solid(13, 9, c.format);
+    for (int y = 0; y < solid.height(); ++y)
+        for (int x = 0; x < solid.stride(); ++x) solid.row(y)[x] = static_cast<std::uint8_t>(40 + 50 * (x % bpp));
+    const Image big = solid.Resized(c.width, c.height);
+    ASSERT_EQ(big.width(), c.width);
+    ASSERT_EQ(big.height(), c.height);
+    for (int y = 0; y < big.height(); ++y)
+        for (int x = 0; x < big.stride(); ++x) ASSERT_EQ(big.row(y)[x], 40 + 50 * (x % bpp)) << x << ", " << y;
+
+    Image ramp(16, 4, c.format);
+    for (int y = 0; y < ramp.height(); ++y)
+        for (int x = 0; x < ramp.width(); ++x)
+            for (int k = 0; k < bpp; ++k) ramp.row(y)[x * bpp + k] = static_cast<std::uint8_t>(x * 17);
+    const Image r = ramp.Resized(c.width, c.height);
+    const bool up = c.width > ramp.width();
+    for (int y = 0; y < r.height(); ++y) {
+        if (up) {  // the outermost samples sit on the outermost texels
+            EXPECT_LE(r.row(y)[0], 17);
+            EXPECT_GE(r.row(y)[(r.width() - 1) * bpp], 238);
+        }
+        for (int x = 1; x < r.width(); ++x)
+            for (int k = 0; k < bpp; ++k) ASSERT_GE(r.row(y)[x * bpp + k], r.row(y)[(x - 1) * bpp + k]) << x;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, ImageResize,
+                         ::testing::Values(ResizeCase{"UpRgba", PixelFormat::RGBA8, 47, 30},
+                                           ResizeCase{"DownRgba", PixelFormat::RGBA8, 5, 3},
+                                           ResizeCase{"UpOneChannel", PixelFormat::R8, 40, 11},
+                                           ResizeCase{"DownOneChannel", PixelFormat::R8, 7, 2}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ImageResizeTest, ShrinkingByHalfAveragesNeighbours) {
+    Image checker(8, 8, PixelFormat::R8);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x) checker.row(y)[x] = (x + y) % 2 ? 200 : 0;
+    const Image half = checker.Resized(4, 4);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x) EXPECT_NEAR(half.row(y)[x], 100, 3) << x << ", " << y;  // edges weigh fewer texels
+}
+
+// The raster fills the sure inside of a rectangle without measuring distances; every pixel must
+// still follow the per-pixel rule: coverage 0.5 - distance, the outline a band inside the edge.
+struct RasterCase {
+    const char* name;
+    ShapeType type;
+    Vector2 size;
+    float radius, outlineWidth, angle;
+    bool gradient;
+};
+inline void PrintTo(const RasterCase& c, std::ostream* os) { *os << c.name; }
+
+class ShapeRasterRule : public ::testing::TestWithParam<RasterCase> {};
+
+TEST_P(ShapeRasterRule, EveryPixelFollowsThePerPixelRule) {
+    const RasterCase& c = GetParam();
+    ShapeSpec s;
+    s.type = c.type;
+    s.size = c.size;
+    s.cornerRadius = c.radius;
+    s.outlineWidth = c.outlineWidth;
+    s.fill = Color(0.2f, 0.6f, 0.4f, 0.8f);
+    s.outline = Color(0.9f, 0.1f, 0.3f, 1);
+    s.gradient = c.gradient;
+    s.gradientFrom = Color(1, 0.5f, 0, 1);
+    s.gradientTo = Color(0, 0.3f, 1, 0.5f);
+    s.gradientAngle = c.angle;
+    const Image img = RasteriseShape(s);
+    const float rad = c.angle * math::Deg2Rad;
+    const Vector2 dir{std::cos(rad), std::sin(rad)};
+    const float extent = std::fabs(dir.x) * c.size.x * 0.5f + std::fabs(dir.y) * c.size.y * 0.5f;
+    int wrong = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) {
+            const Vector2 p{x + 0.5f, y + 0.5f};
+            const float d = ShapeDistance(s, p);
+            const float cover = math::Clamp01(0.5f - d);
+            const float inner = c.outlineWidth > 0 ? math::Clamp01(0.5f - (d + c.outlineWidth)) : cover;
+            Color fill = s.fill;
+            if (c.gradient) {
+                const float t = math::Clamp01(glm::dot(p - c.size * 0.5f, dir) / (2.0f * extent) + 0.5f);
+                fill = Color(s.gradientFrom.r + (s.gradientTo.r - s.gradientFrom.r) * t,
+                             s.gradientFrom.g + (s.gradientTo.g - s.gradientFrom.g) * t,
+                             s.gradientFrom.b + (s.gradientTo.b - s.gradientFrom.b) * t,
+                             s.gradientFrom.a + (s.gradientTo.a - s.gradientFrom.a) * t);
+            }
+            const float fa = fill.a * inner, oa = s.outline.a * (cover - inner);
+            const Color want(fill.r * fa + s.outline.r * oa, fill.g * fa + s.outline.g * oa,
+                             fill.b * fa + s.outline.b * oa, fa + oa);
+            if (!PixelIs(img, x, y, want, 1.5f / 255.0f) && ++wrong <= 3)
+                ADD_FAILURE() << "pixel (" << x << ", " << y << ") of " << img.width() << "x" << img.height();
+        }
+    EXPECT_EQ(wrong, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, ShapeRasterRule,
+    ::testing::Values(RasterCase{"FlatRect", ShapeType::Rect, {40, 30}, 0, 0, 0, false},
+                      RasterCase{"FractionalRect", ShapeType::Rect, {40.4f, 29.6f}, 0, 0, 0, false},
+                      RasterCase{"OutlinedRect", ShapeType::Rect, {33, 21}, 0, 4, 0, false},
+                      RasterCase{"VerticalGradient", ShapeType::Rect, {24, 64}, 0, 0, 90, true},
+                      RasterCase{"SlantedGradient", ShapeType::Rect, {50, 20}, 0, 0, 37, true},
+                      RasterCase{"RoundedOutlinedGradient", ShapeType::RoundedRect, {60, 110}, 18, 5, 0, true},
+                      RasterCase{"RoundedRadiusBeyondHalf", ShapeType::RoundedRect, {30, 12}, 40, 0, 0, false},
+                      RasterCase{"ThinOutlineWiderThanTheRect", ShapeType::Rect, {6, 40}, 0, 5, 0, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // ---- atlas ----
 
 struct PackCase {

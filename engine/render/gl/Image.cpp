@@ -121,6 +121,50 @@ Image Image::Crop(RectInt area) const {
     return out;
 }
 
+namespace {
+
+// std::lround clamped to a byte, without the call (exact: the sum is exact in double).
+std::uint8_t RoundToByte(float v) {
+    const float c = std::clamp(v, 0.0f, 255.0f);
+    return static_cast<std::uint8_t>(static_cast<int>(static_cast<double>(c) + 0.5));
+}
+
+// The two passes with the channel count known, so the inner loops unroll.
+template <int Ch>
+void ResizeInto(const std::uint8_t* src, int srcHeight, int srcStride, std::uint8_t* dst, int width,
+                int height, int dstStride, const std::vector<Tap>& xTaps, const std::vector<Tap>& yTaps) {
+    // Horizontal pass into floats, then vertical pass into bytes.
+    std::vector<float> mid(static_cast<std::size_t>(width) * static_cast<std::size_t>(srcHeight) * Ch);
+    for (int y = 0; y < srcHeight; ++y) {
+        const std::uint8_t* in = src + static_cast<std::ptrdiff_t>(y) * srcStride;
+        float* out = &mid[static_cast<std::size_t>(y) * width * Ch];
+        for (int x = 0; x < width; ++x, out += Ch) {
+            const Tap& t = xTaps[static_cast<std::size_t>(x)];
+            const std::uint8_t* s = in + t.first * Ch;
+            for (float w : t.weights) {
+                for (int c = 0; c < Ch; ++c) out[c] += w * s[c];
+                s += Ch;
+            }
+        }
+    }
+    for (int y = 0; y < height; ++y) {
+        const Tap& t = yTaps[static_cast<std::size_t>(y)];
+        std::uint8_t* out = dst + static_cast<std::ptrdiff_t>(y) * dstStride;
+        const float* base = &mid[static_cast<std::size_t>(t.first) * width * Ch];
+        for (int x = 0; x < width; ++x) {
+            float acc[Ch] = {};
+            const float* s = base + static_cast<std::size_t>(x) * Ch;
+            for (float w : t.weights) {
+                for (int c = 0; c < Ch; ++c) acc[c] += w * s[c];
+                s += static_cast<std::size_t>(width) * Ch;
+            }
+            for (int c = 0; c < Ch; ++c) out[x * Ch + c] = RoundToByte(acc[c]);
+        }
+    }
+}
+
+}  // namespace
+
 Image Image::Resized(int width, int height) const {
     width = std::max(width, 0);
     height = std::max(height, 0);
@@ -128,36 +172,12 @@ Image Image::Resized(int width, int height) const {
     out.premultiplied = premultiplied;
     if (empty() || out.empty()) return out;
     if (width == width_ && height == height_) return *this;
-    const int ch = BytesPerPixel(format_);
     const auto xTaps = BuildTaps(width_, width);
     const auto yTaps = BuildTaps(height_, height);
-    // Horizontal pass into floats, then vertical pass into bytes.
-    std::vector<float> mid(static_cast<std::size_t>(width) * static_cast<std::size_t>(height_) *
-                           static_cast<std::size_t>(ch));
-    for (int y = 0; y < height_; ++y) {
-        const std::uint8_t* src = row(y);
-        for (int x = 0; x < width; ++x) {
-            const Tap& t = xTaps[static_cast<std::size_t>(x)];
-            float* dst = &mid[(static_cast<std::size_t>(y) * width + x) * ch];
-            for (std::size_t k = 0; k < t.weights.size(); ++k) {
-                const std::uint8_t* s = src + (t.first + static_cast<int>(k)) * ch;
-                for (int c = 0; c < ch; ++c) dst[c] += t.weights[k] * s[c];
-            }
-        }
-    }
-    for (int y = 0; y < height; ++y) {
-        const Tap& t = yTaps[static_cast<std::size_t>(y)];
-        std::uint8_t* dst = out.row(y);
-        for (int x = 0; x < width; ++x) {
-            float acc[4] = {0, 0, 0, 0};
-            for (std::size_t k = 0; k < t.weights.size(); ++k) {
-                const float* s = &mid[(static_cast<std::size_t>(t.first + static_cast<int>(k)) * width + x) * ch];
-                for (int c = 0; c < ch; ++c) acc[c] += t.weights[k] * s[c];
-            }
-            for (int c = 0; c < ch; ++c)
-                dst[x * ch + c] = static_cast<std::uint8_t>(std::clamp(std::lround(acc[c]), 0L, 255L));
-        }
-    }
+    if (BytesPerPixel(format_) == 4)
+        ResizeInto<4>(data(), height_, stride(), out.data(), width, height, out.stride(), xTaps, yTaps);
+    else
+        ResizeInto<1>(data(), height_, stride(), out.data(), width, height, out.stride(), xTaps, yTaps);
     return out;
 }
 

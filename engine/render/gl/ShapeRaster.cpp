@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 namespace engine::gl {
@@ -82,6 +83,49 @@ float ShapeDistance(const ShapeSpec& s, Vector2 p) {
     return 1.0f;
 }
 
+namespace {
+
+// std::lround of a channel in [0, 1] times 255, without the call (exact: the sum is exact in double).
+std::uint8_t ToByte(float v) {
+    const float x = math::Clamp01(v) * 255.0f;
+    return static_cast<std::uint8_t>(static_cast<int>(static_cast<double>(x) + 0.5));
+}
+
+// Gradient direction; on the axes exactly, so a vertical gradient has one colour per row.
+Vector2 GradientDirection(float degrees) {
+    const float turns = degrees / 90.0f;
+    if (turns == std::floor(turns)) {
+        switch (((static_cast<long long>(turns) % 4) + 4) % 4) {
+            case 0: return {1, 0};
+            case 1: return {0, 1};
+            case 2: return {-1, 0};
+            default: return {0, -1};
+        }
+    }
+    const float rad = degrees * math::Deg2Rad;
+    return {std::cos(rad), std::sin(rad)};
+}
+
+// Pixel columns [x0, x1] of row `y` that lie surely inside a rect or rounded rect by more than
+// the anti-aliased half pixel and the outline (full fill there); x0 > x1 when there are none.
+void InteriorSpan(const ShapeSpec& s, Vector2 size, int y, int w, int& x0, int& x1) {
+    x0 = 0;
+    x1 = -1;
+    if (s.type != ShapeType::Rect && s.type != ShapeType::RoundedRect) return;
+    const Vector2 half = size * 0.5f;
+    const float radius = s.type == ShapeType::Rect ? 0.0f : std::max(0.0f, std::min(s.cornerRadius, std::min(half.x, half.y)));
+    const float margin = 0.5f + std::max(0.0f, s.outlineWidth) + 1.0f / 64.0f;  // 1/64 px: float slack
+    const float cy = std::fabs(static_cast<float>(y) + 0.5f - half.y);
+    if (cy > half.y - margin) return;
+    // Beside the corners' rows the edge is straight; within them only the middle is sure.
+    const float reach = half.x - (cy <= half.y - radius ? margin : std::max(radius, margin));
+    if (reach < 0) return;
+    x0 = std::max(0, static_cast<int>(std::ceil(half.x - 0.5f - reach)));
+    x1 = std::min(w - 1, static_cast<int>(std::floor(half.x - 0.5f + reach)));
+}
+
+}  // namespace
+
 Image RasteriseShape(const ShapeSpec& s) {
     Vector2 polyMin{0.0f};
     const Vector2 size = PictureSize(s, &polyMin);
@@ -92,35 +136,51 @@ Image RasteriseShape(const ShapeSpec& s) {
     std::vector<Vector2> localPoly;
     for (const Vector2& q : s.points) localPoly.push_back(q - polyMin);
     // Gradient parameter: projection on the direction, spread over the picture's extent along it.
-    const float rad = s.gradientAngle * math::Deg2Rad;
-    const Vector2 dir{std::cos(rad), std::sin(rad)};
+    const Vector2 dir = GradientDirection(s.gradientAngle);
     const float extent = std::fabs(dir.x) * size.x * 0.5f + std::fabs(dir.y) * size.y * 0.5f;
+    auto fillAt = [&](Vector2 p) {
+        if (!s.gradient) return s.fill;
+        const float t = extent > 0 ? math::Clamp01(glm::dot(p - size * 0.5f, dir) / (2.0f * extent) + 0.5f) : 0.0f;
+        return Lerp(s.gradientFrom, s.gradientTo, t);
+    };
+    // Premultiplied: the fill inside, the outline in the band between.
+    auto put = [&](std::uint8_t* px, Color fill, float cover, float inner) {
+        const float fa = fill.a * inner, oa = s.outline.a * (cover - inner);
+        px[0] = ToByte(fill.r * fa + s.outline.r * oa);
+        px[1] = ToByte(fill.g * fa + s.outline.g * oa);
+        px[2] = ToByte(fill.b * fa + s.outline.b * oa);
+        px[3] = ToByte(fa + oa);
+    };
+    auto edgePixel = [&](std::uint8_t* row, int x, int y) {
+        const Vector2 p{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f};
+        const float d = s.type == ShapeType::Polygon ? (localPoly.size() >= 3 ? PolygonDistance(p, localPoly) : 1.0f)
+                                                     : ShapeDistance(s, p);
+        const float cover = math::Clamp01(0.5f - d);
+        if (cover <= 0.0f) return;
+        const float inner = s.outlineWidth > 0 ? math::Clamp01(0.5f - (d + s.outlineWidth)) : cover;
+        put(row + x * 4, fillAt(p), cover, inner);
+    };
+    const bool rowConstant = !s.gradient || dir.x == 0.0f;
 
     for (int y = 0; y < h; ++y) {
         std::uint8_t* row = img.row(y);
-        for (int x = 0; x < w; ++x) {
-            const Vector2 p{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f};
-            const float d = s.type == ShapeType::Polygon ? (localPoly.size() >= 3 ? PolygonDistance(p, localPoly) : 1.0f)
-                                                         : ShapeDistance(s, p);
-            const float cover = math::Clamp01(0.5f - d);
-            if (cover <= 0.0f) continue;
-            const float inner = s.outlineWidth > 0 ? math::Clamp01(0.5f - (d + s.outlineWidth)) : cover;
-            Color fill = s.fill;
-            if (s.gradient) {
-                const float t = extent > 0 ? math::Clamp01(glm::dot(p - size * 0.5f, dir) / (2.0f * extent) + 0.5f) : 0.0f;
-                fill = Lerp(s.gradientFrom, s.gradientTo, t);
-            }
-            // Premultiplied: the fill inside, the outline in the band between.
-            const float fa = fill.a * inner, oa = s.outline.a * (cover - inner);
-            const float r = fill.r * fa + s.outline.r * oa;
-            const float g = fill.g * fa + s.outline.g * oa;
-            const float b = fill.b * fa + s.outline.b * oa;
-            const float a = fa + oa;
-            row[x * 4 + 0] = static_cast<std::uint8_t>(std::lround(math::Clamp01(r) * 255.0f));
-            row[x * 4 + 1] = static_cast<std::uint8_t>(std::lround(math::Clamp01(g) * 255.0f));
-            row[x * 4 + 2] = static_cast<std::uint8_t>(std::lround(math::Clamp01(b) * 255.0f));
-            row[x * 4 + 3] = static_cast<std::uint8_t>(std::lround(math::Clamp01(a) * 255.0f));
+        int x0, x1;
+        InteriorSpan(s, size, y, w, x0, x1);
+        if (x0 > x1) {
+            for (int x = 0; x < w; ++x) edgePixel(row, x, y);
+            continue;
         }
+        for (int x = 0; x < x0; ++x) edgePixel(row, x, y);
+        // The interior: full coverage, so only the fill's colour is worked out.
+        const float py = static_cast<float>(y) + 0.5f;
+        if (rowConstant) {
+            std::uint8_t px[4];
+            put(px, fillAt({static_cast<float>(x0) + 0.5f, py}), 1.0f, 1.0f);
+            for (int x = x0; x <= x1; ++x) std::copy(px, px + 4, row + x * 4);
+        } else {
+            for (int x = x0; x <= x1; ++x) put(row + x * 4, fillAt({static_cast<float>(x) + 0.5f, py}), 1.0f, 1.0f);
+        }
+        for (int x = x1 + 1; x < w; ++x) edgePixel(row, x, y);
     }
     return img;
 }

@@ -18,8 +18,7 @@ std::string Join(const std::vector<std::string>& lines) {
 SpriteArtCache::SpriteArtCache(SpriteArtCacheOptions options)
     : art_(std::move(options.art)), atlas_(options.pageSize, options.padding) {}
 
-SpriteFrame SpriteArtCache::MakeFrame(const Image& given, const SpriteSettings& s) {
-    Image picture = given;
+SpriteFrame SpriteArtCache::MakeFrame(Image picture, const SpriteSettings& s) {
     picture.Premultiply();
     const WrapMode wrap = s.wrap.value_or(WrapMode::Clamp);
     const FilterMode filter = s.filter.value_or(FilterMode::Linear);
@@ -27,9 +26,9 @@ SpriteFrame SpriteArtCache::MakeFrame(const Image& given, const SpriteSettings& 
     RectInt rect{0, 0, picture.width(), picture.height()};
     if (wrap == WrapMode::Repeat || filter == FilterMode::Nearest || picture.format() != PixelFormat::RGBA8) {
         // Repeating or point-sampled art needs sampling settings of its own.
-        texture = Texture::FromImage(picture, {filter, wrap});
+        texture = Texture::FromImage(std::move(picture), {filter, wrap});
     } else {
-        auto placed = atlas_.Add(picture);
+        auto placed = atlas_.Add(std::move(picture));
         texture = placed.texture;
         rect = placed.rect;
     }
@@ -70,7 +69,7 @@ const SpriteFrame& SpriteArtCache::Get(std::string_view id) {
         if (o.filter) settings.filter = o.filter;
         if (o.wrap) settings.wrap = o.wrap;
     }
-    auto [it, inserted] = byCanonical_.emplace(canonical, MakeFrame(raster.image, settings));
+    auto [it, inserted] = byCanonical_.emplace(canonical, MakeFrame(std::move(raster.image), settings));
     (void)inserted;
     byId_.emplace(key, &it->second);
     return it->second;

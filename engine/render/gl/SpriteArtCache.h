@@ -44,7 +44,7 @@ public:
     const TextureAtlas& atlas() const { return atlas_; }
 
 private:
-    SpriteFrame MakeFrame(const Image& picture, const SpriteSettings& settings);
+    SpriteFrame MakeFrame(Image picture, const SpriteSettings& settings);
 
     // Lookups by string_view, so a cache hit allocates nothing.
     struct Hash {

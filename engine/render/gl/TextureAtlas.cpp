@@ -29,6 +29,18 @@ Image Extrude(const Image& art, int e) {
 
 TextureAtlas::TextureAtlas(int pageSize, int padding) : pageSize_(std::max(pageSize, 16)), padding_(std::max(padding, 0)) {}
 
+bool TextureAtlas::FitsAPage(const Image& art) const {
+    return art.width() + padding_ <= pageSize_ && art.height() + padding_ <= pageSize_;
+}
+
+TextureAtlas::Placement TextureAtlas::Add(Image&& art) {
+    if (art.empty() || art.format() != PixelFormat::RGBA8 || FitsAPage(art)) return Add(static_cast<const Image&>(art));
+    Placement out;
+    out.rect = {0, 0, art.width(), art.height()};
+    out.texture = Texture::FromImage(std::move(art));
+    return out;
+}
+
 TextureAtlas::Placement TextureAtlas::Add(const Image& art) {
     Placement out;
     if (art.empty() || art.format() != PixelFormat::RGBA8) {
@@ -36,7 +48,7 @@ TextureAtlas::Placement TextureAtlas::Add(const Image& art) {
         return out;
     }
     const int cellW = art.width() + padding_, cellH = art.height() + padding_;
-    if (cellW > pageSize_ || cellH > pageSize_) {
+    if (!FitsAPage(art)) {
         out.texture = Texture::FromImage(art);
         out.rect = {0, 0, art.width(), art.height()};
         return out;

@@ -25,6 +25,8 @@ public:
     };
     /// Packs a picture into the first page with room (a new page when none has).
     Placement Add(const Image& art);
+    /// The same; a picture too large for a page becomes its texture's pixels without a copy.
+    Placement Add(Image&& art);
 
     /// Page size, padding and the pages made so far.
     int pageSize() const { return pageSize_; }
@@ -33,6 +35,7 @@ public:
     const std::shared_ptr<Texture>& pageTexture(int page) const { return pages_[static_cast<std::size_t>(page)].texture; }
 
 private:
+    bool FitsAPage(const Image& art) const;
     struct Page {
         SkylinePacker packer;
         std::shared_ptr<Texture> texture;
