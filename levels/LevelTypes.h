@@ -1,5 +1,5 @@
 #pragma once
 
-/// Registers every level's components for scene data; safe to call repeatedly. Each level
-/// directory has its own Register function; this calls them all.
+/// Registers every level's types for scene data; safe to call repeatedly. Generated at build time
+/// from each level folder's Types.h (see levels/CMakeLists.txt).
 void RegisterLevelTypes();

@@ -2,6 +2,8 @@
 
 #include <atomic>
 
+#include "engine/core/Log.h"
+
 namespace engine {
 namespace {
 struct Tables {
@@ -39,6 +41,11 @@ ComponentType* ComponentRegistry::Find(const std::string& name) {
 
 void ComponentRegistry::SetName(ComponentType& type, const std::string& name) {
     auto& t = tables();
+    // Two types under one data name would make scene data ambiguous: the first keeps it.
+    if (auto taken = t.byName.find(name); taken != t.byName.end() && taken->second != &type) {
+        LogError("Component data name '{}' is already taken by another type; this one keeps '{}'", name, type.name);
+        return;
+    }
     if (!type.name.empty()) {
         auto it = t.byName.find(type.name);
         if (it != t.byName.end() && it->second == &type) t.byName.erase(it);

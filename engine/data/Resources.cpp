@@ -46,6 +46,29 @@ bool IsFile(const fs::path& p) {
     return fs::is_regular_file(p, ec);
 }
 
+// Folders that links in the assets folder may lead into, besides the folder itself.
+std::vector<fs::path>& TrustedFolders() {
+    static std::vector<fs::path> folders;
+    return folders;
+}
+
+/// `p` with every link followed, or empty when that cannot be worked out.
+fs::path RealPath(const fs::path& p) {
+    std::error_code ec;
+    fs::path real = fs::weakly_canonical(p, ec);
+    return ec ? fs::path() : real;
+}
+
+bool IsWithin(const fs::path& file, const fs::path& folder) {
+    if (folder.empty()) return false;
+    auto f = file.begin();
+    for (auto d = folder.begin(); d != folder.end(); ++d, ++f) {
+        if (d->empty()) continue;  // a trailing separator
+        if (f == file.end() || *f != *d) return false;
+    }
+    return true;
+}
+
 bool EndsWith(std::string_view s, std::string_view tail) {
     return s.size() >= tail.size() && s.substr(s.size() - tail.size()) == tail;
 }
@@ -58,19 +81,39 @@ std::string JoinExtensions(const std::vector<std::string>& exts) {
 
 // Finds the file of a resource path: path + each extension in order, or the path itself when it
 // already ends with one of them.
-fs::path Locate(const LoaderEntry& loader, std::string_view path) {
+fs::path Locate(const LoaderEntry& loader, std::string_view path, std::string& refused) {
     const fs::path root = Resources::root();
+    const auto usable = [&](const fs::path& f) { return IsFile(f) && Resources::IsInsideAssets(f, &refused); };
     for (const auto& ext : loader.extensions) {
         fs::path f = root / (std::string(path) + ext);
-        if (IsFile(f)) return f;
+        if (usable(f)) return f;
     }
     for (const auto& ext : loader.extensions)
-        if (EndsWith(path, ext) && IsFile(root / std::string(path))) return root / std::string(path);
+        if (EndsWith(path, ext) && usable(root / std::string(path))) return root / std::string(path);
     return {};
 }
 }  // namespace
 
 void Resources::SetRoot(fs::path root) { Paths::SetAssetsRoot(std::move(root)); }
+
+bool Resources::IsInsideAssets(const fs::path& file, std::string* reason) {
+    std::error_code ec;
+    if (!fs::exists(fs::symlink_status(file, ec))) return true;
+    const fs::path real = RealPath(file);
+    if (!real.empty()) {
+        if (IsWithin(real, RealPath(root()))) return true;
+        for (const fs::path& folder : TrustedFolders())
+            if (IsWithin(real, RealPath(folder))) return true;
+    }
+    if (reason)
+        *reason = fmt::format("'{}' is refused: a link takes it outside the assets folder (to '{}')",
+                              detail::Printable(file.string()), detail::Printable(real.string()));
+    return false;
+}
+
+void Resources::TrustFolder(const fs::path& folder) { TrustedFolders().push_back(folder); }
+
+void Resources::ClearTrustedFolders() { TrustedFolders().clear(); }
 
 fs::path Resources::root() { return Paths::assetsRoot(); }
 
@@ -97,6 +140,7 @@ bool Resources::ReadText(std::string_view path, std::string& text, std::string* 
     std::string reason;
     if (path.empty()) reason = "empty path";
     else if (!IsSafePath(path, &reason)) {
+    } else if (!IsInsideAssets(root() / std::string(path), &reason)) {
     } else if (!ReadFile(root() / std::string(path), text))
         reason = fmt::format("cannot read '{}' under the assets folder '{}'", detail::Printable(path), root().string());
     if (reason.empty()) return true;
@@ -128,7 +172,9 @@ std::shared_ptr<void> Resources::LoadErased(std::type_index type, std::string_vi
     ResourceCache* cache = Cache();
     if (cache)
         if (auto hit = cache->Find(type, key)) return hit;
-    const fs::path file = Locate(*loader, path);
+    std::string refused;
+    const fs::path file = Locate(*loader, path, refused);
+    if (file.empty() && !refused.empty()) return fail(refused);
     if (file.empty())
         return fail(fmt::format("no {} at '{}' (tried {})", loader->typeName, detail::Printable(path),
                                 JoinExtensions(loader->extensions)));

@@ -44,6 +44,15 @@ public:
     /// The assets folder in use.
     static std::filesystem::path root();
 
+    /// True when `file` (a path under the assets folder) really lies inside it, or inside a
+    /// trusted folder, once symbolic links are followed; otherwise false with `reason` set. A file
+    /// that does not exist counts as inside (its read fails on its own).
+    static bool IsInsideAssets(const std::filesystem::path& file, std::string* reason = nullptr);
+    /// Lets files under `folder` be reached through links in the assets folder (a test's merged
+    /// assets link into the project's); ClearTrustedFolders forgets them all.
+    static void TrustFolder(const std::filesystem::path& folder);
+    static void ClearTrustedFolders();
+
     /// Registers (or replaces) the loader of T and the extensions it reads, in the order tried.
     template <typename T>
     static void RegisterLoader(std::vector<std::string> extensions, Loader<T> load) {

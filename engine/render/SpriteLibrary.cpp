@@ -16,7 +16,13 @@ gl::SpriteArtCacheOptions LibraryOptions() {
     // Paths in art ids and composites live under assets/ and may not leave it.
     o.art.resolvePath = [](const std::string& path) -> std::string {
         if (!Resources::IsSafePath(path)) return "<unsafe path: " + path + ">";
-        return (Resources::root() / path).string();
+        const std::filesystem::path file = Resources::root() / path;
+        std::string reason;
+        if (!Resources::IsInsideAssets(file, &reason)) {
+            LogError("Resources: {}", reason);
+            return "<unsafe path: " + path + ">";
+        }
+        return file.string();
     };
     return o;
 }

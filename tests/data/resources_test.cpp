@@ -202,3 +202,37 @@ TEST_F(ResourcesTest, RecordsLoadAsDataAssets) {
 }
 
 }  // namespace
+
+namespace {
+
+// A link inside the assets folder may lead elsewhere inside it, or into a folder trusted for it,
+// but never anywhere else: the load is refused with one error naming the file.
+TEST_F(ResourcesTest, LinksThatLeaveTheAssetsFolderAreRefused) {
+    const fs::path outside = root_.string() + "-outside";
+    fs::create_directories(outside);
+    { std::ofstream(outside / "secret.blob") << "not an asset"; }
+    Write("Art/real.blob", "inside");
+    fs::create_directories(root_ / "Links");
+    fs::create_symlink(outside / "secret.blob", root_ / "Links" / "escape.blob");
+    fs::create_symlink(root_ / "Art" / "real.blob", root_ / "Links" / "inside.blob");
+    fs::create_directory_symlink(outside, root_ / "Elsewhere");
+
+    struct Case { const char* path; bool loads; };
+    for (const Case& c : {Case{"Links/inside", true}, Case{"Links/escape", false}, Case{"Elsewhere/secret", false}}) {
+        SCOPED_TRACE(c.path);
+        LogCapture capture;
+        EXPECT_EQ(static_cast<bool>(Resources::Load<Blob>(c.path)), c.loads);
+        EXPECT_EQ(capture.Count(LogLevel::Error), c.loads ? 0 : 1);
+        if (!c.loads) EXPECT_TRUE(capture.Contains("outside the assets folder", LogLevel::Error));
+    }
+    std::string text;
+    EXPECT_FALSE(Resources::ReadText("Links/escape.blob", text, nullptr));
+
+    Resources::TrustFolder(outside);
+    EXPECT_TRUE(Resources::Load<Blob>("Elsewhere/secret"));
+    Resources::ClearTrustedFolders();
+    std::error_code ec;
+    fs::remove_all(outside, ec);
+}
+
+}  // namespace

@@ -130,12 +130,16 @@ GameplayEnvironment::GameplayEnvironment(GameplayConfig& config)
     if (!config.overlayRoot.empty()) {
         const fs::path merged = root_ / "assets";
         Merge(merged, {assets, config.overlayRoot});
+        // The merged folder is links into both layers; loads may follow them there.
+        engine::Resources::TrustFolder(assets);
+        engine::Resources::TrustFolder(config.overlayRoot);
         assets = merged;
     }
     config.harness.assetsRoot = assets;
 }
 
 GameplayEnvironment::~GameplayEnvironment() {
+    engine::Resources::ClearTrustedFolders();
     engine::Prefs::Reset();
     RestoreEnv(kDataDirVariable, oldDataDir_);
     RestoreEnv(kAssetsDirVariable, oldAssetsDir_);

@@ -1,11 +1,12 @@
 #pragma once
+#include "engine/data/NamedEnum.h"
 #include "levels/drag/FindCriminal/ItemInfo.h"
 #include "levels/drag/templates/MouthSlotDragManager.h"
 
 namespace Velmora::Trickset::FindCriminal {
 
 /// Clip names under "Sounds/Gameplay/".
-enum class SFX { shoeDrop = 0 };
+TRICKSET_ENUM(SFX, shoeDrop = 0)
 
 /// Drags the disguise items onto the suspect: while an item is held the suspect's open mouth
 /// shows; an item released near its place glides in (and may swap to the place picture); when

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/data/NamedEnum.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
 
@@ -10,7 +11,7 @@ template <typename T> class Schema;
 namespace Velmora::Trickset::LunchBoxSort {
 
 /// Clip names under "Sounds/Gameplay/".
-enum class SFX { None = 0, donutDrop = 1, drop1 = 2, drop2 = 3, spoonDrop = 4, pick = 5 };
+TRICKSET_ENUM(SFX, None = 0, donutDrop = 1, drop1 = 2, drop2 = 3, spoonDrop = 4, pick = 5)
 
 /// Clip file name of a member ("" for None).
 const char* ClipName(SFX clip);

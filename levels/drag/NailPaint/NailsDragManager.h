@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/data/NamedEnum.h"
 #include <string>
 #include <vector>
 
@@ -9,7 +10,7 @@
 namespace Velmora::Trickset::NailPaint {
 
 /// Clip names of the level (the placement plays nailDrop0 .. nailDrop4 by the nail's index).
-enum class SFX { nailDrop = 0 };
+TRICKSET_ENUM(SFX, nailDrop = 0)
 
 /// Five nails, each dragged onto its own fingertip; a nail released elsewhere jumps back. The
 /// fifth landing raises the completion event at once (no interface hiding, no delay).

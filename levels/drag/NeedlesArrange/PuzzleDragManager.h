@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/data/NamedEnum.h"
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -13,7 +14,7 @@ template <typename T> class Schema;
 namespace Velmora::Trickset::NeedlesArrange {
 
 /// Clip names under "Sounds/Gameplay/".
-enum class SFX { shoeDrop = 0, needleCushion = 1 };
+TRICKSET_ENUM(SFX, shoeDrop = 0, needleCushion = 1)
 
 /// Clip file name of a member.
 const char* ClipName(SFX clip);

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/data/NamedEnum.h"
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -13,7 +14,7 @@ template <typename T> class Schema;
 namespace Velmora::Trickset::PunchMonkey {
 
 /// Clip names under "Sounds/Gameplay/".
-enum class SFX { shoeDrop = 0 };
+TRICKSET_ENUM(SFX, shoeDrop = 0)
 
 /// Drags the boxing gloves onto the monkey's hands: a glove released near its place glides in
 /// (and may swap to the place picture); the scene wires pops to the landings and to the goal.

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/data/NamedEnum.h"
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -15,7 +16,7 @@ template <typename T> class Schema;
 namespace Velmora::Trickset::SheepsMeat {
 
 /// Clip names under "Sounds/Gameplay/".
-enum class SFX { shoeDrop = 0 };
+TRICKSET_ENUM(SFX, shoeDrop = 0)
 
 /// Slot drag with a pool of places: an item goes to its own place or, without one, to the free
 /// pool place nearest to where it is held. A landing shows the place's finished picture and hides

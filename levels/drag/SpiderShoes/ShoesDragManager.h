@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/data/NamedEnum.h"
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -8,7 +9,7 @@
 namespace Velmora::Trickset::SpiderShoes {
 
 /// Clip names of the level.
-enum class SFX { shoeDrop = 0 };
+TRICKSET_ENUM(SFX, shoeDrop = 0)
 
 /// Six shoes, each dragged onto its own foot; a shoe released elsewhere jumps back to its pick
 /// point. The sixth landing hides the interface and asks for completion 1 s later.

@@ -1,11 +1,12 @@
 #pragma once
+#include "engine/data/NamedEnum.h"
 #include "levels/drag/Squirrel/AcornInfo.h"
 #include "levels/drag/templates/MouthSlotDragManager.h"
 
 namespace Velmora::Trickset::Squirrel {
 
 /// Clip names under "Sounds/Gameplay/".
-enum class SFX { shoeDrop = 0 };
+TRICKSET_ENUM(SFX, shoeDrop = 0)
 
 /// Drags the acorns into the squirrel's stash: while an acorn is held the squirrel's open mouth
 /// shows; an acorn released near its place glides in (and may swap to the place picture); when

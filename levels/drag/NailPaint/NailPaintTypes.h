@@ -1,4 +1,0 @@
-#pragma once
-
-/// Registers the nail-paint level's components; idempotent.
-void RegisterNailPaintTypes();

@@ -1,0 +1,9 @@
+#pragma once
+// What this level's scene data can name; the build registers the list (see levels/CMakeLists.txt).
+#include "engine/data/TypeList.h"
+#include "levels/drag/PunchMonkey/PuzzleDragManager.h"
+#include "levels/drag/PunchMonkey/PuzzleInfo.h"
+
+namespace Velmora::Trickset::PunchMonkey {
+using Types = engine::TypeList<SFX, PuzzleInfo, PuzzleDragManager>;
+}  // namespace Velmora::Trickset::PunchMonkey

@@ -1,4 +1,0 @@
-#pragma once
-
-/// Registers the spider-shoes level's components; idempotent.
-void RegisterSpiderShoesTypes();
