@@ -18,6 +18,7 @@
 #include "tests/harness/GameplayHarness.h"
 #include "tests/levels/LevelSolutions.h"
 #include "tools/levelcheck/LevelCheck.h"
+#include "tools/levelcheck/Manifest.h"
 
 namespace {
 
@@ -52,7 +53,8 @@ const bool registered = levels::Add({"CheckerDone", TapGoal}) &&
                                          h.tap("Nowhere");  // one logged error, then the real move
                                          return h.tap("Goal");
                                      }}) &&
-                        levels::Add({"CheckerSlow", TapGoal}) && levels::Add({"CheckerSpaced", TapGoal});
+                        levels::Add({"CheckerSlow", TapGoal}) && levels::Add({"CheckerSpaced", TapGoal}) &&
+                        levels::Add({"CheckerRenamed", TapGoal});
 
 constexpr float kLimit = 3.0f;  // seconds; CheckerSlow completes 5 s after its tap
 
@@ -114,7 +116,9 @@ TEST_F(LevelCheckTest, EveryCatalogedLevelGetsALineAndAnyFailureFailsTheRun) {
         EXPECT_EQ(j["load_ms"].is_number(), e.loaded);
         EXPECT_EQ(j["frame_us_mean"].is_number(), solved);
         EXPECT_EQ(j["frame_us_max"].is_number(), solved);
-        if (solved) EXPECT_GE(j["frame_us_max"].get<double>(), j["frame_us_mean"].get<double>());
+        if (solved) {
+            EXPECT_GE(j["frame_us_max"].get<double>(), j["frame_us_mean"].get<double>());
+        }
     }
     // Game time from placement: what is left of the 0.25 s fade-in, the tap's two frames, the 1 s delay.
     const double seconds = json::parse(lines[0])["seconds"].get<double>();
@@ -197,6 +201,117 @@ TEST(LevelCheckArguments, ReadsLevelShotsAndScreenAndRefusesTheRest) {
         EXPECT_EQ(options->screenWidth, c.width);
         EXPECT_EQ(options->screenHeight, c.height);
         EXPECT_EQ(options->dpi, c.dpi);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The lint over a small manifest: a complete level passes, and each missing piece is one line
+// naming the level and the piece.
+class LevelLintTest : public ::testing::Test {
+protected:
+    LevelLintTest() { engine::RegisterComponent<Finisher>("LevelCheckTest.Finisher"); }
+    struct Level {
+        int number = 1;
+        std::string name = "CheckerDone";
+        bool folder = true, typeList = true, inCatalog = true;
+        std::string prefab = "Prefabs/CheckerDone";
+        std::string hint = "Sprites/hints/Hint1", widget = "Sprites/Widgets/Widget1";
+    };
+
+    /// Writes the source tree, the manifest and the assets for `level` (plus catalog-only
+    /// numbers), runs the lint and returns its lines.
+    std::vector<std::string> Lint(const Level& level, std::vector<int> catalogOnly = {}) {
+        const std::filesystem::path src = temp.path() / "src", assets = temp.path() / "assets";
+        std::error_code ec;
+        std::filesystem::remove_all(src, ec);
+        std::filesystem::remove_all(assets, ec);
+        const std::string folder = "levels/drag/" + level.name;
+        if (level.folder) std::filesystem::create_directories(src / folder);
+        if (level.folder && level.typeList) testutil::WriteFile(src / folder / "Types.h", "#pragma once\n");
+        testutil::WriteFile(temp.path() / "manifest.txt",
+                            "# test\n" + std::to_string(level.number) + " drag " + level.name + " " + folder + "\n");
+        std::filesystem::create_directories(assets / "Prefabs");
+        std::filesystem::create_directories(assets / "Data");
+        std::filesystem::copy_file(TRICKSET_TEST_DATA_DIR "/data/levelcheck/Prefabs/CheckerDone.json",
+                                   assets / "Prefabs" / "CheckerDone.json",
+                                   std::filesystem::copy_options::overwrite_existing);
+        json levels = json::array();
+        if (level.inCatalog)
+            levels.push_back({{"levelNumber", level.number}, {"levelNamePath", level.prefab},
+                              {"hintsPath", level.hint}, {"widgetsPath", level.widget}});
+        for (int n : catalogOnly) levels.push_back({{"levelNumber", n}, {"levelNamePath", level.prefab}});
+        testutil::WriteFile(assets / "Data" / "LevelCatalog.json", json{{"levels", levels}}.dump());
+
+        levelcheck::LintOptions options{temp.path() / "manifest.txt", src, assets};
+        std::ostringstream out;
+        missing = levelcheck::Lint(options, out);
+        std::vector<std::string> lines;
+        std::istringstream in(out.str());
+        for (std::string line; std::getline(in, line);) lines.push_back(line);
+        return lines;
+    }
+
+    testutil::TempDir temp;
+    int missing = -1;
+};
+
+TEST_F(LevelLintTest, ACompleteLevelPassesAndEachMissingPieceIsOneLine) {
+    EXPECT_EQ(Lint({}), std::vector<std::string>{"1 levels, 0 missing pieces"});
+    EXPECT_EQ(missing, 0);
+
+    struct Case {
+        const char* piece;
+        Level level;
+    };
+    Level noFolder, noTypes, notCatalogued, noObject, renamed, noHint, noWidget;
+    noFolder.folder = false;
+    noTypes.typeList = false;
+    notCatalogued.inCatalog = false;
+    noObject.prefab = "Prefabs/CheckerGone";
+    renamed.name = "CheckerRenamed";  // solved, but its object's root names another level
+    noHint.hint = "Sprites/hints/NoSuchHint";
+    noWidget.widget = "";
+    for (const Case& c : {Case{"folder", noFolder}, Case{"type list", noTypes}, Case{"catalog entry", notCatalogued},
+                          Case{"level object", noObject}, Case{"own component", renamed},
+                          Case{"hint picture", noHint}, Case{"grid picture", noWidget}}) {
+        SCOPED_TRACE(c.piece);
+        const auto lines = Lint(c.level);
+        ASSERT_EQ(lines.size(), 2u);
+        EXPECT_TRUE(lines[0].starts_with("level 1 (" + c.level.name + "): " + c.piece + ":")) << lines[0];
+        EXPECT_EQ(missing, 1);
+    }
+}
+
+TEST_F(LevelLintTest, ALevelWithoutASolutionAndACatalogLevelOutsideTheManifestAreReported) {
+    Level unsolved;
+    unsolved.name = "CheckerNobody";  // the object is CheckerDone's, so its own component is off too
+    const auto lines = Lint(unsolved, {9});
+    int solution = 0, outside = 0;
+    for (const auto& l : lines) {
+        solution += l.starts_with("level 1 (CheckerNobody): solution:") ? 1 : 0;
+        outside += l == "level 9: in the catalog but not in the manifest" ? 1 : 0;
+    }
+    EXPECT_EQ(solution, 1);
+    EXPECT_EQ(outside, 1);
+}
+
+TEST(LevelManifest, MalformedLinesAndRepeatedNumbersAreRefusedWithTheirLine) {
+    testutil::TempDir temp;
+    struct Case { const char* text; bool ok; const char* where; };
+    for (const Case& c : {Case{"# only a comment\n\n1 drag A levels/drag/A\n", true, ""},
+                          Case{"1 drag A\n", false, ":1:"}, Case{"\n1 drag A f extra\n", false, ":2:"},
+                          Case{"x drag A f\n", false, ":1:"}, Case{"1 drag A f\n1 drag B g\n", false, ":2:"}}) {
+        SCOPED_TRACE(c.text);
+        testutil::WriteFile(temp.path() / "m.txt", c.text);
+        std::string error;
+        const auto entries = levelcheck::ReadManifest(temp.path() / "m.txt", error);
+        EXPECT_EQ(entries.has_value(), c.ok);
+        if (!c.ok) {
+            EXPECT_NE(error.find(c.where), std::string::npos) << error;
+        }
     }
 }
 

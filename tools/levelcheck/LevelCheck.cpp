@@ -8,6 +8,7 @@
 #include <memory>
 #include <string_view>
 #include <system_error>
+#include <set>
 #include <typeinfo>
 
 #include <fmt/format.h>
@@ -17,12 +18,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/data/Resources.h"
 #include "engine/render/gl/Device.h"
 #include "framework/events/EventsManager.h"
 #include "framework/service/ServiceManager.h"
 #include "tests/harness/GameplayHarness.h"
 #include "tests/levels/LevelSolutions.h"
 #include "tools/levelcheck/FrameClock.h"
+#include "tools/levelcheck/Manifest.h"
 
 namespace levelcheck {
 
@@ -165,6 +168,72 @@ Result CheckLevel(int level, const Options& options) {
     return result;
 }
 
+namespace {
+
+/// True when a picture of that resource path exists (a composite or a PNG).
+bool PictureExists(const std::string& path) {
+    if (path.empty() || !engine::Resources::IsSafePath(path)) return false;
+    std::error_code ec;
+    for (const char* ext : {".sprite.json", ".png"})
+        if (std::filesystem::is_regular_file(engine::Resources::root() / (path + ext), ec)) return true;
+    return false;
+}
+
+}  // namespace
+
+int Lint(const LintOptions& options, std::ostream& out) {
+    std::string error;
+    const auto manifest = ReadManifest(options.manifest, error);
+    if (!manifest) {
+        out << "lint: " << error << '\n';
+        return -1;
+    }
+    harness::GameplayConfig config;
+    config.overlayRoot = options.overlayRoot;
+    harness::GameplayHarness h(std::move(config));
+    Velmora::Core::ServiceManager* service = h.service();
+    service->EnsureLevelDataInitialized();
+
+    int missing = 0;
+    const auto report = [&](const ManifestEntry& e, std::string_view piece, const std::string& what) {
+        out << fmt::format("level {} ({}): {}: {}", e.number, e.name, piece, what) << '\n';
+        ++missing;
+    };
+    std::set<int> listed;
+    for (const ManifestEntry& e : *manifest) {
+        listed.insert(e.number);
+        std::error_code ec;
+        const std::filesystem::path folder = options.sourceRoot / e.folder;
+        if (!std::filesystem::is_directory(folder, ec)) report(e, "folder", "no folder '" + e.folder + "'");
+        else if (!std::filesystem::is_regular_file(folder / "Types.h", ec))
+            report(e, "type list", "no Types.h in '" + e.folder + "'");
+
+        const auto record = service->GetLevelData(e.number);
+        if (!record) {
+            report(e, "catalog entry", "the level catalog has no level " + std::to_string(e.number));
+        } else {
+            auto prefab = engine::Resources::Load<engine::GameObject>(record->LevelNamePath);
+            if (!prefab) report(e, "level object", "'" + record->LevelNamePath + "' does not load");
+            else if (LevelName(*prefab) != e.name)
+                report(e, "own component",
+                       fmt::format("the root of '{}' has no component of Velmora.Trickset.{} (it names '{}')",
+                                   record->LevelNamePath, e.name, LevelName(*prefab)));
+            if (!PictureExists(record->HintsPath))
+                report(e, "hint picture", "no picture at '" + record->HintsPath + "'");
+            if (!PictureExists(record->WidgetsPath))
+                report(e, "grid picture", "no picture at '" + record->WidgetsPath + "'");
+        }
+        if (!levels::Find(e.name)) report(e, "solution", "no solution is registered under '" + e.name + "'");
+    }
+    for (const auto& record : service->levelsData)
+        if (record && !listed.contains(record->LevelNumber)) {
+            out << fmt::format("level {}: in the catalog but not in the manifest", record->LevelNumber) << '\n';
+            ++missing;
+        }
+    out << fmt::format("{} levels, {} missing pieces", manifest->size(), missing) << '\n' << std::flush;
+    return missing;
+}
+
 int Run(const Options& options, std::ostream& out) {
     if (!options.shotsDir.empty()) {
         std::error_code ec;
@@ -222,6 +291,8 @@ std::optional<Options> ParseArguments(const std::vector<std::string>& args, std:
                 return std::nullopt;
             }
             options.dpi = dpi;
+        } else if (arg == "--lint") {
+            options.lint = true;
         } else if (arg == "--level" || arg == "--shots" || arg == "--size" || arg == "--dpi") {
             error = fmt::format("{} wants a value", arg);
             return std::nullopt;

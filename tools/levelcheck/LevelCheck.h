@@ -25,6 +25,8 @@ struct Options {
     /// (1080 x 1920 at a density that makes it 6 inches).
     int screenWidth = 0, screenHeight = 0;
     float dpi = 0.0f;
+    /// Run the lint over the manifest instead of playing levels.
+    bool lint = false;
 };
 
 /// The outcome of one level.
@@ -71,6 +73,23 @@ Result CheckLevel(int level, const Options& options);
 /// Checks the chosen levels, writes a JSON line for each and then "N passed, M failed" to `out`;
 /// returns the exit status: 0 when none failed, 1 otherwise, 2 when the shots folder cannot be made.
 int Run(const Options& options, std::ostream& out);
+
+/// What the lint checks against.
+struct LintOptions {
+    /// The level manifest.
+    std::filesystem::path manifest;
+    /// The source tree its folders are relative to.
+    std::filesystem::path sourceRoot;
+    /// Assets laid over the project's; empty for none.
+    std::filesystem::path overlayRoot;
+};
+
+/// Checks that every level of the manifest has each of its pieces: its code folder and type list,
+/// a catalog entry, a level object that loads, a component of its own namespace on the object's
+/// root, its hint and grid pictures, and a solution; and that the catalog lists no level the
+/// manifest lacks. Writes one line per missing piece ("level N (Name): piece: what is wrong"), then
+/// "N levels, M missing pieces"; returns M, or -1 (with one line) when the manifest is unreadable.
+int Lint(const LintOptions& options, std::ostream& out);
 
 /// Reads `--level N`, `--shots DIR`, `--size WxH` and `--dpi N`; nothing (with `error` set) for
 /// anything else.

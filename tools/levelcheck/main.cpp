@@ -1,5 +1,6 @@
-// levelcheck [--level N] [--shots DIR] [--size WxH] [--dpi N]: plays the catalogued levels through their solutions and
-// prints one JSON line per level, then "N passed, M failed"; exits non-zero when any level fails.
+// levelcheck [--level N] [--shots DIR] [--size WxH] [--dpi N]: plays the catalogued levels
+// through their solutions and prints one JSON line per level, then "N passed, M failed"; exits
+// non-zero when any level fails. levelcheck --lint checks every manifest level for its pieces.
 #include <iostream>
 #include <string>
 #include <vector>
@@ -10,8 +11,14 @@ int main(int argc, char** argv) {
     std::string error;
     const auto options = levelcheck::ParseArguments(std::vector<std::string>(argv + 1, argv + argc), error);
     if (!options) {
-        std::cerr << "levelcheck: " << error << "\nusage: levelcheck [--level N] [--shots DIR] [--size WxH] [--dpi N]\n";
+        std::cerr << "levelcheck: " << error << "\nusage: levelcheck [--level N] [--shots DIR] [--size WxH] [--dpi N] | levelcheck --lint\n";
         return 2;
+    }
+    if (options->lint) {
+        levelcheck::LintOptions lint;
+        lint.sourceRoot = TRICKSET_SOURCE_DIR;
+        lint.manifest = lint.sourceRoot / "levels" / "manifest.txt";
+        return levelcheck::Lint(lint, std::cout) == 0 ? 0 : 1;
     }
     return levelcheck::Run(*options, std::cout);
 }
