@@ -65,9 +65,12 @@ engine::AssetRef<engine::AudioClip> LoadFromResources::LoadPath(const std::strin
         engine::LogWarning("Sound clip: {}; nothing is loaded", reason);
         return {};
     }
-    // A missing clip is not reported: levels name clips that the content may not carry.
-    std::string ignored;
-    return engine::Resources::Load<engine::AudioClip>(path, &ignored);
+    // A missing clip still plays nothing, but it is a fault of the content, so it is reported (the
+    // level checker fails on it).
+    std::string missing;
+    auto clip = engine::Resources::Load<engine::AudioClip>(path, &missing);
+    if (!clip) engine::LogError("Sound clip '{}' is missing: {}", path, missing);
+    return clip;
 }
 
 }  // namespace Velmora::Core

@@ -22,9 +22,9 @@ public:
 
     /// The clip at folder + the member's name, or null.
     engine::AssetRef<engine::AudioClip> GetAudioClip(const std::string& folder, SoundSFX clip) const;
-    /// The clip at folder + the normalised name, or null. A blank name or a missing clip gives
-    /// null silently; a name that would leave its folder ("..", a leading "/", a backslash)
-    /// gives null with one warning.
+    /// The clip at folder + the normalised name, or null. A blank name gives null silently, a
+    /// missing clip null with one error naming it; a name that would leave its folder ("..", a
+    /// leading "/", a backslash) gives null with one warning.
     engine::AssetRef<engine::AudioClip> GetAudioClip(const std::string& folder, std::string_view name) const;
     /// Every clip under `folder`, in path order (a missing folder logs one error).
     std::vector<engine::AssetRef<engine::AudioClip>> GetAudioClips(const std::string& folder) const;

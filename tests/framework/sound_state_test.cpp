@@ -352,12 +352,13 @@ struct PlayNameCase {
     const char* name;
     const char* clip;  // expected clip name on the channel, or null for none
     int warnings;      // "stay inside its folder" warnings
+    int errors = 0;    // a named clip that does not exist: one error naming it
 };
 
 TEST_F(SoundManagerTest, ClipNamesAreNormalisedAndStayInTheirFolder) {
     const PlayNameCase cases[] = {
         {"Tap.MP3", "Tap", 0}, {" Pop.wav ", "Pop", 0}, {"", nullptr, 0},       {"   ", nullptr, 0},
-        {"Missing", nullptr, 0}, {"../Gameplay/Tap", nullptr, 1}, {"/Tap", nullptr, 1}, {"Sub\\Tap", nullptr, 1},
+        {"Missing", nullptr, 0, 1}, {"../Gameplay/Tap", nullptr, 1}, {"/Tap", nullptr, 1}, {"Sub\\Tap", nullptr, 1},
     };
     for (const PlayNameCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -368,7 +369,10 @@ TEST_F(SoundManagerTest, ClipNamesAreNormalisedAndStayInTheirFolder) {
         int warnings = 0;
         for (const auto& line : log.lines()) warnings += line.level == LogLevel::Warning;
         EXPECT_EQ(warnings, c.warnings);
-        EXPECT_EQ(log.Count(LogLevel::Error), 0) << "a missing clip is not reported";
+        EXPECT_EQ(log.Count(LogLevel::Error), c.errors);
+        if (c.errors) {
+            EXPECT_TRUE(log.Contains("Sound clip 'Sounds/Gameplay/Missing' is missing", LogLevel::Error));
+        }
         if (c.clip) {
             ASSERT_NE(source->clip, nullptr);
             EXPECT_EQ(source->clip->name, c.clip);
