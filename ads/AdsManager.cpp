@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ads/AdNetworkLink.h"
+#include "ads/AdsHost.h"
 #include "ads/GoogleAdMobController.h"
 #include "engine/core/Log.h"
 #include "engine/core/Routine.h"
@@ -13,8 +14,6 @@
 #include "engine/platform/Haptics.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/Tweens.h"
-#include "framework/service/ServiceManager.h"
-#include "framework/state/PlayerPrefsManager.h"
 
 using Format = sdk::ads::AdFormat;
 
@@ -28,6 +27,13 @@ constexpr float kMrecHideSeconds = 0.15f;     // loaded medium rectangles stay h
 
 const char* TrueFalse(bool b) { return b ? "True" : "False"; }
 
+// Without a host the run counts as the first session, so the first-ad level still applies.
+int SessionCount() {
+    if (const AdsHost* host = AdsHost::installed()) return host->SessionCount();
+    engine::Log::Error("Ad gates read session 0: no game host installed.");
+    return 0;
+}
+
 }  // namespace
 
 AdsManager::AdsManager() = default;
@@ -36,12 +42,9 @@ AdsManager::~AdsManager() = default;
 void AdsManager::Awake() {
     // A second service object (the start screen loaded again) is destroyed at once; its facade
     // must not replace the one of this run.
-    if (auto* owner = gameObject()->GetComponentInParent<Velmora::Core::ServiceManager>()) {
-        auto* kept = Velmora::Core::ServiceManager::storedInstance();
-        if (kept && kept != owner) {
-            duplicate_ = true;
-            return;
-        }
+    if (const AdsHost* host = AdsHost::installed(); host && host->IsSpareServiceObject(*gameObject())) {
+        duplicate_ = true;
+        return;
     }
     instance = this;
     engine::Log::Info("AdDelay: " + fmt::format("{}", adDelay));
@@ -218,7 +221,7 @@ bool AdsManager::PassesGates(int level, bool logDelay) {
         engine::Log::Info(fmt::format("[AdDelay:] {} adTimer is {} adDelay is {}", now, adTimer, adDelay));
     if (!isInitialized) return false;
     if (level > 0) {
-        const int sessions = Velmora::Trickset::PlayerPrefsManager::SessionCount();
+        const int sessions = SessionCount();
         if (firstAdMaxSessionCount != -1 && sessions > firstAdMaxSessionCount) {
             engine::Log::Info("[AdDelay:] First Ad Level ignored for session " + std::to_string(sessions));
         } else if (level < firstAdLevel) {

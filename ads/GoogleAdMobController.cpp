@@ -1,13 +1,17 @@
 #include "ads/GoogleAdMobController.h"
 
+#include "ads/AdsHost.h"
 #include "ads/AdsManager.h"
-
 #include "engine/core/Log.h"
 #include "engine/data/Schema.h"
-#include "framework/service/ServiceManager.h"
 
 void GoogleAdMobController::InitializeGoogleMobileAdsConsent() {
-    if (!Velmora::Core::ServiceManager::PrivacyPolicyStatus()) {
+    const AdsHost* host = AdsHost::installed();
+    if (!host) {
+        engine::Log::Error("Google Mobile Ads consent skipped: no game host installed.");
+        return;
+    }
+    if (!host->PrivacyAccepted()) {
         engine::Log::Info("Google Mobile Ads consent skipped until privacy policy is accepted.");
         return;
     }

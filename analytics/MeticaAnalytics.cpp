@@ -6,19 +6,22 @@
 #include <fmt/format.h>
 
 #include "analytics/Analytics.h"
+#include "analytics/AnalyticsHost.h"
 #include "analytics/HGMeticaAnalytics.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/platform/KeyValueStore.h"
-#include "framework/catalog/LevelCatalog.h"
-#include "framework/service/ServiceManager.h"
-#include "framework/state/PlayerPrefsManager.h"
 
 using Harbourgate::MeticaAnalytics::BrellomixAnalytics;
-using Velmora::Trickset::PlayerPrefsManager;
 
 namespace {
 
-int CurrentLevel() { return PlayerPrefsManager::levelPrefs(); }
+// The host, or null with one error naming what is not reported.
+AnalyticsHost* Host(const char* what) {
+    AnalyticsHost* host = AnalyticsHost::installed();
+    if (!host) engine::Log::Error(fmt::format("Metica: {} not reported: no game host installed.", what));
+    return host;
+}
 
 // Real time since the app started, in seconds; it restarts with every launch.
 float RealTime() { return engine::Time::unscaledTime(); }
@@ -31,10 +34,9 @@ std::string MeticaAnalytics::SkipKey(int level) { return fmt::format("Metica_Ski
 std::string MeticaAnalytics::StartTimeKey(int level) { return fmt::format("Metica_StartTime_L{0}", level); }
 
 std::string MeticaAnalytics::GetLevelArtName(int level) {
-    auto* service = Velmora::Core::ServiceManager::instance();
-    const auto record = service ? service->GetLevelData(level) : nullptr;
-    if (!record || record->LevelNamePath.empty()) return {};
-    const std::string& path = record->LevelNamePath;
+    AnalyticsHost* host = Host("level art name");
+    const std::string path = host ? host->LevelArtPath(level) : std::string();
+    if (path.empty()) return {};
     const size_t slash = path.rfind('/');
     std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
     // A leading "L" and digits (any case) is the level-number tag.
@@ -47,7 +49,9 @@ std::string MeticaAnalytics::GetLevelArtName(int level) {
 }
 
 void MeticaAnalytics::LogLevelStarted() {
-    const int level = CurrentLevel();
+    AnalyticsHost* host = Host("level start");
+    if (!host) return;
+    const int level = host->CurrentLevel();
     Analytics::Report({"LevelStarted", std::to_string(level), {}});
     const int attempts = engine::Prefs::GetInt(AttemptKey(level), 0);
     engine::Prefs::SetInt(AttemptKey(level), attempts + 1);
@@ -55,24 +59,30 @@ void MeticaAnalytics::LogLevelStarted() {
     Harbourgate::MeticaAnalytics::BrellomixLevelStarted record;
     record.Level = level;
     record.LevelName = GetLevelArtName(level);
-    record.SequenceId = PlayerPrefsManager::SequenceID();
+    record.SequenceId = host->SequenceId();
     BrellomixAnalytics::LevelStarted(record);
 }
 
 void MeticaAnalytics::RegisterLevelQuit() {
-    const int level = CurrentLevel();
+    AnalyticsHost* host = Host("level quit");
+    if (!host) return;
+    const int level = host->CurrentLevel();
     Analytics::Report({"LevelQuit", std::to_string(level), {}});
     engine::Prefs::SetInt(QuitKey(level), engine::Prefs::GetInt(QuitKey(level), 0) + 1);
 }
 
 void MeticaAnalytics::RegisterLevelSkip() {
-    const int level = CurrentLevel();
+    AnalyticsHost* host = Host("level skip");
+    if (!host) return;
+    const int level = host->CurrentLevel();
     Analytics::Report({"LevelSkip", std::to_string(level), {}});
     engine::Prefs::SetInt(SkipKey(level), engine::Prefs::GetInt(SkipKey(level), 0) + 1);
 }
 
 void MeticaAnalytics::LogLevelFinished(const std::string& levelStatus, const std::string& reason) {
-    const int level = CurrentLevel();
+    AnalyticsHost* host = Host("level finish");
+    if (!host) return;
+    const int level = host->CurrentLevel();
     const int attempts = engine::Prefs::GetInt(AttemptKey(level), 1);
     const int quits = engine::Prefs::GetInt(QuitKey(level), 0);
     const int skips = engine::Prefs::GetInt(SkipKey(level), 0);
@@ -85,7 +95,7 @@ void MeticaAnalytics::LogLevelFinished(const std::string& levelStatus, const std
     Harbourgate::MeticaAnalytics::BrellomixLevelFinished record;
     record.Level = level;
     record.LevelName = GetLevelArtName(level);
-    record.SequenceId = PlayerPrefsManager::SequenceID();
+    record.SequenceId = host->SequenceId();
     record.LevelStatus = levelStatus;
     record.Reason = reason;
     record.RetryCount = attempts - 1 < 0 ? 0 : attempts - 1;

@@ -4,7 +4,8 @@
 /// Per-level counters for the publisher's analytics: starts, exits through Home and skips of each
 /// level, and the time of its first start, kept in the key-value store until the level is
 /// finished ("Metica_Attempt_L{n}", "Metica_Quit_L{n}", "Metica_Skip_L{n}",
-/// "Metica_StartTime_L{n}"). All calls use the stored current level.
+/// "Metica_StartTime_L{n}"). All calls use the current level the game host gives; with no host
+/// installed they log one error and report nothing.
 class MeticaAnalytics {
 public:
     static std::string AttemptKey(int level);

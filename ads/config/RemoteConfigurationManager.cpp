@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "framework/service/ServiceManager.h"
-#include "framework/state/SettingsState.h"
+#include "ads/AdsHost.h"
+#include "engine/core/Log.h"
 
 std::vector<int>& RemoteConfigurationManager::rateUsLevels() {
     static std::vector<int> levels;
@@ -11,11 +11,14 @@ std::vector<int>& RemoteConfigurationManager::rateUsLevels() {
 }
 
 bool RemoteConfigurationManager::TryShowRateUsPanel(int level) {
-    using Velmora::Core::SettingsState;
     const auto& levels = rateUsLevels();
     if (std::find(levels.begin(), levels.end(), level) == levels.end()) return false;
-    if (SettingsState::IsRated() || SettingsState::IsRateDisplayed(level)) return false;
-    SettingsState::SetRateDisplayed(level);
-    Velmora::Core::ServiceManager::instance()->ShowRateUsPanel(true);
+    AdsHost* host = AdsHost::installed();
+    if (!host) {
+        engine::Log::Error("Rate-us popup not offered at level " + std::to_string(level) + ": no game host installed.");
+        return false;
+    }
+    if (!host->MayOfferRateUs(level)) return false;
+    host->OfferRateUs(level);
     return true;
 }

@@ -20,7 +20,7 @@
 #include "engine/core/Math.h"
 #include "engine/data/AssetRef.h"
 #include "engine/data/ValueOps.h"
-#include "engine/physics/Bounds.h"
+#include "engine/core/Bounds.h"
 #include "engine/render/gl/SpriteFrame.h"
 
 namespace engine {

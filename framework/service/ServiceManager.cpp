@@ -23,6 +23,7 @@
 #include "framework/events/GameBase.h"
 #include "framework/network/OfflineChecker.h"
 #include "framework/popups/GoogleReviewManager.h"
+#include "framework/service/ServiceHost.h"
 #include "framework/selection/LevelSelectionHandler.h"
 
 namespace Velmora::Core {
@@ -46,6 +47,9 @@ bool ParseVersion(const std::string& text, float& out) {
 
 }  // namespace
 
+ServiceManager::ServiceManager() = default;
+ServiceManager::~ServiceManager() = default;
+
 ServiceManager* ServiceManager::storedInstance() { return Stored().get(); }
 
 ServiceManager* ServiceManager::instance() {
@@ -68,6 +72,8 @@ void ServiceManager::Awake() {
         return;
     }
     engine::DontDestroyOnLoad(gameObject());
+    host_ = std::make_unique<ServiceHost>();
+    host_->Install();
     using Velmora::Trickset::PlayerPrefsManager;
     PlayerPrefsManager::SetSessionCount(PlayerPrefsManager::SessionCount() + 1);
     PlayerPrefsManager::SetSequenceID(1);

@@ -20,12 +20,16 @@ class GoogleReviewManager;
 namespace Velmora::Core {
 
 class SoundManager;
+class ServiceHost;
 
 /// The one persistent object of the run: owns the sound service, the level table, the loading,
 /// rate-us and force-update panels, and the link to the ad policy. Found (or made) on first access
 /// of instance() and kept across scene loads.
 class ServiceManager : public engine::Behaviour {
 public:
+    ServiceManager();
+    ~ServiceManager() override;
+
     /// The stored instance; on first access the first one in the loaded scenes, else a new object
     /// "ServiceManager" kept across scene loads. Never null while an engine runs.
     static ServiceManager* instance();
@@ -91,6 +95,9 @@ protected:
 
 private:
     void RebuildLevelLookup();
+
+    /// What ads and analytics read of the game; installed when the kept service object wakes.
+    std::unique_ptr<ServiceHost> host_;
 };
 
 }  // namespace Velmora::Core

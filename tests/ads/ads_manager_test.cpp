@@ -3,9 +3,11 @@
 #include <cctype>
 #include <optional>
 
+#include "ads/AdsHost.h"
 #include "ads/AdsManager.h"
 #include "ads/GoogleAdMobController.h"
 #include "ads/ThreadDispatcher.h"
+#include "ads/config/RemoteConfigurationManager.h"
 #include "engine/core/Time.h"
 #include "engine/data/Resources.h"
 #include "engine/platform/SystemInfo.h"
@@ -13,7 +15,6 @@
 #include "framework/gameplay/GameManager.h"
 #include "framework/hints/HintBulbHandler.h"
 #include "framework/service/ServiceManager.h"
-#include "framework/state/PlayerPrefsManager.h"
 #include "sdk/ads/AdNetworkSimulation.h"
 #include "tests/analytics/EventLines.h"
 #include "tests/harness/GameplayHarness.h"
@@ -23,7 +24,6 @@ namespace {
 
 using sdk::ads::AdNetworkSimulation;
 using Net = AdNetworkSimulation::Network;
-using Velmora::Trickset::PlayerPrefsManager;
 
 /// Zero delays, full fill and ads that close once watched.
 void Instant(AdNetworkSimulation& sim) {
@@ -43,6 +43,24 @@ template <typename H> void Settle(H& h, AdNetworkSimulation& sim, int rounds = 4
     }
     h.Step();
 }
+
+/// Answers the ad policy as the test says, in place of the game's service object; installed while
+/// it lives.
+struct StandInHost final : AdsHost {
+    StandInHost() { Install(this); }
+    ~StandInHost() { Uninstall(this); }
+    int SessionCount() const override { return sessions; }
+    bool PrivacyAccepted() const override { return privacy; }
+    bool MayOfferRateUs(int) const override { return mayOffer; }
+    void OfferRateUs(int level) override { offers.push_back(level); }
+    bool IsSpareServiceObject(const engine::GameObject&) const override { return spare; }
+
+    int sessions = 0;
+    bool privacy = true;
+    bool mayOffer = true;
+    bool spare = false;
+    std::vector<int> offers;
+};
 
 class AdsManagerTest : public ::testing::Test {
 protected:
@@ -71,6 +89,7 @@ protected:
 
     testutil::FreshAnalytics analytics;
     harness::Harness h;
+    StandInHost host;
 };
 
 TEST_F(AdsManagerTest, DeviceClassIsFixedByTotalMemoryAt2048Mb) {
@@ -105,7 +124,7 @@ TEST_P(InterstitialGate, ShowsOrRefuses) {
     ads->SetUpFirstAdLevel(3);
     ads->SetUpFirstAdMaxSessionCount(2);
     ads->SetUpAdDelay(40);
-    PlayerPrefsManager::SetSessionCount(c.sessions);
+    host.sessions = c.sessions;
     h.Advance(c.sinceLastAd + 1);
     AdsManager::adTimer = engine::Time::time() - c.sinceLastAd;
 
@@ -139,6 +158,58 @@ INSTANTIATE_TEST_SUITE_P(
             if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
         return n;
     });
+
+TEST_F(AdsManagerTest, TheHostDecidesConsentRateUsOffersAndSpareCopies) {
+    AdsManager* ads = Make(false);
+    auto* consent = ads->gameObject()->AddComponent<GoogleAdMobController>();
+    host.privacy = false;
+    consent->InitializeGoogleMobileAdsConsent();
+    EXPECT_FALSE(ads->isInitialized);
+    host.privacy = true;
+    consent->InitializeGoogleMobileAdsConsent();
+    EXPECT_TRUE(ads->isInitialized);
+
+    RemoteConfigurationManager::rateUsLevels() = {4};
+    EXPECT_FALSE(RemoteConfigurationManager::TryShowRateUsPanel(3));  // not a rate-us level
+    host.mayOffer = false;
+    EXPECT_FALSE(RemoteConfigurationManager::TryShowRateUsPanel(4));
+    host.mayOffer = true;
+    EXPECT_TRUE(RemoteConfigurationManager::TryShowRateUsPanel(4));
+    EXPECT_EQ(host.offers, std::vector<int>{4});
+    RemoteConfigurationManager::rateUsLevels().clear();
+
+    host.spare = true;
+    engine::GameObject::Create("Spare")->AddComponent<AdsManager>();
+    EXPECT_EQ(AdsManager::instance.get(), ads);
+    EXPECT_TRUE(h.errors().empty());
+}
+
+TEST(AdsWithoutAHost, EachReadLogsAnErrorAndTakesTheCautiousAnswer) {
+    testutil::FreshAnalytics analytics;
+    harness::Harness h;
+    ASSERT_EQ(AdsHost::installed(), nullptr);
+    engine::GameObject* go = engine::GameObject::Create("Ads");
+    go->AddComponent<ThreadDispatcher>();
+    AdsManager* ads = go->AddComponent<AdsManager>();
+    EXPECT_EQ(AdsManager::instance.get(), ads);  // no host: not a spare copy
+
+    go->AddComponent<GoogleAdMobController>()->InitializeGoogleMobileAdsConsent();
+    EXPECT_FALSE(ads->isInitialized);  // consent unknown: the ads do not start
+
+    RemoteConfigurationManager::rateUsLevels() = {4};
+    EXPECT_FALSE(RemoteConfigurationManager::TryShowRateUsPanel(4));
+    RemoteConfigurationManager::rateUsLevels().clear();
+
+    ads->Initialize();
+    ads->SetUpFirstAdLevel(3);
+    ads->SetUpFirstAdMaxSessionCount(2);
+    ads->SetUpAdDelay(0);
+    EXPECT_FALSE(ads->ShowInterstitial(1, [] {}));  // read as the first session: before the first-ad level
+
+    int hostErrors = 0;
+    for (const auto& line : h.errors()) hostErrors += line.find("no game host installed") != std::string::npos;
+    EXPECT_EQ(hostErrors, 3);  // consent, rate-us offer, session count
+}
 
 TEST_F(AdsManagerTest, RewardedGrantsOnceOnlyWhenWatchedAndRestartsTheDelay) {
     AdsManager* ads = Make();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "analytics/AnalyticsHost.h"
 #include "analytics/HGMeticaAnalytics.h"
 #include "analytics/MeticaAnalytics.h"
 #include "engine/core/Time.h"
@@ -116,6 +117,52 @@ TEST_F(MeticaTest, AFailingServiceNeverReachesTheLevelFlow) {
     int failures = 0;
     for (const auto& e : h.errors()) failures += e.find("live-ops failed") != std::string::npos ? 1 : 0;
     EXPECT_EQ(failures, 2);
+}
+
+/// Gives the level reports a level, a sequence and an art path in place of the game's service
+/// object; installed while it lives.
+struct StandInHost final : AnalyticsHost {
+    StandInHost() { Install(this); }
+    ~StandInHost() { Uninstall(this); }
+    int CurrentLevel() const override { return 6; }
+    int SequenceId() const override { return 3; }
+    std::string LevelArtPath(int level) override { return level == 6 ? "Levels/L6_Kettle" : ""; }
+};
+
+class MeticaHostTest : public ::testing::Test {
+protected:
+    void SetUp() override { HGMeticaAnalytics::Initialize("player-1"); }
+    std::vector<nlohmann::json> Sent(const std::string& name) { return files.Lines(AnalyticsSimulation::kLiveOps, name); }
+
+    testutil::FreshAnalytics files;
+    harness::Harness h;
+};
+
+TEST_F(MeticaHostTest, AStandInHostGivesTheLevelTheSequenceAndTheArtName) {
+    StandInHost host;
+    MeticaAnalytics::LogLevelStarted();
+    const auto started = Sent("levelStarted");
+    ASSERT_EQ(started.size(), 1u);
+    EXPECT_EQ(started[0]["parameters"]["level"], 6);
+    EXPECT_EQ(started[0]["parameters"]["sequenceId"], 3);
+    EXPECT_EQ(started[0]["parameters"]["levelName"], "_Kettle");
+    EXPECT_EQ(MeticaAnalytics::GetLevelArtName(7), "");
+    MeticaAnalytics::LogLevelFinished("success", "win");
+    EXPECT_EQ(Sent("levelFinished").size(), 1u);
+    EXPECT_TRUE(h.errors().empty());
+}
+
+TEST_F(MeticaHostTest, WithoutAHostEachCallLogsAnErrorAndReportsNothing) {
+    ASSERT_EQ(AnalyticsHost::installed(), nullptr);
+    MeticaAnalytics::LogLevelStarted();
+    MeticaAnalytics::RegisterLevelQuit();
+    MeticaAnalytics::RegisterLevelSkip();
+    MeticaAnalytics::LogLevelFinished("success", "win");
+    EXPECT_EQ(MeticaAnalytics::GetLevelArtName(6), "");
+    EXPECT_TRUE(Sent("levelStarted").empty());
+    EXPECT_TRUE(Sent("levelFinished").empty());
+    EXPECT_EQ(h.errors().size(), 5u);
+    for (const auto& line : h.errors()) EXPECT_NE(line.find("no game host installed"), std::string::npos) << line;
 }
 
 }  // namespace

@@ -2,8 +2,10 @@
 // steps, panels and links.
 #include <gtest/gtest.h>
 
+#include "ads/AdsHost.h"
 #include "ads/config/RemoteConfigurationManager.h"
 #include "analytics/Analytics.h"
+#include "analytics/AnalyticsHost.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/data/SceneLoader.h"
@@ -180,6 +182,28 @@ TEST_F(ServiceTest, RemoteRateUsScheduleOffersEachLevelOnce) {
         EXPECT_EQ(service->rateUsPanel->activeSelf(), c.opens);
     }
     RemoteConfigurationManager::rateUsLevels().clear();
+}
+
+TEST_F(ServiceTest, TheServiceObjectIsTheHostOfAdsAndAnalyticsWhileItLives) {
+    ServiceManager* service = LaunchFromPrefab();
+    AdsHost* ads = AdsHost::installed();
+    AnalyticsHost* analytics = AnalyticsHost::installed();
+    ASSERT_NE(ads, nullptr);
+    ASSERT_NE(analytics, nullptr);
+    PlayerPrefsManager::SetSessionCount(5);
+    PlayerPrefsManager::SetLevelPrefs(2);
+    PlayerPrefsManager::SetSequenceID(7);
+    ServiceManager::SetPrivacyPolicyStatus(true);
+    EXPECT_EQ(ads->SessionCount(), 5);
+    EXPECT_TRUE(ads->PrivacyAccepted());
+    EXPECT_EQ(analytics->CurrentLevel(), 2);
+    EXPECT_EQ(analytics->SequenceId(), 7);
+    EXPECT_FALSE(ads->IsSpareServiceObject(*service->gameObject()));
+
+    Destroy(service->gameObject());
+    engine.Step(kFrame);
+    EXPECT_EQ(AdsHost::installed(), nullptr);
+    EXPECT_EQ(AnalyticsHost::installed(), nullptr);
 }
 
 TEST_F(ServiceTest, LoadingTailHidesThePanelAfterItsWaits) {

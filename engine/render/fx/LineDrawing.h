@@ -2,7 +2,7 @@
 // Shared by the line and trail renderers: how built line quads reach the batch.
 #include <vector>
 
-#include "engine/physics/Bounds.h"
+#include "engine/core/Bounds.h"
 #include "engine/render/fx/LineGeometry.h"
 
 namespace engine {
