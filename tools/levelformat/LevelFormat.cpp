@@ -16,8 +16,16 @@ namespace {
 using engine::Json;
 
 // Object keys in the order a reader meets them; keys not listed follow in the author's order.
-constexpr std::array<std::string_view, 9> kObjectKeys{"name",   "prefab", "active",     "tag",     "layer",
+constexpr std::array<std::string_view, 9> kObjectKeys{"name",      "prefab", "active",     "tag",     "layer",
                                                        "transform", "fields", "components", "children"};
+
+// The `nth` component of `type` in a written object, or null.
+const Json* WrittenComponent(const Json& written, const std::string& type, int nth) {
+    if (!written.contains("components")) return nullptr;
+    for (const Json& c : written["components"])
+        if (c.value("type", "") == type && nth-- == 0) return &c;
+    return nullptr;
+}
 
 // The fields of a freshly added component of each type, as ObjectWriter writes them.
 class Defaults {
@@ -28,8 +36,7 @@ public:
         Json fields = Json::object();
         const Json probe = {{"components", Json::array({Json{{"type", type}}})}};
         if (auto written = ReadBack(probe, "<defaults of " + type + ">"))
-            for (const Json& c : (*written)["components"])
-                if (c.value("type", "") == type) fields = c;
+            if (const Json* c = WrittenComponent(*written, type, 0)) fields = *c;
         return byType_.emplace(type, std::move(fields)).first->second;
     }
 
@@ -54,14 +61,6 @@ Json DropImpliedComponents(const Json& v, const Json& written) {
         return out;
     }
     return v;
-}
-
-// The `nth` component of `type` in a written object, or null.
-const Json* WrittenComponent(const Json& written, const std::string& type, int nth) {
-    if (!written.contains("components")) return nullptr;
-    for (const Json& c : written["components"])
-        if (c.value("type", "") == type && nth-- == 0) return &c;
-    return nullptr;
 }
 
 class Compactor {
