@@ -45,7 +45,7 @@ public:
         for (auto it = j.begin(); it != j.end(); ++it) {
             const std::string& key = it.key();
             const Json& v = it.value();
-            if (key == "name" || key == "prefab") continue;
+            if (key == "name" || key == "prefab" || (key == "fields" && instance)) continue;
             if (key == "children" || key == "components") {
                 if (instance) ctx_.Warning(fmt::format("'{}' ignored: an instance takes them from its prefab", key));
                 continue;
@@ -56,7 +56,10 @@ public:
             else if (key == "transform") ReadTransform(go, v);
             else ctx_.Warning(fmt::format("unknown key '{}' ignored", detail::Printable(key)));
         }
-        if (instance) return go;
+        if (instance) {
+            if (auto it = j.find("fields"); it != j.end()) ReadOverrides(go, *it);
+            return go;
+        }
         if (auto it = j.find("components"); it != j.end()) ReadComponents(go, *it);
         if (auto it = j.find("children"); it != j.end()) {
             if (!it->is_array()) {
@@ -111,6 +114,33 @@ private:
             return nullptr;
         }
         return parent ? engine::Instantiate(original.get(), parent) : CloneDetached(original.get());
+    }
+
+    // "fields": {"<Component>": {<field>: <value>, ...}} sets fields of the copy's root components.
+    // References are queued like any other, so they resolve in the file holding the copy.
+    void ReadOverrides(GameObject* go, const Json& v) {
+        ReadContext::FieldScope f(ctx_, "fields");
+        if (!v.is_object())
+            return ctx_.Error(fmt::format("expected {{\"Component\": {{fields}}}}, got {}", detail::JsonKindName(v)));
+        for (auto it = v.begin(); it != v.end(); ++it) {
+            const std::string& typeName = it.key();
+            ReadContext::FieldScope c(ctx_, detail::ShortTypeName(typeName));
+            Component* comp = ComponentRegistry::Find(typeName) ? go->GetComponentByName(typeName) : nullptr;
+            if (!comp) {
+                ctx_.Error(fmt::format("the copy has no component '{}'", detail::Printable(typeName)));
+                continue;
+            }
+            if (!it->is_object()) {
+                ctx_.Error(fmt::format("expected an object of fields, got {}", detail::JsonKindName(*it)));
+                continue;
+            }
+            const TypeSchema* schema = detail::SchemaOf(comp->type());
+            if (!schema) {
+                ctx_.Error("the type declares no fields");
+                continue;
+            }
+            schema->ReadFields(schema->FromComponent(comp), *it, ctx_, {}, UnknownField::Error);
+        }
     }
 
     void ReadActive(GameObject* go, const Json& v) {

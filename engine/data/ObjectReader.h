@@ -12,6 +12,8 @@ class GameObject;
 ///   {"name", "active", "tag", "layer" (name or number),
 ///    "transform": {"position": [x,y,z], "rotation": [ex,ey,ez] (Euler degrees), "scale": [x,y,z]},
 ///    "components": [{"type": "SpriteRenderer", <field>: <value>, ...}], "children": [...]}
+/// An object {"prefab": path, ...} is a copy of that prefab with its own name, pose, activity, tag,
+/// layer and "fields": {"<Component>": {<field>: <value>}} of its root components.
 /// A prefab is one root object, a scene {"objects": [...]}. Trees are built detached (in the
 /// engine's template scene: never active, no callbacks); references resolve once the whole tree
 /// exists. Bad input gets one error naming file, object path and field, and loading goes on with

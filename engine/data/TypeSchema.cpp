@@ -47,14 +47,17 @@ const MethodInfo* TypeSchema::FindMethod(std::string_view name, void*& object) c
     return m;
 }
 
-void TypeSchema::ReadFields(void* object, const Json& j, ReadContext& ctx, std::string_view skipKey) const {
+void TypeSchema::ReadFields(void* object, const Json& j, ReadContext& ctx, std::string_view skipKey,
+                            UnknownField unknown) const {
     for (auto it = j.begin(); it != j.end(); ++it) {
         const std::string& key = it.key();
         if (!skipKey.empty() && key == skipKey) continue;
         void* target = object;
         const FieldInfo* f = FindField(key, target);
         if (!f) {
-            ctx.Warning(fmt::format("no field '{}'; ignored", detail::Printable(key)));
+            const std::string message = fmt::format("no field '{}'; ignored", detail::Printable(key));
+            if (unknown == UnknownField::Error) ctx.Error(message);
+            else ctx.Warning(message);
             continue;
         }
         ReadContext::FieldScope scope(ctx, key);

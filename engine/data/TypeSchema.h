@@ -48,6 +48,9 @@ private:
     bool hasRefs_;
 };
 
+/// What reading a key that names no field does.
+enum class UnknownField { Warning, Error };
+
 /// Kind of the single argument a scene-callable method takes.
 enum class ArgKind { None, Int, Float, Bool, String, Object };
 
@@ -94,9 +97,10 @@ public:
     /// The object of this type that a component of it is (components only).
     void* FromComponent(Component* c) const { return fromComponent_ ? fromComponent_(c) : nullptr; }
 
-    /// Reads every key of a JSON object into the fields it names; unknown keys get a warning.
-    /// `skipKey` (e.g. "type") is ignored.
-    void ReadFields(void* object, const Json& j, ReadContext& ctx, std::string_view skipKey = {}) const;
+    /// Reads every key of a JSON object into the fields it names; unknown keys get a warning (or an
+    /// error, where a key can only mean a field). `skipKey` (e.g. "type") is ignored.
+    void ReadFields(void* object, const Json& j, ReadContext& ctx, std::string_view skipKey = {},
+                    UnknownField unknown = UnknownField::Warning) const;
     /// Writes every declared field, bases first.
     void WriteFields(const void* object, Json& out, WriteContext& ctx) const;
     /// Copies every declared field, bases first, remapping references.

@@ -204,6 +204,78 @@ TEST_F(PrefabTest, RotationsDoNotCreepOverWriteReadCycles) {
     }
 }
 
+// ---- field overrides on prefab copies ----
+
+class PrefabOverrideTest : public DataTest {
+protected:
+    void SetUp() override {
+        DataTest::SetUp();
+        Write("Prefabs/Piece.json", R"({"name": "Piece", "components": [{"type": "Test.Item", "itemID": 7}],
+          "children": [{"name": "Glow"}]})");
+    }
+    // A board with two feet and the given copies of the piece.
+    GameObject* Board(const std::string& copies) {
+        return ObjectReader::ParsePrefab(
+            R"({"name": "Board", "children": [{"name": "Feet", "children": [{"name": "Foot1"}]}, )" + copies + "]}",
+            "Board.json");
+    }
+    static GameObject* At(GameObject* root, const char* path) { return root->transform()->Find(path)->gameObject(); }
+};
+
+TEST_F(PrefabOverrideTest, FieldsApplyToTheCopyAndItsReferencesResolveInTheFile) {
+    LogCapture capture;
+    GameObject* board = Board(R"(
+      {"prefab": "Prefabs/Piece", "name": "Piece1", "fields": {"Test.Item": {"itemID": 1, "slot": {"ref": "Feet/Foot1"}}}},
+      {"prefab": "Prefabs/Piece", "name": "Piece2", "fields": {"Test.Item": {"slot": {"ref": "Piece2/Glow"}}}},
+      {"prefab": "Prefabs/Piece", "name": "Piece3"})");
+    ASSERT_NE(board, nullptr);
+    EXPECT_EQ(capture.lines().size(), 0u) << capture.lines().front().text;
+
+    auto* item1 = At(board, "Piece1")->GetComponent<Item>();
+    auto* item2 = At(board, "Piece2")->GetComponent<Item>();
+    auto* item3 = At(board, "Piece3")->GetComponent<Item>();
+    EXPECT_EQ(item1->itemID, 1);
+    EXPECT_EQ(item1->slot.get(), At(board, "Feet/Foot1")->transform());
+    EXPECT_EQ(item2->itemID, 7);  // fields not overridden keep the prefab's values
+    EXPECT_EQ(item2->slot.get(), At(board, "Piece2/Glow")->transform());  // the copy's child, not the template's
+    EXPECT_EQ(item3->itemID, 7);
+    EXPECT_EQ(item3->slot.get(), nullptr);
+    auto piece = Resources::Load<GameObject>("Prefabs/Piece");
+    EXPECT_EQ(piece->GetComponent<Item>()->itemID, 7);  // the template is untouched
+    EXPECT_EQ(piece->GetComponent<Item>()->slot.get(), nullptr);
+
+    // A copy of the board carries the overrides, pointing into itself.
+    GameObject* copy = Instantiate(board);
+    EXPECT_EQ(At(copy, "Piece1")->GetComponent<Item>()->slot.get(), At(copy, "Feet/Foot1")->transform());
+    EXPECT_EQ(At(copy, "Piece2")->GetComponent<Item>()->slot.get(), At(copy, "Piece2/Glow")->transform());
+}
+
+TEST_F(PrefabOverrideTest, EachBadOverrideGivesOneErrorAndTheRestApplies) {
+    const struct {
+        const char* fields;
+        const char* error;
+    } cases[] = {
+        {R"({"Test.Item": {"itemID": 2, "itemId": 3}})", "Board.json: Piece: fields.Item: no field 'itemId'"},
+        {R"({"Test.Item": {"itemID": 2}, "Test.Probe": {"other": null}})", "Piece: fields.Probe: the copy has no component 'Test.Probe'"},
+        {R"({"Test.Item": {"itemID": 2}, "Test.Nothing": {}})", "the copy has no component 'Test.Nothing'"},
+        {R"({"Test.Item": {"itemID": 2, "slot": {"ref": "Feet/Foot9"}}})", "Piece: fields.Item.slot: no object 'Feet/Foot9'"},
+        {R"({"Test.Item": {"itemID": 2}, "Transform": 3})", "Piece: fields.Transform: expected an object of fields, got an integer"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fields);
+        LogCapture capture;
+        GameObject* board = Board(std::string(R"({"prefab": "Prefabs/Piece", "name": "Piece", "fields": )") + c.fields + "}");
+        ASSERT_NE(board, nullptr);
+        EXPECT_EQ(capture.Count(LogLevel::Error), 1);
+        EXPECT_TRUE(capture.Contains(c.error, LogLevel::Error)) << (capture.lines().empty() ? "" : capture.lines().front().text);
+        EXPECT_EQ(At(board, "Piece")->GetComponent<Item>()->itemID, 2);
+    }
+    LogCapture capture;
+    ASSERT_NE(Board(R"({"prefab": "Prefabs/Piece", "name": "Piece", "fields": [1]})"), nullptr);
+    EXPECT_EQ(capture.Count(LogLevel::Error), 1);
+    EXPECT_TRUE(capture.Contains("Piece: fields: expected {\"Component\": {fields}}, got", LogLevel::Error));
+}
+
 // ---- scene events ----
 
 class SceneEventTest : public DataTest {
