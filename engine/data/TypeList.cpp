@@ -14,19 +14,6 @@ std::string_view Trim(std::string_view s) {
 }
 }  // namespace
 
-std::string DataNameFromQualified(std::string_view qualified) {
-    std::string out;
-    for (std::size_t i = 0; i < qualified.size(); ++i) {
-        if (qualified[i] == ':' && i + 1 < qualified.size() && qualified[i + 1] == ':') {
-            out += '.';
-            ++i;
-        } else {
-            out += qualified[i];
-        }
-    }
-    return out;
-}
-
 std::vector<std::pair<std::string, long long>> ParseEnumMembers(std::string_view members) {
     std::vector<std::pair<std::string, long long>> out;
     long long next = 0;

@@ -43,8 +43,6 @@ template <typename T, FixedName Name>
 struct Named {};
 
 namespace detail {
-/// "A.B.C" for "A::B::C".
-std::string DataNameFromQualified(std::string_view qualified);
 /// Names and values of "a, b = 4, c" (values count on from the one before).
 std::vector<std::pair<std::string, long long>> ParseEnumMembers(std::string_view members);
 
@@ -57,7 +55,7 @@ struct RegisterOne {
             table.entries = ParseEnumMembers(TricksetEnumMembers(T{}));
             SetEnumTable(typeid(T), std::move(table));
         } else {
-            RegisterComponent<T>(DataNameFromQualified(DemangledName(typeid(T))));
+            RegisterComponent<T>(DemangledName(typeid(T)));  // "A::B::C" spelled "A.B.C"
         }
     }
 };
@@ -71,7 +69,7 @@ struct RegisterOne<Named<T, Name>> {
 /// The data name a component gets from its C++ qualified name.
 template <typename T>
 std::string QualifiedDataName() {
-    return detail::DataNameFromQualified(detail::DemangledName(typeid(T)));
+    return detail::DemangledName(typeid(T));
 }
 
 /// Registers every type of the list; registering again is harmless.
