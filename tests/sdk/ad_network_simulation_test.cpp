@@ -29,6 +29,12 @@ protected:
             offMain = offMain && std::this_thread::get_id() != mainThread;
         });
     }
+    void TearDown() override {
+        // The worker may still hold reports for the sink, which writes into this fixture: stop
+        // them before the fixture's members go.
+        network->SetEventSink(nullptr);
+        sim().WaitIdle();
+    }
     AdNetworkSimulation& sim() { return h.engine().GetSystem<AdNetworkSimulation>(); }
     /// One frame, then every report the worker has.
     std::vector<AdEventKind> Step() {
