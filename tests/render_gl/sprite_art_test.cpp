@@ -136,13 +136,13 @@ TEST(CompositeErrors, HostileNumbersAndSizesLeaveOutOnlyTheirPart) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         std::vector<std::string> errors;
-        auto spec = ParseComposite(c.json, errors);
-        EXPECT_EQ(spec.has_value(), c.parses);
+        auto parsed = ParseComposite(c.json, errors);
+        EXPECT_EQ(parsed.has_value(), c.parses);
         EXPECT_FALSE(errors.empty());
-        if (!spec) continue;
-        EXPECT_EQ(spec->layers.size(), c.layers);
-        EXPECT_FALSE(spec->sprite.pixelsPerUnit && !std::isfinite(*spec->sprite.pixelsPerUnit));
-        for (const auto& l : spec->layers) EXPECT_TRUE(std::isfinite(l.position.x) && std::isfinite(l.rotation));
+        if (!parsed) continue;
+        EXPECT_EQ(parsed->layers.size(), c.layers);
+        EXPECT_FALSE(parsed->sprite.pixelsPerUnit && !std::isfinite(*parsed->sprite.pixelsPerUnit));
+        for (const auto& l : parsed->layers) EXPECT_TRUE(std::isfinite(l.position.x) && std::isfinite(l.rotation));
     }
 }
 
