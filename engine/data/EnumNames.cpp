@@ -40,6 +40,12 @@ const EnumTable* FindEnumTable(std::type_index type) {
     auto it = t.find(type);
     return it == t.end() ? nullptr : it->second.get();
 }
+
+const EnumTable* FindEnumTableNamed(std::string_view qualifiedName) {
+    for (const auto& [type, table] : Tables())
+        if (table && table->qualifiedName == qualifiedName) return table.get();
+    return nullptr;
+}
 }  // namespace detail
 
 }  // namespace engine

@@ -14,6 +14,8 @@ namespace engine {
 struct EnumTable {
     /// Readable type name for messages.
     std::string typeName;
+    /// The full name in the data layer's spelling ("Velmora.Trickset.NailPaint.SFX").
+    std::string qualifiedName;
     /// Member names and their values, in declaration order.
     std::vector<std::pair<std::string, long long>> entries;
 
@@ -27,6 +29,8 @@ namespace detail {
 void SetEnumTable(std::type_index type, EnumTable table);
 /// The table registered for an enumeration, or null.
 const EnumTable* FindEnumTable(std::type_index type);
+/// The table of the enumeration with that full name, or null.
+const EnumTable* FindEnumTableNamed(std::string_view qualifiedName);
 }  // namespace detail
 
 /// Declares the member names of an enumeration:
@@ -36,7 +40,8 @@ template <typename E>
 void RegisterEnum(std::initializer_list<std::pair<const char*, E>> members) {
     static_assert(std::is_enum_v<E>, "RegisterEnum needs an enumeration type");
     EnumTable table;
-    table.typeName = detail::ShortTypeName(detail::DemangledName(typeid(E)));
+    table.qualifiedName = detail::DemangledName(typeid(E));
+    table.typeName = detail::ShortTypeName(table.qualifiedName);
     for (const auto& [name, value] : members) table.entries.emplace_back(name, static_cast<long long>(value));
     detail::SetEnumTable(typeid(E), std::move(table));
 }

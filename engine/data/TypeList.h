@@ -51,7 +51,8 @@ struct RegisterOne {
     static void Run() {
         if constexpr (std::is_enum_v<T>) {
             EnumTable table;
-            table.typeName = ShortTypeName(DemangledName(typeid(T)));
+            table.qualifiedName = DemangledName(typeid(T));
+            table.typeName = ShortTypeName(table.qualifiedName);
             table.entries = ParseEnumMembers(TricksetEnumMembers(T{}));
             SetEnumTable(typeid(T), std::move(table));
         } else {

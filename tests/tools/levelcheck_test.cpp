@@ -19,6 +19,7 @@
 #include "tests/levels/LevelSolutions.h"
 #include "tools/levelcheck/LevelCheck.h"
 #include "tools/levelcheck/Manifest.h"
+#include "engine/data/TypeList.h"
 
 namespace {
 
@@ -206,6 +207,10 @@ TEST(LevelCheckArguments, ReadsLevelShotsAndScreenAndRefusesTheRest) {
 
 }  // namespace
 
+namespace Velmora::Trickset::CheckerSounds {
+TRICKSET_ENUM(SFX, None = 0, shoeDrop, nailDrop, noSuchClip)
+}  // namespace Velmora::Trickset::CheckerSounds
+
 namespace {
 
 // The lint over a small manifest: a complete level passes, and each missing piece is one line
@@ -283,6 +288,22 @@ TEST_F(LevelLintTest, ACompleteLevelPassesAndEachMissingPieceIsOneLine) {
         EXPECT_TRUE(lines[0].starts_with("level 1 (" + c.level.name + "): " + c.piece + ":")) << lines[0];
         EXPECT_EQ(missing, 1);
     }
+}
+
+// Each member of a level's sound enumeration names a clip: "None" none, a numbered member its first
+// clip (nailDrop0); a member without any is one line.
+TEST_F(LevelLintTest, EverySoundOfTheLevelNeedsItsClip) {
+    engine::RegisterTypes(engine::TypeList<Velmora::Trickset::CheckerSounds::SFX>{});
+    Level sounding;
+    sounding.name = "CheckerSounds";
+    levels::Add({"CheckerSounds", TapGoal});
+    int clips = 0;
+    for (const auto& l : Lint(sounding)) {
+        clips += l.starts_with("level 1 (CheckerSounds): clips:") ? 1 : 0;
+        EXPECT_EQ(l.find("'shoeDrop'"), std::string::npos) << l;
+        EXPECT_EQ(l.find("'nailDrop'"), std::string::npos) << l;
+    }
+    EXPECT_EQ(clips, 1);
 }
 
 TEST_F(LevelLintTest, ALevelWithoutASolutionAndACatalogLevelOutsideTheManifestAreReported) {

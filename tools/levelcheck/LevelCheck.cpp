@@ -18,6 +18,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/data/EnumNames.h"
 #include "engine/data/Resources.h"
 #include "engine/render/gl/Device.h"
 #include "framework/events/EventsManager.h"
@@ -179,6 +180,15 @@ bool PictureExists(const std::string& path) {
     return false;
 }
 
+/// True when the gameplay clip of that name exists (synthesised at build time or recorded).
+bool ClipExists(const std::string& name) {
+    std::error_code ec;
+    for (const char* ext : {".wav", ".ogg"})
+        if (std::filesystem::is_regular_file(engine::Resources::root() / ("Sounds/Gameplay/" + name + ext), ec))
+            return true;
+    return false;
+}
+
 }  // namespace
 
 int Lint(const LintOptions& options, std::ostream& out) {
@@ -224,6 +234,12 @@ int Lint(const LintOptions& options, std::ostream& out) {
                 report(e, "grid picture", "no picture at '" + record->WidgetsPath + "'");
         }
         if (!levels::Find(e.name)) report(e, "solution", "no solution is registered under '" + e.name + "'");
+        // Every member of the level's sound enumeration names a clip ("None" names none; a member
+        // the level numbers, such as nailDrop0.., counts by its first clip).
+        if (const auto* sounds = engine::detail::FindEnumTableNamed("Velmora.Trickset." + e.name + ".SFX"))
+            for (const auto& [clip, value] : sounds->entries)
+                if (clip != "None" && !ClipExists(clip) && !ClipExists(clip + "0"))
+                    report(e, "clips", "no clip for the sound '" + clip + "' under Sounds/Gameplay/");
     }
     for (const auto& record : service->levelsData)
         if (record && !listed.contains(record->LevelNumber)) {

@@ -86,8 +86,8 @@ struct LintOptions {
 
 /// Checks that every level of the manifest has each of its pieces: its code folder and type list,
 /// a catalog entry, a level object that loads, a component of its own namespace on the object's
-/// root, its hint and grid pictures, and a solution; and that the catalog lists no level the
-/// manifest lacks. Writes one line per missing piece ("level N (Name): piece: what is wrong"), then
+/// root, its hint and grid pictures, a solution and a clip for each member of its sound enumeration;
+/// and that the catalog lists no level the manifest lacks. Writes one line per missing piece ("level N (Name): piece: what is wrong"), then
 /// "N levels, M missing pieces"; returns M, or -1 (with one line) when the manifest is unreadable.
 int Lint(const LintOptions& options, std::ostream& out);
 
