@@ -45,4 +45,27 @@ inline bool ButterController_IsScratching = false;
 /// Butter level: the published screen point (pixels).
 inline engine::Vector3 ButterController_butterPosition{0, 0, 0};
 
+/// Lowers every gate and forgets the jam level's collided object; the published positions stay.
+inline void ClearGates() {
+    JamManager_IsJamSlicer = false;
+    JamManager_isJamApplicable = false;
+    JamManager_collidedObject.reset();
+    WindowClean_WindowCleanHandler_IsCleanable = false;
+    MirrorClean_WindowCleanHandler_IsCleanable = false;
+    HairDyeHandler_IsCleanable = false;
+    PaintonWallHandler_IsRollerMove = false;
+    PaintonWallHandler_isPaintApplicable = false;
+    ButterController_IsScratching = false;
+}
+
+/// The gates lowered and every published position back at the origin.
+inline void Reset() {
+    ClearGates();
+    JamManager_jamSlicePos = {0, 0, 0};
+    WindowClean_WindowCleanHandler_jamSlicePos = {0, 0, 0};
+    MirrorClean_WindowCleanHandler_jamSlicePos = {0, 0, 0};
+    PaintonWallHandler_rollerAreaPos = {0, 0, 0};
+    ButterController_butterPosition = {0, 0, 0};
+}
+
 }  // namespace Velmora::Trickset::ScratchGates

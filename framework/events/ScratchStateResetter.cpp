@@ -35,15 +35,7 @@ void ScratchStateResetter::Awake() {
     }
     GameBase::isInputDisabled = false;
     engine::Time::SetTimeScale(1.0f);
-    G::JamManager_IsJamSlicer = false;
-    G::JamManager_isJamApplicable = false;
-    G::JamManager_collidedObject.reset();
-    G::WindowClean_WindowCleanHandler_IsCleanable = false;
-    G::MirrorClean_WindowCleanHandler_IsCleanable = false;
-    G::HairDyeHandler_IsCleanable = false;
-    G::PaintonWallHandler_IsRollerMove = false;
-    G::PaintonWallHandler_isPaintApplicable = false;
-    G::ButterController_IsScratching = false;
+    G::ClearGates();
 }
 
 void ScratchStateResetter::Describe(engine::Schema<ScratchStateResetter>& s) {

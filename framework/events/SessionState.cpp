@@ -35,21 +35,7 @@ void ResetSessionState() {
     LevelSelectionHandler::AutoLoadLevel = true;
     engine::Time::SetTimeScale(1.0f);
 
-    namespace G = ScratchGates;
-    G::JamManager_IsJamSlicer = false;
-    G::JamManager_isJamApplicable = false;
-    G::JamManager_jamSlicePos = {0, 0, 0};
-    G::JamManager_collidedObject.reset();
-    G::WindowClean_WindowCleanHandler_IsCleanable = false;
-    G::WindowClean_WindowCleanHandler_jamSlicePos = {0, 0, 0};
-    G::MirrorClean_WindowCleanHandler_IsCleanable = false;
-    G::MirrorClean_WindowCleanHandler_jamSlicePos = {0, 0, 0};
-    G::HairDyeHandler_IsCleanable = false;
-    G::PaintonWallHandler_IsRollerMove = false;
-    G::PaintonWallHandler_isPaintApplicable = false;
-    G::PaintonWallHandler_rollerAreaPos = {0, 0, 0};
-    G::ButterController_IsScratching = false;
-    G::ButterController_butterPosition = {0, 0, 0};
+    ScratchGates::Reset();
 
     for (void (*reset)() : FamilyResets()) reset();
 }

@@ -27,6 +27,14 @@ using nlohmann::json;
 using Velmora::Trickset::EventsManager;
 using Velmora::Trickset::GameBase;
 
+/// The lines of a tool's output.
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
 /// Completes the level `delay` seconds after its collider is tapped, behind the input gate.
 class Finisher : public engine::Behaviour, public engine::IPointerCallbacks {
 public:
@@ -71,10 +79,7 @@ protected:
     std::vector<std::string> Run() {
         std::ostringstream out;
         status = levelcheck::Run(options, out);
-        std::vector<std::string> lines;
-        std::istringstream in(out.str());
-        for (std::string line; std::getline(in, line);) lines.push_back(line);
-        return lines;
+        return Lines(out.str());
     }
 
     levelcheck::Options options;
@@ -253,10 +258,7 @@ protected:
         levelcheck::LintOptions options{temp.path() / "manifest.txt", src, assets};
         std::ostringstream out;
         missing = levelcheck::Lint(options, out);
-        std::vector<std::string> lines;
-        std::istringstream in(out.str());
-        for (std::string line; std::getline(in, line);) lines.push_back(line);
-        return lines;
+        return Lines(out.str());
     }
 
     testutil::TempDir temp;

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string_view>
 #include <system_error>
+#include <initializer_list>
 #include <set>
 #include <typeinfo>
 
@@ -171,23 +172,20 @@ Result CheckLevel(int level, const Options& options) {
 
 namespace {
 
-/// True when a picture of that resource path exists (a composite or a PNG).
-bool PictureExists(const std::string& path) {
+/// True when the asset at that resource path exists with one of the extensions.
+bool AssetExists(const std::string& path, std::initializer_list<const char*> extensions) {
     if (path.empty() || !engine::Resources::IsSafePath(path)) return false;
     std::error_code ec;
-    for (const char* ext : {".sprite.json", ".png"})
+    for (const char* ext : extensions)
         if (std::filesystem::is_regular_file(engine::Resources::root() / (path + ext), ec)) return true;
     return false;
 }
 
-/// True when the gameplay clip of that name exists (synthesised at build time or recorded).
-bool ClipExists(const std::string& name) {
-    std::error_code ec;
-    for (const char* ext : {".wav", ".ogg"})
-        if (std::filesystem::is_regular_file(engine::Resources::root() / ("Sounds/Gameplay/" + name + ext), ec))
-            return true;
-    return false;
-}
+/// A picture: a composite or a PNG.
+bool PictureExists(const std::string& path) { return AssetExists(path, {".sprite.json", ".png"}); }
+
+/// A gameplay clip (synthesised at build time or recorded).
+bool ClipExists(const std::string& name) { return AssetExists("Sounds/Gameplay/" + name, {".wav", ".ogg"}); }
 
 }  // namespace
 
