@@ -17,8 +17,8 @@
 #include "framework/service/ServiceManager.h"
 #include "sdk/ads/AdNetworkSimulation.h"
 #include "tests/analytics/EventLines.h"
-#include "tests/harness/GameplayHarness.h"
-#include "tests/harness/Harness.h"
+#include "tools/harness/GameplayHarness.h"
+#include "tools/harness/Harness.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "ads/ThreadDispatcher.h"
 #include "tests/analytics/EventLines.h"
-#include "tests/harness/Harness.h"
+#include "tools/harness/Harness.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "analytics/GameAnalyticsManager.h"
 #include "analytics/HGMeticaAnalytics.h"
 #include "tests/analytics/EventLines.h"
-#include "tests/harness/Harness.h"
+#include "tools/harness/Harness.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "framework/service/ServiceManager.h"
 #include "framework/state/PlayerPrefsManager.h"
 #include "tests/analytics/EventLines.h"
-#include "tests/harness/Harness.h"
+#include "tools/harness/Harness.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "analytics/Analytics.h"
 #include "engine/platform/KeyValueStore.h"
 #include "tests/analytics/EventLines.h"
-#include "tests/harness/Harness.h"
+#include "tools/harness/Harness.h"
 
 namespace {
 

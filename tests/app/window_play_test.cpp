@@ -16,11 +16,11 @@
 #include "framework/gameplay/UIManager.h"
 #include "framework/network/OfflineChecker.h"
 #include "framework/selection/WidgetInfo.h"
-#include "tests/common/LoopbackHttpServer.h"
 #include "tests/common/temp_env.h"
-#include "tests/harness/GameplayHarness.h"
-#include "tests/levels/LevelSolutions.h"
-#include "tools/levelcheck/LevelCheck.h"
+#include "tools/harness/GameplayHarness.h"
+#include "tools/harness/LevelSolutions.h"
+#include "tools/harness/LoopbackHttpServer.h"
+#include "tools/harness/Manifest.h"
 
 namespace {
 
@@ -53,7 +53,7 @@ TEST(WindowPlay, FromTheStartScreenIntoLevelOneAndThroughItsSolution) {
     testutil::ScopedEnv data("TRICKSET_DATA_DIR", (temp.path() / "data").string());
     testutil::ScopedEnv assets("TRICKSET_ASSETS_DIR", std::string(TRICKSET_ASSETS_DIR));
     // The connectivity watchdog probes a page on this machine.
-    testutil::LoopbackHttpServer probe;
+    harness::LoopbackHttpServer probe;
     testutil::ScopedEnv probeUrl(engine::Settings::EnvironmentName(OfflineChecker::kProbeUrlSetting).c_str(),
                                  probe.url());
 
@@ -95,9 +95,10 @@ TEST(WindowPlay, FromTheStartScreenIntoLevelOneAndThroughItsSolution) {
     ASSERT_TRUE(h.AdvanceUntil(
         [] { return ActiveScene() == "GamePlayScene" && GameManager::instance && GameManager::instance->levelObject(); },
         10.0f));
-    GameManager* gm = GameManager::instance.get();
-    const std::string name = levelcheck::LevelName(*gm->levelObject());
-    const levels::Solution* solution = levels::Find(name);
+    const auto entry = harness::ProjectLevel(1);
+    ASSERT_TRUE(entry.has_value());
+    const std::string name = entry->name;
+    const levels::Solution* solution = levels::Find(name, entry->family);
     ASSERT_NE(solution, nullptr) << name;
 
     ASSERT_TRUE(solution->solve(h));

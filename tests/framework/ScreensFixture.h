@@ -33,7 +33,7 @@
 #include "framework/selection/SelectionTypes.h"
 #include "framework/service/ServiceManager.h"
 #include "framework/start/StartTypes.h"
-#include "tests/harness/GameplayHarness.h"
+#include "tools/harness/GameplayHarness.h"
 
 namespace screens {
 

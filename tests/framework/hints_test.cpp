@@ -21,7 +21,7 @@
 #include "framework/hints/HintBulbHandler.h"
 #include "framework/service/ServiceManager.h"
 #include "framework/state/PlayerPrefsManager.h"
-#include "tests/harness/GameplayHarness.h"
+#include "tools/harness/GameplayHarness.h"
 
 namespace hintstest {
 namespace {

@@ -23,7 +23,7 @@
 #include "framework/interaction/TappableObject.h"
 #include "framework/sound/SoundTypes.h"
 #include "framework/state/SettingsState.h"
-#include "tests/harness/GameplayHarness.h"
+#include "tools/harness/GameplayHarness.h"
 
 namespace {
 

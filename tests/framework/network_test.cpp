@@ -19,11 +19,11 @@
 #include "framework/network/NetworkTypes.h"
 #include "framework/network/OfflineChecker.h"
 #include "framework/service/ServiceManager.h"
-#include "tests/common/LoopbackHttpServer.h"
+#include "tools/harness/LoopbackHttpServer.h"
 #include "tests/framework/FrameworkFixture.h"
 
 using Velmora::Trickset::GameBase;
-using Mode = testutil::LoopbackHttpServer::Mode;
+using Mode = harness::LoopbackHttpServer::Mode;
 using Clock = std::chrono::steady_clock;
 
 namespace {
@@ -92,7 +92,7 @@ protected:
         return out;
     }
 
-    testutil::LoopbackHttpServer server;
+    harness::LoopbackHttpServer server;
     testutil::ScopedEnv probeUrl{engine::Settings::EnvironmentName(OfflineChecker::kProbeUrlSetting).c_str(),
                                  server.url("/probe")};
     OfflineChecker* checker = nullptr;

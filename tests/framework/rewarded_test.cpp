@@ -34,7 +34,7 @@
 #include "framework/sound/AudioSources.h"
 #include "framework/sound/SoundManager.h"
 #include "framework/state/PlayerPrefsManager.h"
-#include "tests/harness/GameplayHarness.h"
+#include "tools/harness/GameplayHarness.h"
 
 namespace rewardedtest {
 namespace {

@@ -12,7 +12,7 @@
 #include "framework/events/EventsManager.h"
 #include "framework/gameplay/GameManager.h"
 #include "framework/service/ServiceManager.h"
-#include "tests/harness/GameplayHarness.h"
+#include "tools/harness/GameplayHarness.h"
 
 namespace {
 

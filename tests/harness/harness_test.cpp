@@ -24,7 +24,7 @@
 #include "engine/platform/Haptics.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/Tweens.h"
-#include "tests/harness/Harness.h"
+#include "tools/harness/Harness.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "tests/harness/GameplayHarness.h"
+#include "tools/harness/GameplayHarness.h"
 
 namespace {
 

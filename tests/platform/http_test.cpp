@@ -13,15 +13,15 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Http.h"
-#include "tests/common/LoopbackServer.h"
+#include "tools/harness/LoopbackServer.h"
 
 using namespace engine;
 using Clock = std::chrono::steady_clock;
 
 namespace {
 
-testutil::LoopbackServer::Reply Route(const std::string& path) {
-    using Reply = testutil::LoopbackServer::Reply;
+harness::LoopbackServer::Reply Route(const std::string& path) {
+    using Reply = harness::LoopbackServer::Reply;
     if (path == "/ok") return Reply{200, "hello", "", false};
     if (path == "/missing") return Reply{404, "not here", "", false};
     if (path == "/broken") return Reply{500, "oops", "", false};
@@ -76,7 +76,7 @@ protected:
         return true;
     }
 
-    testutil::LoopbackServer server{Route};
+    harness::LoopbackServer server{Route};
     std::unique_ptr<Engine> engine = std::make_unique<Engine>();
     bool stepping = false;
 };
@@ -98,7 +98,7 @@ TEST_F(HttpTest, ResultsAndErrorStatuses) {
         {"a redirect loop stops and fails", "/loop", false, 302, ""},
         {"a refused connection is an error", "", false, 0, ""},
     };
-    const std::string refused = "http://127.0.0.1:" + std::to_string(testutil::LoopbackServer::RefusedPort()) + "/ok";
+    const std::string refused = "http://127.0.0.1:" + std::to_string(harness::LoopbackServer::RefusedPort()) + "/ok";
     std::vector<std::shared_ptr<std::optional<Result>>> slots;
     for (const auto& c : cases) slots.push_back(Get(c.path.empty() ? refused : server.url(c.path)));
 

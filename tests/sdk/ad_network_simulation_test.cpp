@@ -6,7 +6,7 @@
 
 #include "engine/ui/Button.h"
 #include "sdk/ads/AdNetworkSimulation.h"
-#include "tests/harness/Harness.h"
+#include "tools/harness/Harness.h"
 
 namespace {
 

@@ -15,10 +15,10 @@
 #include "framework/events/EventsManager.h"
 #include "framework/events/GameBase.h"
 #include "tests/common/temp_env.h"
-#include "tests/harness/GameplayHarness.h"
-#include "tests/levels/LevelSolutions.h"
+#include "tools/harness/GameplayHarness.h"
+#include "tools/harness/LevelSolutions.h"
 #include "tools/levelcheck/LevelCheck.h"
-#include "tools/levelcheck/Manifest.h"
+#include "tools/harness/Manifest.h"
 #include "engine/data/TypeList.h"
 
 namespace {
@@ -55,15 +55,19 @@ class Controller : public engine::Behaviour {};
 // Every fake level has a "Goal" that finishes it, most a "Decoy" that does nothing; the catalog's
 // level 3 has no prefab and "CheckerUnsolved" no solution.
 bool TapGoal(harness::Harness& h) { return h.tap("Goal"); }
-const bool registered = levels::Add({"CheckerDone", TapGoal}) &&
-                        levels::Add({"CheckerStuck", [](harness::Harness& h) { return h.tap("Decoy"); }}) &&
-                        levels::Add({"CheckerClumsy",
-                                     [](harness::Harness& h) {
-                                         h.tap("Nowhere");  // one logged error, then the real move
-                                         return h.tap("Goal");
-                                     }}) &&
-                        levels::Add({"CheckerSlow", TapGoal}) && levels::Add({"CheckerSpaced", TapGoal}) &&
-                        levels::Add({"CheckerRenamed", TapGoal});
+void AddCheckerSolutions() {
+    static const bool added = [] {
+        levels::Add({"CheckerDone", TapGoal});
+        levels::Add({"CheckerStuck", [](harness::Harness& h) { return h.tap("Decoy"); }});
+        levels::Add({"CheckerClumsy", [](harness::Harness& h) {
+                         h.tap("Nowhere");  // one logged error, then the real move
+                         return h.tap("Goal");
+                     }});
+        for (const char* name : {"CheckerSlow", "CheckerSpaced", "CheckerRenamed"}) levels::Add({name, TapGoal});
+        return true;
+    }();
+    (void)added;
+}
 
 constexpr float kLimit = 3.0f;  // seconds; CheckerSlow completes 5 s after its tap
 
@@ -72,7 +76,9 @@ protected:
     LevelCheckTest() {
         engine::RegisterComponent<Finisher>("LevelCheckTest.Finisher");
         engine::RegisterComponent<Controller>("Velmora.Trickset.CheckerSpaced.Controller");
+        AddCheckerSolutions();
         options.overlayRoot = TRICKSET_TEST_DATA_DIR "/data/levelcheck";
+        options.manifest = TRICKSET_TEST_DATA_DIR "/data/levelcheck/manifest.txt";
         options.timeLimit = kLimit;
     }
     /// Runs the checker; the output's lines, and the exit status in `status`.
@@ -87,7 +93,6 @@ protected:
 };
 
 TEST_F(LevelCheckTest, EveryCatalogedLevelGetsALineAndAnyFailureFailsTheRun) {
-    ASSERT_TRUE(registered);
     struct Expected {
         int level;
         json name;
@@ -98,7 +103,7 @@ TEST_F(LevelCheckTest, EveryCatalogedLevelGetsALineAndAnyFailureFailsTheRun) {
         {1, "CheckerDone", true, true, 0},
         {2, "CheckerStuck", true, false, 0},      // the solution's move does not finish it
         {3, nullptr, false, false, -1},           // no prefab: the loader's error
-        {4, "CheckerUnsolved", true, false, 1},   // no solution under its root's name
+        {4, "CheckerUnsolved", true, false, 1},   // no solution under its manifest name
         {5, "CheckerClumsy", true, true, 1},      // completes, but a gesture missed its target
         {6, "CheckerSlow", true, false, 0},       // completes after the limit
         {7, "CheckerSpaced", true, true, 0},      // root "Level7", named by its controller's namespace
@@ -222,7 +227,10 @@ namespace {
 // naming the level and the piece.
 class LevelLintTest : public ::testing::Test {
 protected:
-    LevelLintTest() { engine::RegisterComponent<Finisher>("LevelCheckTest.Finisher"); }
+    LevelLintTest() {
+        engine::RegisterComponent<Finisher>("LevelCheckTest.Finisher");
+        AddCheckerSolutions();
+    }
     struct Level {
         int number = 1;
         std::string name = "CheckerDone";
@@ -321,16 +329,17 @@ TEST_F(LevelLintTest, ALevelWithoutASolutionAndACatalogLevelOutsideTheManifestAr
     EXPECT_EQ(outside, 1);
 }
 
-TEST(LevelManifest, MalformedLinesAndRepeatedNumbersAreRefusedWithTheirLine) {
+TEST(LevelManifest, MalformedLinesAndRepeatedNumbersOrNamesAreRefusedWithTheirLine) {
     testutil::TempDir temp;
     struct Case { const char* text; bool ok; const char* where; };
     for (const Case& c : {Case{"# only a comment\n\n1 drag A levels/drag/A\n", true, ""},
                           Case{"1 drag A\n", false, ":1:"}, Case{"\n1 drag A f extra\n", false, ":2:"},
-                          Case{"x drag A f\n", false, ":1:"}, Case{"1 drag A f\n1 drag B g\n", false, ":2:"}}) {
+                          Case{"x drag A f\n", false, ":1:"}, Case{"1 drag A f\n1 drag B g\n", false, ":2:"},
+                          Case{"1 drag A f\n2 tap A g\n", false, ":2:"}}) {
         SCOPED_TRACE(c.text);
         testutil::WriteFile(temp.path() / "m.txt", c.text);
         std::string error;
-        const auto entries = levelcheck::ReadManifest(temp.path() / "m.txt", error);
+        const auto entries = harness::ReadManifest(temp.path() / "m.txt", error);
         EXPECT_EQ(entries.has_value(), c.ok);
         if (!c.ok) {
             EXPECT_NE(error.find(c.where), std::string::npos) << error;

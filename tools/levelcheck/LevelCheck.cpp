@@ -24,10 +24,10 @@
 #include "engine/render/gl/Device.h"
 #include "framework/events/EventsManager.h"
 #include "framework/service/ServiceManager.h"
-#include "tests/harness/GameplayHarness.h"
-#include "tests/levels/LevelSolutions.h"
+#include "tools/harness/GameplayHarness.h"
+#include "tools/harness/LevelSolutions.h"
 #include "tools/levelcheck/FrameClock.h"
-#include "tools/levelcheck/Manifest.h"
+#include "tools/harness/Manifest.h"
 
 namespace levelcheck {
 
@@ -115,6 +115,14 @@ Result CheckLevel(int level, const Options& options) {
     Result result;
     result.level = level;
     harness::GameplayConfig config = MakeConfig(options);
+    std::optional<harness::ManifestEntry> entry;
+    std::string manifestError;
+    if (const auto manifest = harness::ReadManifest(options.manifest, manifestError)) {
+        for (const harness::ManifestEntry& e : *manifest)
+            if (e.number == level) entry = e;
+    } else {
+        engine::LogError("levelcheck: {}", manifestError);
+    }
 
     // The device comes before the harness and goes after it.
     std::unique_ptr<engine::gl::Device> device;
@@ -146,7 +154,7 @@ Result CheckLevel(int level, const Options& options) {
         h.WaitForLevelReady();
         Shot(h, options, level, "first");
 
-        if (const levels::Solution* solution = levels::Find(result.name)) {
+        if (const levels::Solution* solution = entry ? levels::Find(entry->name, entry->family) : nullptr) {
             clock.Clear();
             Solve(*solution, h);
             result.frameUsMean = clock.MeanMicros();
@@ -160,9 +168,12 @@ Result CheckLevel(int level, const Options& options) {
                 result.seconds = std::round(seconds * 1000.0) / 1000.0;
                 Shot(h, options, level, "solved");
             }
+        } else if (entry) {
+            engine::LogError("levelcheck: level {} ('{}', family '{}') has no solution of its own or of its family",
+                             level, entry->name, entry->family);
         } else {
-            engine::LogError("levelcheck: no solution is registered under the level name '{}' (level {}, root '{}')",
-                             result.name, level, h.levelObject()->name);
+            engine::LogError("levelcheck: level {} is not in the manifest '{}', so it has no solution",
+                             level, options.manifest.string());
         }
     }
     EventsManager::levelComplete.Remove(&completedAt);
@@ -191,7 +202,7 @@ bool ClipExists(const std::string& name) { return AssetExists("Sounds/Gameplay/"
 
 int Lint(const LintOptions& options, std::ostream& out) {
     std::string error;
-    const auto manifest = ReadManifest(options.manifest, error);
+    const auto manifest = harness::ReadManifest(options.manifest, error);
     if (!manifest) {
         out << "lint: " << error << '\n';
         return -1;
@@ -203,12 +214,12 @@ int Lint(const LintOptions& options, std::ostream& out) {
     service->EnsureLevelDataInitialized();
 
     int missing = 0;
-    const auto report = [&](const ManifestEntry& e, std::string_view piece, const std::string& what) {
+    const auto report = [&](const harness::ManifestEntry& e, std::string_view piece, const std::string& what) {
         out << fmt::format("level {} ({}): {}: {}", e.number, e.name, piece, what) << '\n';
         ++missing;
     };
     std::set<int> listed;
-    for (const ManifestEntry& e : *manifest) {
+    for (const harness::ManifestEntry& e : *manifest) {
         listed.insert(e.number);
         std::error_code ec;
         const std::filesystem::path folder = options.sourceRoot / e.folder;
@@ -231,7 +242,7 @@ int Lint(const LintOptions& options, std::ostream& out) {
             if (!PictureExists(record->WidgetsPath))
                 report(e, "grid picture", "no picture at '" + record->WidgetsPath + "'");
         }
-        if (!levels::Find(e.name)) report(e, "solution", "no solution is registered under '" + e.name + "'");
+        if (!levels::Find(e.name, e.family)) report(e, "solution", "no solution is registered under '" + e.name + "'");
         // Every member of the level's sound enumeration names a clip ("None" names none; a member
         // the level numbers, such as nailDrop0.., counts by its first clip).
         if (const auto* sounds = engine::detail::FindEnumTableNamed("Velmora.Trickset." + e.name + ".SFX"))

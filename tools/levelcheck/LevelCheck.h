@@ -27,15 +27,18 @@ struct Options {
     float dpi = 0.0f;
     /// Run the lint over the manifest instead of playing levels.
     bool lint = false;
+    /// The level manifest, whose entry for a catalog number names its solution (its own, else its
+    /// family's).
+    std::filesystem::path manifest;
 };
 
 /// The outcome of one level.
 struct Result {
     /// Catalog number.
     int level = 0;
-    /// The level's name, which picks the solution: the <Level> of the first component on the
-    /// placed level object's root whose type is named "Velmora.Trickset.<Level>.<Class>", else the
-    /// root object's name. Empty when nothing was placed.
+    /// The placed level's name as its object gives it: the <Level> of the first component on the
+    /// root whose type is named "Velmora.Trickset.<Level>.<Class>", else the root object's name.
+    /// Empty when nothing was placed. (The solution is picked by the manifest entry.)
     std::string name;
     /// A level object was placed.
     bool loaded = false;
@@ -55,8 +58,8 @@ struct Result {
     bool passed() const { return loaded && completed && errors == 0; }
 };
 
-/// The name a placed level object's solution is registered under: the <Level> of the first
-/// component on `root` whose type is named "Velmora.Trickset.<Level>.<Class>", else the root's name.
+/// The name a placed level object gives itself: the <Level> of the first component on `root`
+/// whose type is named "Velmora.Trickset.<Level>.<Class>", else the root's name.
 std::string LevelName(const engine::GameObject& root);
 
 /// The result as one line of JSON (no newline): level, name (null when empty), loaded, completed,

@@ -1,6 +1,7 @@
 // levelcheck [--level N] [--shots DIR] [--size WxH] [--dpi N]: plays the catalogued levels
 // through their solutions and prints one JSON line per level, then "N passed, M failed"; exits
 // non-zero when any level fails. levelcheck --lint checks every manifest level for its pieces.
+#include <filesystem>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -20,5 +21,7 @@ int main(int argc, char** argv) {
         lint.manifest = lint.sourceRoot / "levels" / "manifest.txt";
         return levelcheck::Lint(lint, std::cout) == 0 ? 0 : 1;
     }
-    return levelcheck::Run(*options, std::cout);
+    levelcheck::Options play = *options;
+    play.manifest = std::filesystem::path(TRICKSET_SOURCE_DIR) / "levels" / "manifest.txt";
+    return levelcheck::Run(play, std::cout);
 }

@@ -7,7 +7,6 @@
 
 #include "engine/core/Engine.h"
 #include "engine/physics/Collider2D.h"
-#include "engine/render/gl/Device.h"
 #include "levels/drag/FindCriminal/ItemDragManager.h"
 #include "tests/levels/drag/templates/SlotDragFixture.h"
 
@@ -20,7 +19,7 @@ class FindCriminalTest : public slotdrag_test::SlotDragLevelTest {
 protected:
     void SetUp() override {
         SlotDragLevelTest::SetUp();
-        Play(2);
+        Play("FindCriminal");
         manager = h->levelObject()->GetComponent<ItemDragManager>();
         ASSERT_NE(manager, nullptr);
     }
@@ -145,28 +144,6 @@ TEST_F(FindCriminalTest, TheSwapToThePlacePictureNeedsARendererOnThePlace) {
         EXPECT_EQ(place->activeSelf(), c.placeHasPicture);
         EXPECT_EQ(Obj(c.item)->activeSelf(), !c.placeHasPicture);
     }
-}
-
-TEST(FindCriminalPictures, FirstAndSolvedFramesDrawWithoutErrors) {
-    std::unique_ptr<engine::gl::Device> device = engine::gl::Device::CreateHeadless(540, 960);
-    if (!device) GTEST_SKIP() << "no OpenGL ES 3 context: run with SDL_VIDEODRIVER=offscreen";
-    RegisterLevelTypes();
-    harness::GameplayConfig config;
-    config.harness.screenWidth = 540;
-    config.harness.screenHeight = 960;
-    auto h = std::make_unique<harness::GameplayHarness>(config);
-    h->SetLevels({"", "Prefabs/Level2"});
-    ASSERT_TRUE(h->PlayLevel(2));
-    h->Advance(0.5f);
-    const std::string base = ::testing::TempDir() + "findcriminal";
-    ASSERT_TRUE(h->Screenshot(base + "_first.png"));
-    const levels::Solution* solution = levels::Find("FindCriminal");
-    ASSERT_NE(solution, nullptr);
-    ASSERT_TRUE(solution->solve(*h));
-    h->Advance(0.3f);
-    ASSERT_TRUE(h->Screenshot(base + "_solved.png"));
-    EXPECT_TRUE(h->errors().empty()) << h->errors().front();
-    h.reset();
 }
 
 }  // namespace

@@ -8,8 +8,8 @@
 #include "framework/events/EventsManager.h"
 #include "levels/LevelTypes.h"
 #include "levels/drag/LunchBoxSort/LunchBoxDragManager.h"
-#include "tests/harness/GameplayHarness.h"
-#include "tests/levels/LevelSolutions.h"
+#include "tools/harness/GameplayHarness.h"
+#include "tools/harness/LevelSolutions.h"
 
 namespace {
 
@@ -20,8 +20,7 @@ class LunchBoxSortTest : public ::testing::Test {
 protected:
     void SetUp() override {
         RegisterLevelTypes();
-        h.SetLevels({"", "", "", "", "", "Prefabs/Level6"});
-        ASSERT_TRUE(h.PlayLevel(6));
+        ASSERT_TRUE(h.PlayLevel("LunchBoxSort"));
         h.Advance(0.5f);  // the scene's opening overlay takes the pointer for its first frames
         EventsManager::levelComplete.Add(this, [this] { completions.push_back(h.frame()); });
     }

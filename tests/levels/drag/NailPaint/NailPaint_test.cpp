@@ -14,7 +14,7 @@ class NailPaintTest : public slotdrag_test::SlotDragLevelTest {
 protected:
     void SetUp() override {
         SlotDragLevelTest::SetUp();
-        Play(8);
+        Play("NailPaint");
         manager = h->levelObject()->GetComponent<NailsDragManager>();
         ASSERT_NE(manager, nullptr);
     }

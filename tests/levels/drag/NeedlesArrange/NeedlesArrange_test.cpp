@@ -7,8 +7,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "framework/events/EventsManager.h"
 #include "levels/LevelTypes.h"
-#include "tests/harness/GameplayHarness.h"
-#include "tests/levels/LevelSolutions.h"
+#include "tools/harness/GameplayHarness.h"
+#include "tools/harness/LevelSolutions.h"
 
 namespace {
 
@@ -19,8 +19,7 @@ class NeedlesArrangeTest : public ::testing::Test {
 protected:
     void SetUp() override {
         RegisterLevelTypes();
-        h.SetLevels({"", "", "", "", "Prefabs/Level5"});
-        ASSERT_TRUE(h.PlayLevel(5));
+        ASSERT_TRUE(h.PlayLevel("NeedlesArrange"));
         h.Advance(0.5f);  // the scene's opening overlay takes the pointer for its first frames
         EventsManager::levelComplete.Add(this, [this] { completions.push_back(h.frame()); });
     }

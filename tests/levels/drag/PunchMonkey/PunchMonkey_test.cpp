@@ -8,7 +8,6 @@
 
 #include "engine/core/Engine.h"
 #include "engine/physics/Collider2D.h"
-#include "engine/render/gl/Device.h"
 #include "levels/drag/PunchMonkey/PuzzleDragManager.h"
 #include "tests/levels/drag/templates/SlotDragFixture.h"
 
@@ -21,7 +20,7 @@ class PunchMonkeyTest : public slotdrag_test::SlotDragLevelTest {
 protected:
     void SetUp() override {
         SlotDragLevelTest::SetUp();
-        Play(4);
+        Play("PunchMonkey");
         manager = h->levelObject()->GetComponent<PuzzleDragManager>();
         ASSERT_NE(manager, nullptr);
     }
@@ -128,28 +127,6 @@ TEST_F(PunchMonkeyTest, AMissLeavesTheGloveWhereItWasDropped) {
     EXPECT_EQ(manager->counter, 0);
     EXPECT_EQ(h->soundsPlayed("shoeDrop"), 0);
     EXPECT_FLOAT_EQ(LargestScale("Monkey", 0.5f), 1.0f);  // no landing, no pop
-}
-
-TEST(PunchMonkeyPictures, FirstAndSolvedFramesDrawWithoutErrors) {
-    std::unique_ptr<engine::gl::Device> device = engine::gl::Device::CreateHeadless(540, 960);
-    if (!device) GTEST_SKIP() << "no OpenGL ES 3 context: run with SDL_VIDEODRIVER=offscreen";
-    RegisterLevelTypes();
-    harness::GameplayConfig config;
-    config.harness.screenWidth = 540;
-    config.harness.screenHeight = 960;
-    auto h = std::make_unique<harness::GameplayHarness>(config);
-    h->SetLevels({"", "", "", "Prefabs/Level4"});
-    ASSERT_TRUE(h->PlayLevel(4));
-    h->Advance(0.5f);
-    const std::string base = ::testing::TempDir() + "punchmonkey";
-    ASSERT_TRUE(h->Screenshot(base + "_first.png"));
-    const levels::Solution* solution = levels::Find("PunchMonkey");
-    ASSERT_NE(solution, nullptr);
-    ASSERT_TRUE(solution->solve(*h));
-    h->Advance(0.3f);
-    ASSERT_TRUE(h->Screenshot(base + "_solved.png"));
-    EXPECT_TRUE(h->errors().empty()) << h->errors().front();
-    h.reset();
 }
 
 }  // namespace

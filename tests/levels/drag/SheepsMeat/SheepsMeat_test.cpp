@@ -7,8 +7,8 @@
 #include "framework/events/EventsManager.h"
 #include "levels/LevelTypes.h"
 #include "levels/drag/SheepsMeat/SheepMeatManager.h"
-#include "tests/harness/GameplayHarness.h"
-#include "tests/levels/LevelSolutions.h"
+#include "tools/harness/GameplayHarness.h"
+#include "tools/harness/LevelSolutions.h"
 
 namespace {
 
@@ -42,8 +42,7 @@ class SheepsMeatTest : public ::testing::Test {
 protected:
     void SetUp() override {
         RegisterLevelTypes();
-        h.SetLevels({"", "", "", "", "", "", "Prefabs/Level7"});
-        ASSERT_TRUE(h.PlayLevel(7));
+        ASSERT_TRUE(h.PlayLevel("SheepsMeat"));
         h.Advance(0.5f);  // the scene's opening overlay takes the pointer for its first frames
         EventsManager::levelComplete.Add(this, [this] { completions.push_back(h.frame()); });
     }

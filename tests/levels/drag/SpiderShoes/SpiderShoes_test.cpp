@@ -17,7 +17,7 @@ class SpiderShoesTest : public slotdrag_test::SlotDragLevelTest {
 protected:
     void SetUp() override {
         SlotDragLevelTest::SetUp();
-        Play(1);
+        Play("SpiderShoes");
         manager = h->levelObject()->GetComponent<ShoesDragManager>();
         ASSERT_NE(manager, nullptr);
     }

@@ -8,7 +8,6 @@
 
 #include "engine/core/Engine.h"
 #include "engine/physics/Collider2D.h"
-#include "engine/render/gl/Device.h"
 #include "levels/drag/Squirrel/AcornDragManager.h"
 #include "tests/levels/drag/templates/SlotDragFixture.h"
 
@@ -21,7 +20,7 @@ class SquirrelTest : public slotdrag_test::SlotDragLevelTest {
 protected:
     void SetUp() override {
         SlotDragLevelTest::SetUp();
-        Play(3);
+        Play("Squirrel");
         manager = h->levelObject()->GetComponent<AcornDragManager>();
         ASSERT_NE(manager, nullptr);
     }
@@ -159,28 +158,6 @@ TEST_F(SquirrelTest, TheSwapToThePlacePictureNeedsARendererOnThePlace) {
         EXPECT_EQ(place->activeSelf(), c.placeHasPicture);
         EXPECT_EQ(Obj(c.item)->activeSelf(), !c.placeHasPicture);
     }
-}
-
-TEST(SquirrelPictures, FirstAndSolvedFramesDrawWithoutErrors) {
-    std::unique_ptr<engine::gl::Device> device = engine::gl::Device::CreateHeadless(540, 960);
-    if (!device) GTEST_SKIP() << "no OpenGL ES 3 context: run with SDL_VIDEODRIVER=offscreen";
-    RegisterLevelTypes();
-    harness::GameplayConfig config;
-    config.harness.screenWidth = 540;
-    config.harness.screenHeight = 960;
-    auto h = std::make_unique<harness::GameplayHarness>(config);
-    h->SetLevels({"", "", "Prefabs/Level3"});
-    ASSERT_TRUE(h->PlayLevel(3));
-    h->Advance(0.5f);
-    const std::string base = ::testing::TempDir() + "squirrel";
-    ASSERT_TRUE(h->Screenshot(base + "_first.png"));
-    const levels::Solution* solution = levels::Find("Squirrel");
-    ASSERT_NE(solution, nullptr);
-    ASSERT_TRUE(solution->solve(*h));
-    h->Advance(0.3f);
-    ASSERT_TRUE(h->Screenshot(base + "_solved.png"));
-    EXPECT_TRUE(h->errors().empty()) << h->errors().front();
-    h.reset();
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #pragma once
-// A gameplay world for the slot-drag levels: the level types registered, the level table set to
-// the levels' fallback paths, and the moments of the interface hiding and the completion recorded.
+// A gameplay world for the slot-drag levels: the level types registered and the moments of the
+// interface hiding and the completion recorded.
 #include <memory>
 #include <string>
 
@@ -11,8 +11,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "framework/events/EventsManager.h"
 #include "levels/LevelTypes.h"
-#include "tests/harness/GameplayHarness.h"
-#include "tests/levels/LevelSolutions.h"
+#include "tools/harness/GameplayHarness.h"
+#include "tools/harness/LevelSolutions.h"
 
 namespace slotdrag_test {
 
@@ -21,8 +21,6 @@ protected:
     void SetUp() override {
         RegisterLevelTypes();
         h = std::make_unique<harness::GameplayHarness>();
-        h->SetLevels({"Prefabs/Level1", "Prefabs/Level2", "Prefabs/Level3", "Prefabs/Level4", "Prefabs/Level5",
-                      "Prefabs/Level6", "Prefabs/Level7", "Prefabs/Level8"});
         using Velmora::Trickset::EventsManager;
         EventsManager::levelComplete.Add(this, [this] {
             ++completions;
@@ -40,10 +38,10 @@ protected:
 
     /// Seconds of the fixed clock since the engine started.
     float Now() const { return static_cast<float>(h->frame()) * h->config().frameSeconds; }
-    /// Plays level n, expects its object placed and waits out the scene's fade-in (0.25 s), which
+    /// Plays the manifest's level of that name, expects its object placed and waits out the scene's fade-in (0.25 s), which
     /// holds the pointer over the interface.
-    void Play(int n) {
-        ASSERT_TRUE(h->PlayLevel(n));
+    void Play(const std::string& level) {
+        ASSERT_TRUE(h->PlayLevel(level));
         h->Advance(0.4f);
     }
     /// Runs the registered solution of a level.

@@ -1,4 +1,4 @@
-// The layout of the first eight levels against the views the game fits: a phone shows 22 units of
+// The layout of every slot-drag level against the views the game fits: a phone shows 22 units of
 // height and, at 19.5:9, only 10.15 of width; a tablet 18 x 13.5. The top buttons (the hint bulb
 // with its badge, 330 of the 1920 reference units from the top, the canvas scaling with the
 // height) reach down to y 5.9 on the tablet's 18 units. Every picture of a level lies inside
@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/SpriteRenderer.h"
+#include "tools/harness/Manifest.h"
 #include "tests/levels/drag/templates/SlotDragFixture.h"
 
 namespace {
@@ -18,7 +19,7 @@ constexpr float kTop = 5.9f;            // below the top buttons at the tablet s
 constexpr float kBackdropHalfWidth = 6.75f, kBackdropHalfHeight = 11.0f;
 constexpr float kSlack = 1e-3f;
 
-class SlotDragLayoutTest : public slotdrag_test::SlotDragLevelTest, public ::testing::WithParamInterface<int> {};
+class SlotDragLayoutTest : public slotdrag_test::SlotDragLevelTest, public ::testing::WithParamInterface<std::string> {};
 
 TEST_P(SlotDragLayoutTest, EveryPictureFitsTheNarrowestViewBelowTheButtonsAndTheBackdropCoversTheWidest) {
     Play(GetParam());
@@ -44,7 +45,7 @@ TEST_P(SlotDragLayoutTest, EveryPictureFitsTheNarrowestViewBelowTheButtonsAndThe
     EXPECT_TRUE(backdrop) << "no Background";
 }
 
-INSTANTIATE_TEST_SUITE_P(FirstEightLevels, SlotDragLayoutTest, ::testing::Range(1, 9),
-                         [](const ::testing::TestParamInfo<int>& info) { return "Level" + std::to_string(info.param); });
+INSTANTIATE_TEST_SUITE_P(SlotDragFamily, SlotDragLayoutTest, ::testing::ValuesIn(harness::ProjectFamily("slotdrag")),
+                         [](const auto& info) { return info.param; });
 
 }  // namespace

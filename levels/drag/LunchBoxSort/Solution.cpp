@@ -1,10 +1,10 @@
 // LunchBoxSort: each piece of food goes onto its dark outline in the lunch box.
-#include "tests/harness/Harness.h"
-#include "tests/levels/LevelSolutions.h"
+#include "tools/harness/Harness.h"
+#include "tools/harness/LevelSolutions.h"
 
-namespace {
+namespace levels::solutions {
 
-bool Solve(harness::Harness& h) {
+bool LunchBoxSort(harness::Harness& h) {
     if (!h.WaitForLevelReady()) return false;
     for (const char* piece : {"Donut", "Apple", "Sandwich", "Spoon"}) {
         // A landing that ends while the next piece is held clears that piece's place: wait it out.
@@ -14,6 +14,4 @@ bool Solve(harness::Harness& h) {
     return true;
 }
 
-const bool registered = levels::Add({"LunchBoxSort", Solve});
-
-}  // namespace
+}  // namespace levels::solutions

@@ -1,4 +1,4 @@
-#include "tests/harness/Recorder.h"
+#include "tools/harness/Recorder.h"
 
 #include <algorithm>
 

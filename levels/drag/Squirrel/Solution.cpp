@@ -1,12 +1,12 @@
 // Each acorn into its hollow of the squirrel's tree.
 #include <string>
 
-#include "tests/harness/Harness.h"
-#include "tests/levels/LevelSolutions.h"
+#include "tools/harness/Harness.h"
+#include "tools/harness/LevelSolutions.h"
 
-namespace {
+namespace levels::solutions {
 
-bool Solve(harness::Harness& h) {
+bool Squirrel(harness::Harness& h) {
     if (!h.WaitForLevelReady()) return false;
     for (int i = 1; i <= 3; ++i) {
         const std::string n = std::to_string(i);
@@ -17,6 +17,4 @@ bool Solve(harness::Harness& h) {
     return true;
 }
 
-const bool registered = levels::Add({"Squirrel", Solve});
-
-}  // namespace
+}  // namespace levels::solutions

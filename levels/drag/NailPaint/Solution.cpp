@@ -1,12 +1,12 @@
 // Every nail onto its own fingertip, one landing at a time.
 #include <string>
 
-#include "tests/harness/Harness.h"
-#include "tests/levels/LevelSolutions.h"
+#include "tools/harness/Harness.h"
+#include "tools/harness/LevelSolutions.h"
 
-namespace {
+namespace levels::solutions {
 
-bool Solve(harness::Harness& h) {
+bool NailPaint(harness::Harness& h) {
     if (!h.WaitForLevelReady()) return false;
     for (int i = 1; i <= 5; ++i) {
         const std::string n = std::to_string(i);
@@ -17,6 +17,4 @@ bool Solve(harness::Harness& h) {
     return true;
 }
 
-const bool registered = levels::Add({"NailPaint", Solve});
-
-}  // namespace
+}  // namespace levels::solutions

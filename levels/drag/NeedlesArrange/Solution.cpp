@@ -1,10 +1,10 @@
 // NeedlesArrange: each coloured needle goes to the ghost of its colour on the cushion.
-#include "tests/harness/Harness.h"
-#include "tests/levels/LevelSolutions.h"
+#include "tools/harness/Harness.h"
+#include "tools/harness/LevelSolutions.h"
 
-namespace {
+namespace levels::solutions {
 
-bool Solve(harness::Harness& h) {
+bool NeedlesArrange(harness::Harness& h) {
     if (!h.WaitForLevelReady()) return false;
     for (const char* colour : {"Red", "Yellow", "Blue", "Green"}) {
         // A landing that ends while the next piece is held clears that piece's place: wait it out.
@@ -14,6 +14,4 @@ bool Solve(harness::Harness& h) {
     return true;
 }
 
-const bool registered = levels::Add({"NeedlesArrange", Solve});
-
-}  // namespace
+}  // namespace levels::solutions

@@ -1,4 +1,6 @@
-#include "tests/harness/GameplayHarness.h"
+#include "tools/harness/GameplayHarness.h"
+
+#include "tools/harness/Manifest.h"
 
 #include <cstdlib>
 #include <map>
@@ -222,6 +224,11 @@ TestAds* GameplayHarness::InstallAds() {
     engine::DontDestroyOnLoad(go);
     ads_ = go->AddComponent<TestAds>();
     return ads_.get();
+}
+
+bool GameplayHarness::PlayLevel(const std::string& name, float timeout) {
+    const auto entry = ProjectLevel(name);
+    return entry && PlayLevel(entry->number, timeout);
 }
 
 bool GameplayHarness::PlayLevel(int n, float timeout) {

@@ -1,10 +1,10 @@
 // Both boxing gloves onto the monkey's hands.
-#include "tests/harness/Harness.h"
-#include "tests/levels/LevelSolutions.h"
+#include "tools/harness/Harness.h"
+#include "tools/harness/LevelSolutions.h"
 
-namespace {
+namespace levels::solutions {
 
-bool Solve(harness::Harness& h) {
+bool PunchMonkey(harness::Harness& h) {
     if (!h.WaitForLevelReady()) return false;
     for (const char* side : {"Left", "Right"}) {
         // A landing that ends while the next piece is held clears that piece's place: wait it out.
@@ -14,6 +14,4 @@ bool Solve(harness::Harness& h) {
     return true;
 }
 
-const bool registered = levels::Add({"PunchMonkey", Solve});
-
-}  // namespace
+}  // namespace levels::solutions

@@ -1,5 +1,5 @@
 #pragma once
-#include "tests/common/LoopbackHttpServer.h"
+#include "tools/harness/LoopbackHttpServer.h"
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -9,7 +9,7 @@
 
 #include "ads/AdsManager.h"
 #include "analytics/Analytics.h"
-#include "tests/harness/Harness.h"
+#include "tools/harness/Harness.h"
 
 namespace Velmora::Core { class ServiceManager; }
 namespace Velmora::Trickset {
@@ -71,12 +71,12 @@ protected:
     ~GameplayEnvironment();
 
     /// The page the connectivity watchdog probes (answers 200 until a test switches it).
-    testutil::LoopbackHttpServer& probeServer() { return probe_; }
+    harness::LoopbackHttpServer& probeServer() { return probe_; }
 
 private:
     std::filesystem::path root_;  // temporary: the store folder and the merged assets
     std::optional<std::string> oldDataDir_, oldAssetsDir_, oldProbeUrl_;
-    testutil::LoopbackHttpServer probe_;
+    harness::LoopbackHttpServer probe_;
 };
 }  // namespace detail
 
@@ -109,6 +109,9 @@ public:
     /// level object placed, or its failure reported) or, with `dontPlay`, until the scene has
     /// started; at most `timeout` seconds. True when a level object was placed.
     bool PlayLevel(int n, float timeout = 5.0f);
+    /// PlayLevel of the catalog number the project's manifest gives that level name (false, with
+    /// one logged error, for a name it lacks).
+    bool PlayLevel(const std::string& name, float timeout = 5.0f);
 
     // ---- queries ----
     /// The gameplay controller of the loaded scene (null when none).

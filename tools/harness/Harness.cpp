@@ -1,4 +1,4 @@
-#include "tests/harness/Harness.h"
+#include "tools/harness/Harness.h"
 
 #include <algorithm>
 #include <cmath>

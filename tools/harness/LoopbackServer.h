@@ -13,7 +13,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-namespace testutil {
+namespace harness {
 
 class LoopbackServer {
 public:
@@ -138,4 +138,4 @@ private:
     std::thread thread_;
 };
 
-}  // namespace testutil
+}  // namespace harness

@@ -1,10 +1,10 @@
 // Dress the suspect like the poster: hat, glasses and scarf onto their places.
-#include "tests/harness/Harness.h"
-#include "tests/levels/LevelSolutions.h"
+#include "tools/harness/Harness.h"
+#include "tools/harness/LevelSolutions.h"
 
-namespace {
+namespace levels::solutions {
 
-bool Solve(harness::Harness& h) {
+bool FindCriminal(harness::Harness& h) {
     if (!h.WaitForLevelReady()) return false;
     for (const char* item : {"Hat", "Glasses", "Scarf"}) {
         // A landing that ends while the next piece is held clears that piece's place: wait it out.
@@ -14,6 +14,4 @@ bool Solve(harness::Harness& h) {
     return true;
 }
 
-const bool registered = levels::Add({"FindCriminal", Solve});
-
-}  // namespace
+}  // namespace levels::solutions

@@ -16,8 +16,8 @@
 #include "engine/platform/Haptics.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/Ease.h"
-#include "tests/harness/Recorder.h"
-#include "tests/harness/Target.h"
+#include "tools/harness/Recorder.h"
+#include "tools/harness/Target.h"
 
 namespace harness {
 

@@ -4,9 +4,9 @@
 #include <atomic>
 #include <string>
 
-#include "tests/common/LoopbackServer.h"
+#include "tools/harness/LoopbackServer.h"
 
-namespace testutil {
+namespace harness {
 
 class LoopbackHttpServer {
 public:
@@ -47,4 +47,4 @@ private:
     LoopbackServer server_;  // after mode_: its thread reads the mode
 };
 
-}  // namespace testutil
+}  // namespace harness

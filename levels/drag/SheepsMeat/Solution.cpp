@@ -1,10 +1,10 @@
 // SheepsMeat: the lettuce goes to the sheep (any free one) and the meat to the wolf.
-#include "tests/harness/Harness.h"
-#include "tests/levels/LevelSolutions.h"
+#include "tools/harness/Harness.h"
+#include "tools/harness/LevelSolutions.h"
 
-namespace {
+namespace levels::solutions {
 
-bool Solve(harness::Harness& h) {
+bool SheepsMeat(harness::Harness& h) {
     if (!h.WaitForLevelReady()) return false;
     const std::pair<const char*, const char*> moves[] = {
         {"Lettuce1", "Sheep1"}, {"Meat", "Wolf"}, {"Lettuce2", "Sheep3"}, {"Lettuce3", "Sheep2"}};
@@ -16,6 +16,4 @@ bool Solve(harness::Harness& h) {
     return true;
 }
 
-const bool registered = levels::Add({"SheepsMeat", Solve});
-
-}  // namespace
+}  // namespace levels::solutions

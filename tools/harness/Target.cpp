@@ -1,4 +1,4 @@
-#include "tests/harness/Target.h"
+#include "tools/harness/Target.h"
 
 #include <fmt/format.h>
 
