@@ -184,9 +184,23 @@ void SlotDragManager::FinishLanding(GameObject* item, GameObject* slot) {
     if (GoalReached()) CompleteLevel();
 }
 
-bool SlotDragManager::GoalReached() const {
-    const int goal = options.fixedGoal > 0 ? options.fixedGoal : ListCount();
-    return counter >= goal;
+bool SlotDragManager::GoalReached() const { return counter >= GoalCount(); }
+
+int SlotDragManager::GoalCount() const { return options.fixedGoal > 0 ? options.fixedGoal : ListCount(); }
+
+float SlotDragManager::CompletionSeconds() const {
+    if (options.completion == SlotCompletion::EventOnly) return kPlaceSeconds;
+    return kPlaceSeconds + (options.useEndDelay ? endDelay : options.fixedEndDelay);
+}
+
+std::vector<SlotDragManager::Piece> SlotDragManager::LoosePieces() const {
+    std::vector<Piece> pieces;
+    for (engine::Collider2D* collider : gameObject()->GetComponentsInChildren<engine::Collider2D>(false)) {
+        GameObject* item = collider->gameObject();
+        if (!IsItem(item)) continue;
+        if (GameObject* slot = SlotOf(item)) pieces.push_back({item, slot});
+    }
+    return pieces;
 }
 
 void SlotDragManager::CompleteLevel() {

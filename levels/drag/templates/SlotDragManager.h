@@ -48,6 +48,7 @@
 // - input gate: GameBase::isInputDisabled, GameBase::isInternetPanel and, with `interfaceTest`,
 //   EventsManager::IsPointerOverUI() skip the frame.
 #include <string>
+#include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/LayerMask.h"
@@ -158,6 +159,20 @@ public:
 
     /// The copy's options; set in the copy's constructor.
     SlotDragOptions options;
+
+    /// A loose item and the slot it would land on now.
+    struct Piece {
+        engine::GameObject* item = nullptr;
+        engine::GameObject* slot = nullptr;
+    };
+    /// Every active item under the level object that can still be picked (it keeps its 2D
+    /// collider) and has a slot, in hierarchy order: what a player still has to place.
+    std::vector<Piece> LoosePieces() const;
+    /// Landings that complete the level (fixedGoal, else ListCount()).
+    int GoalCount() const;
+    /// Game seconds from the release of the goal's last landing to the completion event: the
+    /// landing, plus the requested delay unless the copy raises the event at once.
+    float CompletionSeconds() const;
 
     /// The camera used for the pointer (see SlotDragOptions::cameraField); may be null.
     engine::Camera* stepCamera() const;
