@@ -14,7 +14,7 @@ TRICKSET_ENUM(SFX, shoeDrop = 0)
 /// closes the mouth and leaves the item where it was dropped. The counter is never reset.
 class ItemDragManager : public MouthSlotDragManager<ItemInfo> {
 public:
-    static void Describe(engine::Schema<ItemDragManager>& s) { DescribeMouthCopy(s); }
+    static void Describe(engine::Schema<ItemDragManager>& s) { Fields<ItemDragManager>().Declare(s, kMouthFields); }
 };
 
 }  // namespace Velmora::Trickset::FindCriminal

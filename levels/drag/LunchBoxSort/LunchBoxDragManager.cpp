@@ -2,8 +2,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/data/Schema.h"
-#include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
 #include "levels/drag/templates/RecordList.h"
@@ -18,29 +16,24 @@ constexpr float kPlaceSeconds = 0.5f;
 constexpr int kLandedOrderDrop = 3;  // sorting steps below the pick-up order once landed
 }  // namespace
 
-LunchBoxDragManager::LunchBoxDragManager() {
-    options.pickTurn = SlotPickTurn::Always;
-    options.pickTurnDegrees = 10.0f;
-    options.pickTurnEase = engine::Ease::Unset;
-    options.pickScale = 1.2f;
-    options.pickScaleEase = engine::Ease::Unset;
-    options.liftSpoons = true;
-    options.miss = SlotMiss::Stay;
-    options.hideSlot = true;
-    options.placementChannel = Core::AudioSources::gameplaySounds;
-    options.resetCounterAtGoal = false;
-    options.completion = SlotCompletion::EventOnly;
-    options.cameraField = true;
-}
+LunchBoxDragManager::LunchBoxDragManager()
+    : SlotDragManager({.pickTurn = SlotPickTurn::Always,
+                       .pickTurnDegrees = 10.0f,
+                       .pickTurnEase = engine::Ease::Unset,
+                       .pickScale = 1.2f,
+                       .pickScaleEase = engine::Ease::Unset,
+                       .liftSpoons = true,
+                       .hideSlot = true,
+                       .placementChannel = Core::AudioSources::gameplaySounds,
+                       .resetCounterAtGoal = false,
+                       .completion = SlotCompletion::EventOnly,
+                       .cameraField = true}) {}
 
-bool LunchBoxDragManager::IsItem(GameObject* item) const {
-    const LunchBoxInfo* record = item ? item->GetComponent<LunchBoxInfo>() : nullptr;
-    return record && record->nailObj;
-}
+bool LunchBoxDragManager::IsItem(GameObject* item) const { return LunchBoxInfo::WithSlot<LunchBoxInfo>(item); }
 
 GameObject* LunchBoxDragManager::SlotOf(GameObject* item) const {
-    const LunchBoxInfo* record = item ? item->GetComponent<LunchBoxInfo>() : nullptr;
-    return record && record->nailObj ? record->nailObj->gameObject() : nullptr;
+    const LunchBoxInfo* record = LunchBoxInfo::WithSlot<LunchBoxInfo>(item);
+    return record ? record->nailObj->gameObject() : nullptr;
 }
 
 void LunchBoxDragManager::PickStarted(GameObject* /*item*/) {
@@ -78,25 +71,15 @@ void LunchBoxDragManager::StartPlacementTweens(GameObject* item, GameObject* slo
         });
 }
 
-void LunchBoxDragManager::getInfo() { FillRecordList(gameObject(), lunchBoxInfos, &LunchBoxInfo::nailID); }
+void LunchBoxDragManager::getInfo() { FillRecordList(gameObject(), lunchBoxInfos, LunchBoxInfo::Index()); }
 
 void LunchBoxDragManager::Describe(engine::Schema<LunchBoxDragManager>& s) {
-    s.Base<engine::Behaviour>();
-    s.Field("activeRenderer", &LunchBoxDragManager::activeRenderer);
-    s.Field("isDragging", &LunchBoxDragManager::isDragging);
-    s.Field("selectedItem", &LunchBoxDragManager::selectedItem);
-    s.Field("counter", &LunchBoxDragManager::counter);
-    s.Field("lastSortingOrder", &LunchBoxDragManager::lastSortingOrder);
-    s.Field("lastLayerName", &LunchBoxDragManager::lastLayerName);
-    s.Field("requiredDistance", &LunchBoxDragManager::requiredDistance);
-    s.Field("componentsLayer", &LunchBoxDragManager::componentsLayer);
-    s.Field("stepCamera", &LunchBoxDragManager::stepCameraField);
-    s.Field("lunchBoxInfos", &LunchBoxDragManager::lunchBoxInfos);
-    s.Field("isPlacable", &LunchBoxDragManager::isPlacable);
-    s.Method("MoveObject", &LunchBoxDragManager::MoveObject);
-    s.Method("CheckDistance", &LunchBoxDragManager::CheckDistance);
-    s.Method("PlaceItemOnRequiredPlace", &LunchBoxDragManager::PlaceItemOnRequiredPlace);
-    s.Method("getInfo", &LunchBoxDragManager::getInfo);
+    Fields<LunchBoxDragManager>()
+        .Field("lunchBoxInfos", &LunchBoxDragManager::lunchBoxInfos)
+        .Method("getInfo", &LunchBoxDragManager::getInfo)
+        .Declare(s, "activeRenderer isDragging selectedItem counter lastSortingOrder lastLayerName requiredDistance "
+                    "componentsLayer stepCamera lunchBoxInfos isPlacable MoveObject() CheckDistance() "
+                    "PlaceItemOnRequiredPlace() getInfo()");
 }
 
 }  // namespace Velmora::Trickset::LunchBoxSort

@@ -1,8 +1,5 @@
 #include "levels/drag/LunchBoxSort/LunchBoxInfo.h"
 
-#include "engine/core/Transform.h"
-#include "engine/data/Schema.h"
-
 namespace Velmora::Trickset::LunchBoxSort {
 
 const char* ClipName(SFX clip) {
@@ -15,13 +12,6 @@ const char* ClipName(SFX clip) {
         case SFX::pick: return "pick";
     }
     return "";
-}
-
-void LunchBoxInfo::Describe(engine::Schema<LunchBoxInfo>& s) {
-    s.Base<engine::Behaviour>();
-    s.Field("soundfx", &LunchBoxInfo::soundfx);
-    s.Field("nailID", &LunchBoxInfo::nailID);
-    s.Field("nailObj", &LunchBoxInfo::nailObj);
 }
 
 }  // namespace Velmora::Trickset::LunchBoxSort

@@ -1,24 +1,10 @@
 #pragma once
-#include "engine/core/Component.h"
-#include "engine/core/Object.h"
-
-namespace engine {
-class Transform;
-template <typename T> class Schema;
-}  // namespace engine
+#include "levels/drag/templates/SlotDragItemInfo.h"
 
 namespace Velmora::Trickset::NailPaint {
 
-/// The record on each nail: its index (which also names its clip) and its own place.
-class NailInfo : public engine::Component {
-public:
-    /// Index in the manager's list, written by the authoring operation getInfo; the placement
-    /// clip is "nailDrop" followed by it.
-    int nailID = 0;
-    /// The nail's own place on a fingertip.
-    engine::Ref<engine::Transform> nailObj;
-
-    static void Describe(engine::Schema<NailInfo>& s);
-};
+/// The record on each nail: its index (which also names its clip, "nailDrop" followed by it) and
+/// its own place on a fingertip.
+class NailInfo : public SlotDragItemInfo<"nailID nailObj"> {};
 
 }  // namespace Velmora::Trickset::NailPaint

@@ -1,11 +1,9 @@
 #pragma once
-#include "engine/data/NamedEnum.h"
 #include <string>
-#include <vector>
 
-#include "engine/core/Object.h"
+#include "engine/data/NamedEnum.h"
 #include "levels/drag/NailPaint/NailInfo.h"
-#include "levels/drag/templates/SlotDragManager.h"
+#include "levels/drag/templates/SlotDragCopy.h"
 
 namespace Velmora::Trickset::NailPaint {
 
@@ -14,23 +12,23 @@ TRICKSET_ENUM(SFX, nailDrop = 0)
 
 /// Five nails, each dragged onto its own fingertip; a nail released elsewhere jumps back. The
 /// fifth landing raises the completion event at once (no interface hiding, no delay).
-class NailsDragManager : public SlotDragManager {
+class NailsDragManager : public SlotDragCopy<NailInfo> {
 public:
-    /// The nails (authoring list; play does not read it).
-    std::vector<engine::Ref<NailInfo>> nailInfos;
+    NailsDragManager()
+        : SlotDragCopy({.miss = SlotMiss::JumpBack, .useEndEase = false, .hideSlot = true, .restoreLayerOnLanding = true,
+                        .fixedGoal = 5, .completion = SlotCompletion::EventOnly, .cameraField = true}) {}
 
-    NailsDragManager();
-
-    /// Authoring: fills nailInfos with every NailInfo under the level object and numbers them.
-    void getInfo();
-
-    static void Describe(engine::Schema<NailsDragManager>& s);
+    static void Describe(engine::Schema<NailsDragManager>& s) {
+        Fields<NailsDragManager>().Declare(s, "activeRenderer isDragging selectedItem lastPosition counter "
+                                              "lastSortingOrder lastLayerName requiredDistance componentsLayer "
+                                              "stepCamera nailInfos isPlacable getInfo()");
+    }
 
 protected:
-    bool IsItem(engine::GameObject* item) const override;
-    engine::GameObject* SlotOf(engine::GameObject* item) const override;
-    int ListCount() const override { return static_cast<int>(nailInfos.size()); }
-    std::string PlacementClip(engine::GameObject* item) const override;
+    std::string PlacementClip(engine::GameObject* item) const override {
+        const NailInfo* info = item->GetComponent<NailInfo>();
+        return "nailDrop" + std::to_string(info ? info->nailID : 0);
+    }
 };
 
 }  // namespace Velmora::Trickset::NailPaint

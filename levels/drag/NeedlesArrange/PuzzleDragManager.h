@@ -1,14 +1,10 @@
 #pragma once
 #include "engine/data/NamedEnum.h"
-#include <vector>
-
-#include "engine/core/Object.h"
 #include "levels/drag/NeedlesArrange/PuzzleInfo.h"
-#include "levels/drag/templates/SlotDragManager.h"
+#include "levels/drag/templates/SlotDragCopy.h"
 
 namespace engine {
 class GameObject;
-template <typename T> class Schema;
 }  // namespace engine
 
 namespace Velmora::Trickset::NeedlesArrange {
@@ -22,23 +18,19 @@ const char* ClipName(SFX clip);
 /// Drags needles onto their places on the cushion: a needle released near its place rises two
 /// units above it, drops in and plays the cushion sound; when every needle of the list is in, the
 /// level raises onComplete and asks for completion. A miss leaves the needle where it was dropped.
-class PuzzleDragManager : public SlotDragManager {
+class PuzzleDragManager : public SlotDragCopy<PuzzleInfo> {
 public:
-    /// The needles; its count is the goal.
-    std::vector<engine::Ref<PuzzleInfo>> nailInfos;
+    PuzzleDragManager()
+        : SlotDragCopy({.pickTurn = SlotPickTurn::WhenRotateOnTouch, .pickScale = 1.1f, .raiseOnComplete = true}) {}
 
-    PuzzleDragManager();
-
-    /// Authoring: refills nailInfos with every record under the level object (inactive ones
-    /// included) in hierarchy order and numbers them from 0.
-    void GetInfo();
-
-    static void Describe(engine::Schema<PuzzleDragManager>& s);
+    static void Describe(engine::Schema<PuzzleDragManager>& s) {
+        Fields<PuzzleDragManager>().Declare(
+            s, "_activeRenderer _isDragging selectedItem _lastPosition _counter _lastSortingOrder _lastLayerName "
+               "requiredDistance componentsLayer nailInfos isPlacable isRotateOnTouch endEase endDelay popDuration "
+               "popScale onComplete MoveObject() CheckDistance() PlaceItemOnRequiredPlace() PopObject() GetInfo()");
+    }
 
 protected:
-    bool IsItem(engine::GameObject* item) const override;
-    engine::GameObject* SlotOf(engine::GameObject* item) const override;
-    int ListCount() const override { return static_cast<int>(nailInfos.size()); }
     /// The hop: up to two units above the place in 0.25 s (turning and shrinking back), then in.
     void StartPlacementTweens(engine::GameObject* item, engine::GameObject* slot) override;
     /// Optional swap to the place picture, the cushion clip and the record's ChangeLayer().

@@ -1,32 +1,20 @@
 #pragma once
-#include "engine/core/Behaviour.h"
-#include "engine/core/Object.h"
-
-namespace engine {
-class GameObject;
-class Transform;
-template <typename T> class Schema;
-}  // namespace engine
+#include "engine/core/GameObject.h"
+#include "levels/drag/templates/SlotDragItemInfo.h"
 
 namespace Velmora::Trickset::SheepsMeat {
 
-/// The record on each item: its own place (or none: any free place of the pool) and the plain
-/// picture that belongs to it.
-class MeatInfo : public engine::Behaviour {
+/// The record on each item: its own place (or none: any free place of the pool), and the plain
+/// picture that belongs to it. Its layer change also lowers the order one step.
+class MeatInfo
+    : public SlotDragItemInfo<"itemID nailObj changeLayer normalSheep ChangeLayer()", SlotLayerChange::DefaultOneLower> {
 public:
-    /// Index of this record in the manager's list (written when the level was authored).
-    int itemID = 0;
-    /// The item's own place; none sends it to the nearest free place of the pool.
-    engine::Ref<engine::Transform> nailObj;
-    /// When the landing ends, one sorting step lower and sorting layer "Default".
-    bool changeLayer = false;
     /// A plain picture hidden (with the item) when the item has landed.
     engine::Ref<engine::GameObject> normalSheep;
 
-    /// With changeLayer: sorting order one lower and sorting layer "Default".
-    void ChangeLayer();
-
-    static void Describe(engine::Schema<MeatInfo>& s);
+    static void Describe(engine::Schema<MeatInfo>& s) {
+        DescribeWith(s, engine::FieldTable<MeatInfo>().Field("normalSheep", &MeatInfo::normalSheep));
+    }
 };
 
 }  // namespace Velmora::Trickset::SheepsMeat

@@ -6,9 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/data/Schema.h"
 #include "engine/tween/Tweens.h"
-#include "levels/drag/templates/RecordList.h"
 
 namespace Velmora::Trickset::SheepsMeat {
 
@@ -24,14 +22,8 @@ float PlanarDistance(Vector3 a, Vector3 b) { return std::sqrt((a.x - b.x) * (a.x
 MeatInfo* RecordOf(GameObject* item) { return item ? item->GetComponent<MeatInfo>() : nullptr; }
 }  // namespace
 
-SheepMeatManager::SheepMeatManager() {
-    options.pickScale = 1.1f;
-    options.pickScaleEase = engine::Ease::OutBounce;
-    options.miss = SlotMiss::GlideWorld;
-    options.glideSeconds = 0.25f;
-    options.useEndEase = true;
-    options.scaleBackground = true;
-}
+SheepMeatManager::SheepMeatManager()
+    : SlotDragCopy({.pickScale = 1.1f, .miss = SlotMiss::GlideWorld, .glideSeconds = 0.25f, .scaleBackground = true}) {}
 
 GameObject* SheepMeatManager::GetActiveRenderer(const MeatInfo* record, Vector3 position) const {
     if (!record) return nullptr;
@@ -115,30 +107,13 @@ void SheepMeatManager::Swap(GameObject* item, GameObject* slot, int poolIndex) {
     FinishLanding(item, slot);
 }
 
-void SheepMeatManager::GetInfo() { FillRecordList(gameObject(), nailInfos, &MeatInfo::itemID); }
-
 void SheepMeatManager::Describe(engine::Schema<SheepMeatManager>& s) {
-    s.Base<engine::Behaviour>();
-    s.Field("activeRenderers", &SheepMeatManager::activeRenderers);
-    s.Field("_activeRenderer", &SheepMeatManager::activeRenderer);
-    s.Field("_isDragging", &SheepMeatManager::isDragging);
-    s.Field("selectedItem", &SheepMeatManager::selectedItem);
-    s.Field("_lastPosition", &SheepMeatManager::lastPosition);
-    s.Field("_counter", &SheepMeatManager::counter);
-    s.Field("_lastSortingOrder", &SheepMeatManager::lastSortingOrder);
-    s.Field("_lastLayerName", &SheepMeatManager::lastLayerName);
-    s.Field("bg", &SheepMeatManager::bg);
-    s.Field("requiredDistance", &SheepMeatManager::requiredDistance);
-    s.Field("componentsLayer", &SheepMeatManager::componentsLayer);
-    s.Field("nailInfos", &SheepMeatManager::nailInfos);
-    s.Field("isPlacable", &SheepMeatManager::isPlacable);
-    s.Field("endEase", &SheepMeatManager::endEase);
-    s.Field("endDelay", &SheepMeatManager::endDelay);
-    s.Field("normalSheeps", &SheepMeatManager::normalSheeps);
-    s.Method("MoveObject", &SheepMeatManager::MoveObject);
-    s.Method("CheckDistance", &SheepMeatManager::CheckDistance);
-    s.Method("PlaceItemOnRequiredPlace", &SheepMeatManager::PlaceItemOnRequiredPlace);
-    s.Method("GetInfo", &SheepMeatManager::GetInfo);
+    Fields<SheepMeatManager>()
+        .Field("activeRenderers", &SheepMeatManager::activeRenderers)
+        .Field("normalSheeps", &SheepMeatManager::normalSheeps)
+        .Declare(s, "activeRenderers _activeRenderer _isDragging selectedItem _lastPosition _counter _lastSortingOrder "
+                    "_lastLayerName bg requiredDistance componentsLayer nailInfos isPlacable endEase endDelay "
+                    "normalSheeps MoveObject() CheckDistance() PlaceItemOnRequiredPlace() GetInfo()");
 }
 
 }  // namespace Velmora::Trickset::SheepsMeat

@@ -5,7 +5,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "levels/drag/SheepsMeat/MeatInfo.h"
-#include "levels/drag/templates/SlotDragManager.h"
+#include "levels/drag/templates/SlotDragCopy.h"
 
 namespace engine {
 class GameObject;
@@ -22,20 +22,14 @@ TRICKSET_ENUM(SFX, shoeDrop = 0)
 /// pool place nearest to where it is held. A landing shows the place's finished picture and hides
 /// the item and its plain sheep; when every item is in, the background grows and the level asks
 /// for completion. A miss glides the item back to where it was picked up.
-class SheepMeatManager : public SlotDragManager {
+class SheepMeatManager : public SlotDragCopy<MeatInfo> {
 public:
     /// The pool of free places; a place leaves it when a pool item lands on it.
     std::vector<engine::Ref<engine::Transform>> activeRenderers;
-    /// The items; its count is the goal.
-    std::vector<engine::Ref<MeatInfo>> nailInfos;
     /// Plain sheep pictures, index-aligned with activeRenderers.
     std::vector<engine::Ref<engine::GameObject>> normalSheeps;
 
     SheepMeatManager();
-
-    /// Authoring: refills nailInfos with every record under the level object (inactive ones
-    /// included) in hierarchy order and numbers them from 0.
-    void GetInfo();
 
     /// The record's own place, else the nearest free pool place to `position`; none without a
     /// record or a free place.
@@ -55,7 +49,6 @@ public:
 protected:
     bool IsItem(engine::GameObject* item) const override;
     engine::GameObject* SlotOf(engine::GameObject* item) const override;
-    int ListCount() const override { return static_cast<int>(nailInfos.size()); }
     /// The landing tweens; when they end the pictures are swapped.
     void StartPlacementTweens(engine::GameObject* item, engine::GameObject* slot) override;
 

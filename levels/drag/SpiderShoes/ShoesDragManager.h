@@ -1,10 +1,7 @@
 #pragma once
 #include "engine/data/NamedEnum.h"
-#include <vector>
-
-#include "engine/core/Object.h"
 #include "levels/drag/SpiderShoes/ShoeInfo.h"
-#include "levels/drag/templates/SlotDragManager.h"
+#include "levels/drag/templates/SlotDragCopy.h"
 
 namespace Velmora::Trickset::SpiderShoes {
 
@@ -13,22 +10,17 @@ TRICKSET_ENUM(SFX, shoeDrop = 0)
 
 /// Six shoes, each dragged onto its own foot; a shoe released elsewhere jumps back to its pick
 /// point. The sixth landing hides the interface and asks for completion 1 s later.
-class ShoesDragManager : public SlotDragManager {
+class ShoesDragManager : public SlotDragCopy<ShoeInfo> {
 public:
-    /// The shoes (authoring list; play does not read it).
-    std::vector<engine::Ref<ShoeInfo>> nailInfos;
+    ShoesDragManager()
+        : SlotDragCopy({.miss = SlotMiss::JumpBack, .useEndEase = false, .hideSlot = true,
+                        .restoreLayerOnLanding = true, .fixedGoal = 6, .useEndDelay = false, .fixedEndDelay = 1.0f}) {}
 
-    ShoesDragManager();
-
-    /// Authoring: fills nailInfos with every ShoeInfo under the level object and numbers them.
-    void getInfo();
-
-    static void Describe(engine::Schema<ShoesDragManager>& s);
-
-protected:
-    bool IsItem(engine::GameObject* item) const override;
-    engine::GameObject* SlotOf(engine::GameObject* item) const override;
-    int ListCount() const override { return static_cast<int>(nailInfos.size()); }
+    static void Describe(engine::Schema<ShoesDragManager>& s) {
+        Fields<ShoesDragManager>().Declare(s, "activeRenderer isDragging selectedItem lastPosition counter "
+                                              "lastSortingOrder lastLayerName requiredDistance componentsLayer "
+                                              "nailInfos isPlacable getInfo()");
+    }
 };
 
 }  // namespace Velmora::Trickset::SpiderShoes

@@ -14,7 +14,7 @@ TRICKSET_ENUM(SFX, shoeDrop = 0)
 /// closes the mouth and leaves the acorn where it was dropped. The counter is never reset.
 class AcornDragManager : public MouthSlotDragManager<AcornInfo> {
 public:
-    static void Describe(engine::Schema<AcornDragManager>& s) { DescribeMouthCopy(s); }
+    static void Describe(engine::Schema<AcornDragManager>& s) { Fields<AcornDragManager>().Declare(s, kMouthFields); }
 };
 
 }  // namespace Velmora::Trickset::Squirrel

@@ -1,28 +1,29 @@
 #pragma once
 // The slot-drag copy whose character opens its mouth while an item is held and changes picture as
 // items land (FindCriminal, Squirrel). Each level derives its own manager from it, over its own
-// record type, and keeps its own names; `DescribeMouthCopy` lists the fields both declare.
+// record, and keeps its own names; the field list both declare is kMouthFields.
 #include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/data/AssetRef.h"
-#include "engine/data/Schema.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
-#include "levels/drag/templates/RecordList.h"
-#include "levels/drag/templates/SlotDragManager.h"
+#include "levels/drag/templates/SlotDragCopy.h"
 
 namespace Velmora::Trickset {
 
-/// `Info` is the level's record: `nailObj` (its place), `enableNailObj`, `itemID`, `ChangeLayer()`.
+/// The data names of a mouth copy, in its order.
+inline constexpr const char* kMouthFields =
+    "_activeRenderer _isDragging selectedItem _lastPosition _counter _lastSortingOrder _lastLayerName renderObj "
+    "nailInfos requiredDistance componentsLayer openMouth SquirrelRender squirrelSprites isPlacable isRotateOnTouch "
+    "endEase endDelay onComplete MoveObject() CheckDistance() PlaceItemOnRequiredPlace() ChangeMouthShape() "
+    "UpdateSquirrel() GetInfo() assignObjects()";
+
+/// `Info` is the level's record (itemID nailObj enableNailObj changeLayer onComplete ChangeLayer()).
 template <typename Info>
-class MouthSlotDragManager : public SlotDragManager {
+class MouthSlotDragManager : public SlotDragCopy<Info> {
 public:
-    /// Places in item order, for the authoring operation assignObjects.
-    std::vector<engine::Ref<engine::GameObject>> renderObj;
-    /// The items; its count is the goal.
-    std::vector<engine::Ref<Info>> nailInfos;
     /// Shown while an item is held (optional).
     engine::Ref<engine::GameObject> openMouth;
     /// The character picture that UpdateSquirrel sets.
@@ -30,15 +31,11 @@ public:
     /// The character picture per number of items placed, index 0 first.
     std::vector<engine::AssetRef<engine::Sprite>> squirrelSprites;
 
-    MouthSlotDragManager() {
-        options.pickTurn = SlotPickTurn::WhenRotateOnTouch;
-        options.pickScale = 1.1f;
-        options.miss = SlotMiss::Stay;
-        options.useEndEase = true;
-        options.useEndDelay = true;
-        options.raiseOnComplete = true;
-        options.resetCounterAtGoal = false;
-    }
+    MouthSlotDragManager()
+        : SlotDragCopy<Info>({.pickTurn = SlotPickTurn::WhenRotateOnTouch,
+                              .pickScale = 1.1f,
+                              .resetCounterAtGoal = false,
+                              .raiseOnComplete = true}) {}
 
     /// Shows (true) or hides (false) openMouth when it is set.
     void ChangeMouthShape(bool open) {
@@ -47,73 +44,26 @@ public:
     /// Closes the mouth when nothing is held, then shows the picture for the items placed so far
     /// when there is one; called from scene-wired events.
     void UpdateSquirrel() {
-        if (!selectedItem) ChangeMouthShape(false);
-        if (counter < static_cast<int>(squirrelSprites.size()) && SquirrelRender)
-            SquirrelRender->sprite = squirrelSprites[static_cast<size_t>(counter)];
-    }
-    /// Authoring: refills nailInfos with every record under the level object (inactive ones
-    /// included) in hierarchy order and numbers them from 0.
-    void GetInfo() { FillRecordList(this->gameObject(), nailInfos, &Info::itemID); }
-    /// Authoring: record i's place = renderObj[i]'s transform.
-    void assignObjects() {
-        for (size_t i = 0; i < nailInfos.size() && i < renderObj.size(); ++i)
-            if (nailInfos[i] && renderObj[i])
-                nailInfos[i]->nailObj = engine::Ref<engine::Transform>(renderObj[i]->transform());
+        if (!this->selectedItem) ChangeMouthShape(false);
+        if (this->counter < static_cast<int>(squirrelSprites.size()) && SquirrelRender)
+            SquirrelRender->sprite = squirrelSprites[static_cast<size_t>(this->counter)];
     }
 
-    /// The fields and scene-callable methods a mouth copy declares, under their data names.
-    template <typename Manager>
-    static void DescribeMouthCopy(engine::Schema<Manager>& s) {
-        s.template Base<engine::Behaviour>();
-        s.Field("_activeRenderer", &Manager::activeRenderer);
-        s.Field("_isDragging", &Manager::isDragging);
-        s.Field("selectedItem", &Manager::selectedItem);
-        s.Field("_lastPosition", &Manager::lastPosition);
-        s.Field("_counter", &Manager::counter);
-        s.Field("_lastSortingOrder", &Manager::lastSortingOrder);
-        s.Field("_lastLayerName", &Manager::lastLayerName);
-        s.Field("renderObj", &Manager::renderObj);
-        s.Field("nailInfos", &Manager::nailInfos);
-        s.Field("requiredDistance", &Manager::requiredDistance);
-        s.Field("componentsLayer", &Manager::componentsLayer);
-        s.Field("openMouth", &Manager::openMouth);
-        s.Field("SquirrelRender", &Manager::SquirrelRender);
-        s.Field("squirrelSprites", &Manager::squirrelSprites);
-        s.Field("isPlacable", &Manager::isPlacable);
-        s.Field("isRotateOnTouch", &Manager::isRotateOnTouch);
-        s.Field("endEase", &Manager::endEase);
-        s.Field("endDelay", &Manager::endDelay);
-        s.Field("onComplete", &Manager::onComplete);
-        s.Method("MoveObject", &Manager::MoveObject);
-        s.Method("CheckDistance", &Manager::CheckDistance);
-        s.Method("PlaceItemOnRequiredPlace", &Manager::PlaceItemOnRequiredPlace);
-        s.Method("ChangeMouthShape", &Manager::ChangeMouthShape);
-        s.Method("UpdateSquirrel", &Manager::UpdateSquirrel);
-        s.Method("GetInfo", &Manager::GetInfo);
-        s.Method("assignObjects", &Manager::assignObjects);
+    /// The copy's names plus the mouth's members and operations.
+    template <typename Copy>
+    static engine::FieldTable<Copy> Fields() {
+        engine::FieldTable<Copy> t = SlotDragCopy<Info>::template Fields<Copy>();
+        t.Field("openMouth", &MouthSlotDragManager::openMouth)
+            .Field("SquirrelRender", &MouthSlotDragManager::SquirrelRender)
+            .Field("squirrelSprites", &MouthSlotDragManager::squirrelSprites)
+            .Method("ChangeMouthShape", &MouthSlotDragManager::ChangeMouthShape)
+            .Method("UpdateSquirrel", &MouthSlotDragManager::UpdateSquirrel);
+        return t;
     }
 
 protected:
-    bool IsItem(engine::GameObject* item) const override {
-        const Info* record = item ? item->GetComponent<Info>() : nullptr;
-        return record && record->nailObj;
-    }
-    engine::GameObject* SlotOf(engine::GameObject* item) const override {
-        const Info* record = item ? item->GetComponent<Info>() : nullptr;
-        return record && record->nailObj ? record->nailObj->gameObject() : nullptr;
-    }
-    int ListCount() const override { return static_cast<int>(nailInfos.size()); }
     void PickStarted(engine::GameObject*) override { ChangeMouthShape(true); }
     void MissStarted(engine::GameObject*) override { ChangeMouthShape(false); }
-    /// Optional swap to the place picture, then the record's ChangeLayer().
-    void Landed(engine::GameObject* item, engine::GameObject* slot) override {
-        Info* record = item ? item->GetComponent<Info>() : nullptr;
-        if (record && record->enableNailObj && slot && slot->GetComponent<engine::SpriteRenderer>()) {
-            slot->SetActive(true);
-            item->SetActive(false);
-        }
-        if (record) record->ChangeLayer();
-    }
 };
 
 }  // namespace Velmora::Trickset

@@ -32,6 +32,14 @@ constexpr float kMissSeconds = 0.25f;
 constexpr float kPlaceSeconds = 0.5f;
 }  // namespace
 
+SlotDragManager::SlotDragManager(const SlotDragOptions& row)
+    : requiredDistance(row.requiredDistance),
+      endEase(row.endEase),
+      endDelay(row.endDelay),
+      popDuration(row.popDuration),
+      popScale(row.popScale),
+      options(row) {}
+
 engine::Camera* SlotDragManager::stepCamera() const {
     if (options.cameraField) return stepCameraField.get();
     GameManager* gm = GameManager::instance.get();
@@ -168,7 +176,7 @@ void SlotDragManager::StartPlacementTweens(GameObject* item, GameObject* slot) {
     const engine::Transform* s = slot->transform();
     const engine::Ease ease = PlaceEase();
     engine::tweens::LocalMove(t, s->localPosition(), kPlaceSeconds).SetEase(ease);
-    if (options.placeScale) engine::tweens::Scale(t, 1.0f, kPlaceSeconds).SetEase(ease);
+    if (options.pickScale > 0.0f) engine::tweens::Scale(t, 1.0f, kPlaceSeconds).SetEase(ease);
     engine::Ref<SlotDragManager> self(this);
     engine::Ref<GameObject> placed(item), place(slot);
     engine::tweens::Rotate(t, s->eulerAngles(), kPlaceSeconds).SetEase(ease).OnComplete([self, placed, place] {

@@ -4,38 +4,45 @@
 // its slot snaps in, and the level completes when the goal count is reached. A release elsewhere
 // is no failure (the item stays, jumps back or glides back).
 //
-// How a level copy uses it
-// ------------------------
-// 1. Derive the level's own manager from SlotDragManager, in the level's namespace, under the
-//    level's name (`ShoesDragManager`), and give it the level's own record component on each item
-//    (`ShoeInfo`: at least an index and `nailObj`, the item's slot transform) and its own
-//    `std::vector<engine::Ref<Record>> nailInfos` (or the level's list name).
-// 2. In the constructor, set `options` (below) to the copy's row of the template tables and the
-//    tuning fields to the copy's defaults (`requiredDistance`, `endEase`, `endDelay`, ...).
-// 3. Override the three record hooks: IsItem (the object carries a record), SlotOf (the object of
-//    the record's slot, or null) and ListCount (the count of the copy's list).
+// How a level copy uses it (levels/drag/NailPaint is the smallest whole example)
+// ------------------------------------------------------------------------------
+// 1. The record on each item: one line over SlotDragItemInfo (SlotDragItemInfo.h), whose string
+//    names the record's fields in the copy's order and spelling:
+//      class NailInfo : public SlotDragItemInfo<"nailID nailObj"> {};
+// 2. The manager, in the level's namespace under the level's name, over SlotDragCopy<Record>
+//    (SlotDragCopy.h: the `nailInfos` list, the record hooks, `GetInfo`/`getInfo`,
+//    `assignObjects`), with the copy's row of the template tables as its constructor:
+//      NailsDragManager() : SlotDragCopy({.miss = SlotMiss::JumpBack, .useEndEase = false, ...}) {}
+//    The row's last fields are the starting values of the tuning fields (`requiredDistance`,
+//    `endEase`, `endDelay`, `popDuration`, `popScale`). A copy whose ease or delay is fixed leaves
+//    that name out of its field list, so the level data cannot change it.
+// 3. Its `Describe` is its field list, in its order and spelling (`_counter`, `stepCamera`, ...):
+//      static void Describe(engine::Schema<NailsDragManager>& s) {
+//          SlotDragFields<NailsDragManager>().Declare(s, "activeRenderer isDragging ... getInfo()");
+//      }
+//    Only the fields named there load from data and survive Instantiate.
 // 4. Override what differs: PickStarted (mouth, pick clip, ...), MissStarted, PlacementClip
-//    (the placement clip's name; "shoeDrop" by default), Landed (record extras: swap to the slot
+//    (a clip chosen per item), Landed (record extras: swap to the slot
 //    picture, ChangeLayer, ...), GoalReached (equality instead of at-least), or whole steps:
-//    PickItem, CheckDistance, Miss, PlaceItemOnRequiredPlace, StartPlacementTweens.
-// 5. In the copy's `Describe`, declare `s.Base<engine::Behaviour>()` and then its fields in its
-//    own order and spelling, pointing at the members below (`s.Field("_counter",
-//    &MyManager::counter)`); only the fields the copy has. Scene-callable operations such as
-//    `PopObject` are declared the same way (`s.Method("PopObject", &MyManager::PopObject)`).
-//    Register it as "Velmora.Trickset.<Level>.<Manager>".
+//    PickItem, CheckDistance, Miss, PlaceItemOnRequiredPlace, StartPlacementTweens. A copy whose
+//    list has a name of its own (`lunchBoxInfos`) derives from SlotDragManager itself and answers
+//    the three record hooks IsItem, SlotOf and ListCount.
+// 5. `Types.h` lists the SFX enumeration, the record and the manager; their data names come from
+//    the qualified C++ names ("Velmora.Trickset.<Level>.<Manager>").
 //
-// The options of the tables (SlotDragOptions):
+// The row (SlotDragOptions):
 // - pick turn: `pickTurn` Never / WhenRotateOnTouch (the `isRotateOnTouch` field) / Always, to world
 //   angles (0, 0, `pickTurnDegrees`) in 0.25 s with `pickTurnEase`;
-// - pick scale: `pickScale` (0: none) in 0.25 s with `pickScaleEase`;
+// - pick scale: `pickScale` (0: none) in 0.25 s with `pickScaleEase`; a copy with a pick scale
+//   tweens the scale back to 1 at placement;
 // - picked layer: `pickLayer` Picked (old layer and order recorded, "Spoon" items excepted unless
 //   `liftSpoons`), TopSharpen (no record), Keep;
 // - miss: `miss` Stay (scale back to 1 in 0.25 s OutQuad; with isRotateOnTouch a local turn to the
 //   slot's angles), JumpBack (at once to the pick point with z 0), GlideWorld / GlideLocal (to the
 //   pick point in `glideSeconds`, OutQuad, scale back to 1);
-// - place ease: `useEndEase` (the `endEase` field) or the fixed `placeEase`; `placeScale` adds the
-//   scale-to-1 tween; `hideSlot` hides the slot object at placement; `restoreLayerOnLanding` puts
-//   `lastLayerName` back when the landing ends;
+// - place ease: `useEndEase` (the `endEase` field) or the fixed `placeEase`; `hideSlot` hides the
+//   slot object at placement; `restoreLayerOnLanding` puts `lastLayerName` back when the landing
+//   ends; `placementChannel` and `placementClip` are the placement clip's channel and name;
 // - goal: `fixedGoal` (0: ListCount()); `resetCounterAtGoal`;
 // - end delay: `useEndDelay` (the `endDelay` field) or `fixedEndDelay`;
 // - completion: `completion` Request (onDisableUI, then ScheduleLevelComplete(this, delay)) or
@@ -51,18 +58,15 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/LayerMask.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/data/FieldList.h"
 #include "engine/data/SceneEvent.h"
+#include "engine/render/Camera.h"
 #include "engine/tween/Ease.h"
 #include "framework/sound/AudioSources.h"
-
-namespace engine {
-class Camera;
-class GameObject;
-class Transform;
-}  // namespace engine
 
 namespace Velmora::Trickset {
 
@@ -75,33 +79,33 @@ enum class SlotMiss { Stay, JumpBack, GlideWorld, GlideLocal };
 /// How the goal ends the level.
 enum class SlotCompletion { Request, EventOnly };
 
-/// A copy's row of the template tables; set in the copy's constructor.
+/// A copy's row of the template tables, written as designated initializers in the copy's
+/// constructor; a field left out keeps the default here (the plainest copy's choice).
 struct SlotDragOptions {
-    /// Pick turn and its angle (degrees about z) and ease; 0.25 s.
+    /// Pick turn, to (0, 0, pickTurnDegrees) in degrees, with its ease; 0.25 s.
     SlotPickTurn pickTurn = SlotPickTurn::Never;
     float pickTurnDegrees = 25.0f;
     engine::Ease pickTurnEase = engine::Ease::OutBounce;
-    /// Uniform pick scale (0: no pick scale) and its ease; 0.25 s.
+    /// Uniform pick scale (0: none, and no scale tween at placement) and its ease; 0.25 s.
     float pickScale = 0.0f;
     engine::Ease pickScaleEase = engine::Ease::OutBounce;
     /// The lift of a held item; "Spoon" items are not lifted unless liftSpoons.
     SlotPickLayer pickLayer = SlotPickLayer::Picked;
     bool liftSpoons = false;
-    /// The miss form; glide seconds for the glide forms.
+    /// The miss form; seconds of the glide forms.
     SlotMiss miss = SlotMiss::Stay;
     float glideSeconds = 0.25f;
     /// Placement ease: the endEase field, or the fixed placeEase.
     bool useEndEase = true;
     engine::Ease placeEase = engine::Ease::OutBounce;
-    /// The placement also tweens the scale to 1.
-    bool placeScale = true;
     /// The slot object is hidden at placement.
     bool hideSlot = false;
     /// lastLayerName goes back on the item when its landing ends ("Spoon" items excepted).
     bool restoreLayerOnLanding = false;
-    /// Channel of the placement clip.
+    /// Channel and name of the placement clip (under "Sounds/Gameplay/").
     Velmora::Core::AudioSources placementChannel = Velmora::Core::AudioSources::gameplaySounds2;
-    /// Fixed goal count; 0 uses ListCount().
+    const char* placementClip = "shoeDrop";
+    /// Fixed goal count of landings; 0 uses ListCount().
     int fixedGoal = 0;
     /// counter goes back to 0 when the goal is reached.
     bool resetCounterAtGoal = true;
@@ -117,6 +121,17 @@ struct SlotDragOptions {
     bool cameraField = false;
     /// The interface test is part of the input gate.
     bool interfaceTest = true;
+
+    // Starting values of the tuning fields of the same names (the level data may change those
+    // the copy declares).
+    /// World units; placeable strictly below.
+    float requiredDistance = 0.5f;
+    engine::Ease endEase = engine::Ease::OutQuad;
+    /// Seconds.
+    float endDelay = 1.0f;
+    /// Seconds of the pop, and its scale factor.
+    float popDuration = 0.15f;
+    float popScale = 1.1f;
 };
 
 /// The slot-drag manager's shared behaviour; each level derives its own named copy (see above).
@@ -157,8 +172,8 @@ public:
     /// The camera field of the copies with cameraField.
     engine::Ref<engine::Camera> stepCameraField;
 
-    /// The copy's options; set in the copy's constructor.
-    SlotDragOptions options;
+    /// The copy's row; given to the constructor.
+    const SlotDragOptions options;
 
     /// A loose item and the slot it would land on now.
     struct Piece {
@@ -173,6 +188,38 @@ public:
     /// Game seconds from the release of the goal's last landing to the completion event: the
     /// landing, plus the requested delay unless the copy raises the event at once.
     float CompletionSeconds() const;
+
+    /// What a copy's field list may name: every template field under its data name
+    /// ("stepCamera" for stepCameraField) and the scene-callable operations.
+    template <typename Copy>
+    static engine::FieldTable<Copy> Fields() {
+        using M = SlotDragManager;
+        engine::FieldTable<Copy> t;
+        t.template Base<engine::Behaviour>()
+            .Field("activeRenderer", &M::activeRenderer)
+            .Field("isDragging", &M::isDragging)
+            .Field("selectedItem", &M::selectedItem)
+            .Field("lastPosition", &M::lastPosition)
+            .Field("counter", &M::counter)
+            .Field("lastSortingOrder", &M::lastSortingOrder)
+            .Field("lastLayerName", &M::lastLayerName)
+            .Field("bg", &M::bg)
+            .Field("requiredDistance", &M::requiredDistance)
+            .Field("componentsLayer", &M::componentsLayer)
+            .Field("isPlacable", &M::isPlacable)
+            .Field("isRotateOnTouch", &M::isRotateOnTouch)
+            .Field("endEase", &M::endEase)
+            .Field("endDelay", &M::endDelay)
+            .Field("popDuration", &M::popDuration)
+            .Field("popScale", &M::popScale)
+            .Field("onComplete", &M::onComplete)
+            .Field("stepCamera", &M::stepCameraField)
+            .Method("MoveObject", &M::MoveObject)
+            .Method("CheckDistance", &M::CheckDistance)
+            .Method("PlaceItemOnRequiredPlace", &M::PlaceItemOnRequiredPlace)
+            .Method("PopObject", &M::PopObject);
+        return t;
+    }
 
     /// The camera used for the pointer (see SlotDragOptions::cameraField); may be null.
     engine::Camera* stepCamera() const;
@@ -191,7 +238,8 @@ public:
     void PopObject(engine::GameObject* targetObject);
 
 protected:
-    SlotDragManager() = default;
+    /// The copy's row; also the starting values of the tuning fields.
+    explicit SlotDragManager(const SlotDragOptions& row);
 
     void Start() override;
     void Update() override;
@@ -210,7 +258,7 @@ protected:
     /// At a miss, before the miss form runs.
     virtual void MissStarted(engine::GameObject* /*item*/) {}
     /// The clip name of a placement (played on placementChannel from "Sounds/Gameplay/").
-    virtual std::string PlacementClip(engine::GameObject* /*item*/) const { return "shoeDrop"; }
+    virtual std::string PlacementClip(engine::GameObject* /*item*/) const { return options.placementClip; }
     /// When a landing ends, after activeRenderer and isPlacable are cleared and the layer put back.
     virtual void Landed(engine::GameObject* /*item*/, engine::GameObject* /*slot*/) {}
     /// At the goal, after the counter reset and background, before the completion.

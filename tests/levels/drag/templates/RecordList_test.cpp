@@ -2,6 +2,7 @@
 // object, the list its level data holds: hierarchy order, inactive items included, numbered from 0.
 #include <functional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -59,7 +60,8 @@ struct Copy {
 };
 
 template <typename Manager, typename Record>
-Copy Make(int level, std::vector<engine::Ref<Record>> Manager::*list, int Record::*index, void (Manager::*fill)()) {
+Copy Make(int level, std::vector<engine::Ref<Record>> Manager::*list, std::type_identity_t<int Record::*> index,
+          std::type_identity_t<void (Manager::*)()> fill) {
     return {level, [=](engine::GameObject* l) { return Held(l, list, index); },
             [=](engine::GameObject* l) { return Refill(l, list, index, fill); }};
 }
