@@ -8,6 +8,7 @@
 #include <cstring>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <sstream>
 
 #include <fcntl.h>
@@ -544,6 +545,9 @@ Summary Run(const std::vector<fs::path>& recipeFiles, const Options& options, st
     // Every file's recipes are kept alive while the work list points into them.
     std::vector<std::vector<ClipRecipe>> recipes(recipeFiles.size());
     std::vector<Work> work;
+    // A folder's clips may come from several recipe files (a level's own beside the shared one);
+    // two recipes for one clip would overwrite each other on every build.
+    std::map<fs::path, std::string> madeBy;
     for (size_t f = 0; f < recipeFiles.size(); ++f) {
         const fs::path& file = recipeFiles[f];
         std::string text;
@@ -557,10 +561,16 @@ Summary Run(const std::vector<fs::path>& recipeFiles, const Options& options, st
         for (const auto& e : errors) err << file.string() << ": " << e << "\n";
         summary.errors += static_cast<int>(errors.size());
         for (const ClipRecipe& clip : recipes[f]) {
+            const fs::path wav = file.parent_path() / (clip.name + ".wav");
+            const auto [first, isNew] = madeBy.emplace(wav.lexically_normal(), file.string());
+            if (!isNew) {
+                err << file.string() << ": clip \"" << clip.name << "\" is already made by " << first->second << "\n";
+                ++summary.errors;
+                continue;
+            }
             ++summary.clips;
             const bool speech = !clip.say.empty() && !espeak.empty();
             const std::string stamp = StampOf(clip.canonical, speech);
-            const fs::path wav = file.parent_path() / (clip.name + ".wav");
             if (!options.force && ReadStamp(wav) == stamp) continue;
             work.push_back({wav, file.string() + ": clip \"" + clip.name + "\"", &clip, stamp, speech, {}});
         }

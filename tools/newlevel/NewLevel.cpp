@@ -1,0 +1,359 @@
+#include "tools/newlevel/NewLevel.h"
+
+#include <algorithm>
+#include <fstream>
+#include <ostream>
+#include <sstream>
+#include <system_error>
+
+#include <fmt/format.h>
+
+#include "engine/data/Json.h"
+#include "tools/harness/Manifest.h"
+#include "tools/levelformat/JsonLayout.h"
+
+namespace newlevel {
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::Json;
+
+/// What the family's files are made from.
+struct Level {
+    std::string name;    // "NailPaint": the namespace, the manifest name and the file stems
+    int number = 0;      // its catalog number
+    std::string folder;  // "levels/drag/NailPaint"
+    std::string clip;    // its placement clip, "nailPaintDrop"
+};
+
+/// A capital letter, then letters and digits: a namespace and a file stem.
+bool IsLevelName(const std::string& s) {
+    if (s.empty() || s.front() < 'A' || s.front() > 'Z') return false;
+    return std::all_of(s.begin(), s.end(), [](char c) {
+        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+    });
+}
+
+bool ReadText(const fs::path& file, std::string& text) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream s;
+    s << in.rdbuf();
+    text = s.str();
+    return true;
+}
+
+bool WriteText(const fs::path& file, const std::string& text, std::ostream& err) {
+    std::error_code ec;
+    fs::create_directories(file.parent_path(), ec);
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out << text;
+    out.close();
+    if (!ec && out) return true;
+    err << "newlevel: cannot write '" << file.string() << "'\n";
+    return false;
+}
+
+// ---- the slot-drag family ----
+
+/// Three pieces and their places: each place is its piece's own emoji, dark and half transparent,
+/// so a player sees which goes where. World units inside the views every level fits (x -5..5,
+/// y -9..5.9), pieces 1.6 units across.
+struct Pair {
+    const char* emoji;
+    float pieceX, pieceY, placeX, placeY;
+};
+constexpr Pair kPairs[] = {{"🍎", 3.0f, -5.5f, -3.0f, 2.5f}, {"🍋", -3.0f, -5.5f, 0.0f, 2.5f}, {"🍇", 0.0f, -5.5f, 3.0f, 2.5f}};
+
+Json Position(float x, float y) { return {{"position", Json::array({x, y, 0})}}; }
+
+std::string SlotDragLevelObject(const Level& l) {
+    const std::string manager = "Velmora.Trickset." + l.name + "." + l.name + "DragManager";
+    const std::string record = "Velmora.Trickset." + l.name + "." + l.name + "Info";
+    Json infos = Json::array(), places = Json::array(), pieces = Json::array();
+    for (size_t i = 0; i < std::size(kPairs); ++i) {
+        const Pair& p = kPairs[i];
+        const std::string n = std::to_string(i + 1);
+        infos.push_back({{"ref", "Pieces/Piece" + n}});
+        places.push_back({{"name", "Place" + n},
+                          {"transform", Position(p.placeX, p.placeY)},
+                          {"components", Json::array({{{"type", "SpriteRenderer"},
+                                                       {"sprite", std::string("emoji:") + p.emoji + "@160"},
+                                                       {"sortingOrder", 2},
+                                                       {"color", "#2b1d3a73"}}})}});
+        Json info = {{"type", record}};
+        if (i > 0) info["nailID"] = static_cast<int>(i);  // 0 is the default, left out
+        info["nailObj"] = {{"ref", "Places/Place" + n}};
+        pieces.push_back({{"name", "Piece" + n},
+                          {"transform", Position(p.pieceX, p.pieceY)},
+                          {"components", Json::array({{{"type", "SpriteRenderer"},
+                                                       {"sprite", std::string("emoji:") + p.emoji + "@160"},
+                                                       {"sortingOrder", 5}},
+                                                      {{"type", "BoxCollider2D"}, {"size", Json::array({1.5, 1.5})}},
+                                                      info})}});
+    }
+    Json level = {
+        {"name", "Level" + std::to_string(l.number)},
+        {"components", Json::array({{{"type", manager}, {"componentsLayer", Json::array({"Default"})}, {"nailInfos", infos}}})},
+        {"children",
+         Json::array({{{"name", "Background"},
+                       {"components", Json::array({{{"type", "SpriteRenderer"},
+                                                    {"sprite", "shape:rect;size=1600x2600;gradient=#d9f0ff,#fff4d6;angle=90"},
+                                                    {"sortingOrder", -20}}})}},
+                      {{"name", "Places"}, {"children", places}},
+                      {{"name", "Pieces"}, {"children", pieces}}})}};
+    return levelformat::Layout(level);
+}
+
+std::string SlotDragTypes(const Level& l) {
+    return fmt::format(R"text(#pragma once
+// What this level's scene data can name; the build registers the list (see levels/CMakeLists.txt).
+#include "engine/data/TypeList.h"
+#include "{1}/{0}DragManager.h"
+
+namespace Velmora::Trickset::{0} {{
+using Types = engine::TypeList<SFX, {0}Info, {0}DragManager>;
+}}  // namespace Velmora::Trickset::{0}
+)text",
+                       l.name, l.folder);
+}
+
+std::string SlotDragRecord(const Level& l) {
+    return fmt::format(R"text(#pragma once
+#include "levels/drag/templates/SlotDragItemInfo.h"
+
+namespace Velmora::Trickset::{0} {{
+
+/// The record on each piece: its index and its own place.
+class {0}Info : public SlotDragItemInfo<"nailID nailObj"> {{}};
+
+}}  // namespace Velmora::Trickset::{0}
+)text",
+                       l.name);
+}
+
+std::string SlotDragManagerCopy(const Level& l) {
+    return fmt::format(R"text(#pragma once
+#include "engine/data/NamedEnum.h"
+#include "{1}/{0}Info.h"
+#include "levels/drag/templates/SlotDragCopy.h"
+
+namespace Velmora::Trickset::{0} {{
+
+/// Clip names under "Sounds/Gameplay/".
+TRICKSET_ENUM(SFX, {2} = 0)
+
+/// Each piece dragged onto its own place; a piece released elsewhere jumps back to its pick point.
+/// The last landing hides the interface and asks for completion endDelay (1 s) later.
+class {0}DragManager : public SlotDragCopy<{0}Info> {{
+public:
+    {0}DragManager()
+        : SlotDragCopy({{.miss = SlotMiss::JumpBack, .useEndEase = false, .hideSlot = true,
+                        .restoreLayerOnLanding = true, .placementClip = "{2}"}}) {{}}
+
+    static void Describe(engine::Schema<{0}DragManager>& s) {{
+        Fields<{0}DragManager>().Declare(
+            s, "activeRenderer isDragging selectedItem lastPosition counter lastSortingOrder lastLayerName "
+               "requiredDistance componentsLayer nailInfos isPlacable getInfo()");
+    }}
+}};
+
+}}  // namespace Velmora::Trickset::{0}
+)text",
+                       l.name, l.folder, l.clip);
+}
+
+std::string SlotDragHint() {
+    return R"text({
+  "size": [512, 512],
+  "background": "#e8f6ff",
+  "layers": [
+    { "shape": "roundrect", "size": [480, 480], "radius": 40, "fill": "#ffffff", "outline": "#9cc9e6", "outlineWidth": 8 },
+    { "emoji": "🍎", "position": [300, 380], "size": 150, "opacity": 0.35 },
+    { "shape": "polygon", "points": [[150, 150], [112, 300], [82, 282], [112, 382], [178, 312], [144, 318], [182, 168]], "fill": "#ff8a00" },
+    { "emoji": "🍎", "position": [180, 120], "size": 140 }
+  ]
+}
+)text";
+}
+
+std::string SlotDragWidget() {
+    return R"text({
+  "size": [512, 512],
+  "background": "#d9f0ff",
+  "layers": [
+    { "shape": "circle", "size": 440, "fill": "#fff4d6", "outline": "#3b2a4a", "outlineWidth": 10 },
+    { "emoji": "🍎", "position": [256, 320], "size": 200 },
+    { "emoji": "🍋", "position": [150, 160], "size": 150 },
+    { "emoji": "🍇", "position": [362, 160], "size": 150 }
+  ]
+}
+)text";
+}
+
+std::string Recipes(const Level& l) {
+    return fmt::format(R"text({{
+  "comment": "{0}'s own clips; each becomes NAME.wav in this folder at build time.",
+  "clips": {{
+    "{1}": {{"segments": [
+      {{"wave": "sine", "from": 420, "to": 180, "duration": 0.12, "attack": 0.002, "decay": 0.1, "volume": 0.5}},
+      {{"wave": "noise", "from": 2000, "duration": 0.04, "decay": 0.03, "volume": 0.2, "at": 0}}
+    ]}}
+  }}
+}}
+)text",
+                       l.name, l.clip);
+}
+
+std::vector<File> SlotDragFiles(const Level& l) {
+    const std::string n = std::to_string(l.number);
+    return {{fs::path(l.folder) / "Types.h", SlotDragTypes(l)},
+            {fs::path(l.folder) / (l.name + "Info.h"), SlotDragRecord(l)},
+            {fs::path(l.folder) / (l.name + "DragManager.h"), SlotDragManagerCopy(l)},
+            {"assets/Prefabs/Level" + n + ".json", SlotDragLevelObject(l)},
+            {"assets/Sprites/hints/Hint" + n + ".sprite.json", SlotDragHint()},
+            {"assets/Sprites/Widgets/Widget" + n + ".sprite.json", SlotDragWidget()},
+            {"assets/Sounds/Gameplay/" + l.name + ".recipes.json", Recipes(l)}};
+}
+
+struct Family {
+    const char* name;   // in the manifest
+    const char* group;  // levels/<group>/<Level>
+    std::vector<File> (*files)(const Level&);
+};
+constexpr Family kFamilies[] = {{"slotdrag", "drag", SlotDragFiles}};
+
+/// The recipe file of `folder` that already makes `clip`, or "".
+std::string ClipMaker(const fs::path& folder, const std::string& clip) {
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(folder, ec)) {
+        const std::string file = entry.path().filename().string();
+        if (!file.ends_with("recipes.json")) continue;
+        std::string text;
+        if (!ReadText(entry.path(), text)) continue;
+        const Json j = Json::parse(text, nullptr, false);
+        if (j.is_object() && j.contains("clips") && j["clips"].is_object() && j["clips"].contains(clip))
+            return entry.path().string();
+    }
+    return {};
+}
+
+/// The catalog as the file is kept: one level per line.
+std::string CatalogText(const Json& catalog) {
+    std::string text = "{\n";
+    size_t left = catalog.size();
+    for (auto it = catalog.begin(); it != catalog.end(); ++it) {
+        text += "  " + Json(it.key()).dump() + ": ";
+        if (it.key() == "levels") {
+            text += "[\n";
+            for (size_t i = 0; i < it->size(); ++i) {
+                std::string line = levelformat::Layout((*it)[i], 1000);
+                line.pop_back();  // its newline
+                text += "    " + line + (i + 1 < it->size() ? ",\n" : "\n");
+            }
+            text += "  ]";
+        } else {
+            std::string value = levelformat::Layout(*it, 1000);
+            value.pop_back();
+            text += value;
+        }
+        text += --left > 0 ? ",\n" : "\n";
+    }
+    return text + "}\n";
+}
+
+}  // namespace
+
+std::vector<std::string> Families() {
+    std::vector<std::string> names;
+    for (const Family& f : kFamilies) names.emplace_back(f.name);
+    return names;
+}
+
+int Run(const fs::path& root, const std::string& family, const std::string& level, std::ostream& out,
+        std::ostream& err) {
+    const auto refuse = [&err](const std::string& why) {
+        err << "newlevel: " << why << "; nothing written\n";
+        return 1;
+    };
+    const auto kit = std::find_if(std::begin(kFamilies), std::end(kFamilies),
+                                  [&](const Family& f) { return family == f.name; });
+    if (kit == std::end(kFamilies))
+        return refuse(fmt::format("no family '{}' (the families: {})", family, fmt::join(Families(), ", ")));
+    if (!IsLevelName(level))
+        return refuse(fmt::format("'{}' is no level name: a capital letter, then letters and digits "
+                                  "(it becomes the namespace Velmora::Trickset::{})",
+                                  level, level));
+
+    const fs::path manifestFile = root / "levels" / "manifest.txt";
+    std::string error;
+    const auto manifest = harness::ReadManifest(manifestFile, error);
+    if (!manifest) return refuse(error);
+    for (const harness::ManifestEntry& e : *manifest)
+        if (e.name == level) return refuse(fmt::format("'{}' is already level {} of levels/manifest.txt", level, e.number));
+    std::error_code ec;
+    for (const auto& group : fs::directory_iterator(root / "levels", ec))
+        if (fs::exists(group.path() / level, ec))
+            return refuse(fmt::format("'{}' already exists", fs::relative(group.path() / level, root, ec).string()));
+
+    const fs::path catalogFile = root / "assets" / "Data" / "LevelCatalog.json";
+    std::string catalogText;
+    Json catalog;
+    if (ReadText(catalogFile, catalogText)) catalog = Json::parse(catalogText, nullptr, false);
+    if (!catalog.is_object() || !catalog.contains("levels") || !catalog["levels"].is_array())
+        return refuse("cannot read the level list of assets/Data/LevelCatalog.json");
+
+    Level l;
+    l.name = level;
+    l.folder = fmt::format("levels/{}/{}", kit->group, level);
+    l.clip = std::string(1, static_cast<char>(level.front() - 'A' + 'a')) + level.substr(1) + "Drop";
+    for (const harness::ManifestEntry& e : *manifest) l.number = std::max(l.number, e.number);
+    for (const Json& entry : catalog["levels"])
+        if (entry.is_object() && entry.contains("levelNumber") && entry["levelNumber"].is_number_integer())
+            l.number = std::max(l.number, entry["levelNumber"].get<int>());
+    ++l.number;
+
+    if (const std::string maker = ClipMaker(root / "assets" / "Sounds" / "Gameplay", l.clip); !maker.empty())
+        return refuse(fmt::format("the clip '{}' is already made by '{}'", l.clip, maker));
+    const std::vector<File> files = kit->files(l);
+    for (const File& f : files)
+        if (fs::exists(root / f.path, ec)) return refuse(fmt::format("'{}' already exists", f.path.string()));
+
+    for (const File& f : files) {
+        if (!WriteText(root / f.path, f.text, err)) return 1;
+        out << "wrote " << f.path.string() << '\n';
+    }
+    const std::string n = std::to_string(l.number);
+    catalog["levels"].push_back({{"levelNumber", l.number},
+                                 {"levelNamePath", "Prefabs/Level" + n},
+                                 {"hintsPath", "Sprites/hints/Hint" + n},
+                                 {"widgetsPath", "Sprites/Widgets/Widget" + n}});
+    if (!WriteText(catalogFile, CatalogText(catalog), err)) return 1;
+    out << "added level " << n << " to assets/Data/LevelCatalog.json\n";
+
+    std::string manifestText;
+    ReadText(manifestFile, manifestText);
+    if (!manifestText.empty() && manifestText.back() != '\n') manifestText += '\n';
+    manifestText += fmt::format("{}  {}  {:<15} {}\n", l.number, family, level, l.folder);
+    if (!WriteText(manifestFile, manifestText, err)) return 1;
+    out << "added level " << n << " to levels/manifest.txt\n";
+    return 0;
+}
+
+int Main(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    fs::path root = TRICKSET_SOURCE_DIR;
+    std::vector<std::string> words;
+    for (size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--root" && i + 1 < args.size()) root = args[++i];
+        else words.push_back(args[i]);
+    }
+    if (words.size() != 2 || words[0].starts_with("-")) {
+        err << "usage: newlevel [--root DIR] <family> <Level>   (families: " << fmt::format("{}", fmt::join(Families(), ", "))
+            << ")\n";
+        return 2;
+    }
+    return Run(root, words[0], words[1], out, err);
+}
+
+}  // namespace newlevel
