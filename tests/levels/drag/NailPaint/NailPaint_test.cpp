@@ -27,9 +27,7 @@ protected:
 
 TEST_F(NailPaintTest, SolvedThroughInputRaisesTheCompletionAtTheFifthLanding) {
     ASSERT_TRUE(Solve("NailPaint"));
-    const float lastRelease = Now();  // the solution ends with the last release
     ASSERT_TRUE(h->AdvanceUntil([&] { return completedAt >= 0; }, 2.0f));
-    EXPECT_NEAR(completedAt - lastRelease, 0.5f, 0.05f);  // the landing's turn tween, no delay
     EXPECT_TRUE(uiHiddenAt < 0 || uiHiddenAt >= completedAt);  // the level itself hides nothing
     EXPECT_EQ(completions, 1);
     EXPECT_EQ(manager->counter, 0);
@@ -72,13 +70,6 @@ TEST_F(NailPaintTest, EveryPictureOfAHeldNailIsLiftedWithIt) {
         ASSERT_TRUE(h->release());
         h->Advance(0.1f);
     }
-}
-
-TEST_F(NailPaintTest, FourNailsNeverComplete) {
-    for (int i = 1; i <= 4; ++i) Place(i);
-    h->Advance(2.0f);
-    EXPECT_EQ(manager->counter, 4);
-    EXPECT_EQ(completions, 0);
 }
 
 }  // namespace

@@ -40,11 +40,9 @@ protected:
 TEST_F(PunchMonkeyTest, SolvedThroughInputCompletesOneSecondAfterTheLastLanding) {
     ASSERT_TRUE(Solve("PunchMonkey"));
     for (const std::string& e : h->errors()) ADD_FAILURE() << e;  // the level object loads cleanly
-    const float lastRelease = Now();  // the solution ends with the last release
     ASSERT_TRUE(h->AdvanceUntil([&] { return completedAt >= 0; }, 3.0f));
     EXPECT_EQ(h->soundsPlayed("shoeDrop"), 2);
     EXPECT_EQ(h->haptics().size(), 2u);
-    EXPECT_NEAR(uiHiddenAt - lastRelease, 0.5f, 0.05f);  // the landing's tweens
     EXPECT_NEAR(completedAt - uiHiddenAt, 1.0f, 0.05f);  // endDelay
     EXPECT_EQ(completions, 1);
     EXPECT_EQ(manager->counter, 0);  // back to 0 at the goal

@@ -31,12 +31,10 @@ protected:
 
 TEST_F(SpiderShoesTest, SolvedThroughInputCompletesOneSecondAfterTheSixthLanding) {
     ASSERT_TRUE(Solve("SpiderShoes"));
-    const float lastRelease = Now();  // the solution ends with the last release
     ASSERT_TRUE(h->AdvanceUntil([&] { return completedAt >= 0; }, 3.0f));
     EXPECT_EQ(h->soundsPlayed("shoeDrop"), 6);
     EXPECT_EQ(h->haptics().size(), 6u);
     ASSERT_GE(uiHiddenAt, 0.0f);
-    EXPECT_NEAR(uiHiddenAt - lastRelease, 0.5f, 0.05f);   // the landing's turn tween
     EXPECT_NEAR(completedAt - uiHiddenAt, 1.0f, 0.05f);   // the fixed request delay
     EXPECT_EQ(completions, 1);
     EXPECT_EQ(manager->counter, 0);                        // reset at the goal
@@ -115,14 +113,6 @@ TEST_F(SpiderShoesTest, TheGoalIsTheSixthPlacement) {
     EXPECT_GE(uiHiddenAt, 0.0f);
     h->Advance(1.2f);
     EXPECT_EQ(completions, 1);
-}
-
-TEST_F(SpiderShoesTest, FiveShoesNeverComplete) {
-    for (int i = 1; i <= 5; ++i) Place(i);
-    h->Advance(3.0f);
-    EXPECT_EQ(manager->counter, 5);
-    EXPECT_EQ(completions, 0);
-    EXPECT_LT(uiHiddenAt, 0.0f);
 }
 
 }  // namespace

@@ -42,11 +42,9 @@ TEST_F(SquirrelTest, SolvedThroughInputCompletesOneSecondAfterTheLastLanding) {
     EXPECT_FALSE(Obj("Hearts")->activeSelf());
     ASSERT_TRUE(Solve("Squirrel"));
     for (const std::string& e : h->errors()) ADD_FAILURE() << e;  // the level object loads cleanly
-    const float lastRelease = Now();  // the solution ends with the last release
     ASSERT_TRUE(h->AdvanceUntil([&] { return completedAt >= 0; }, 3.0f));
     EXPECT_EQ(h->soundsPlayed("shoeDrop"), 3);
     EXPECT_EQ(h->haptics().size(), 3u);
-    EXPECT_NEAR(uiHiddenAt - lastRelease, 0.5f, 0.05f);  // the landing's tweens
     EXPECT_NEAR(completedAt - uiHiddenAt, 1.0f, 0.05f);  // endDelay
     EXPECT_EQ(completions, 1);
     EXPECT_EQ(manager->counter, 3);  // never reset

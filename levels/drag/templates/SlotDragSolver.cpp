@@ -1,0 +1,84 @@
+// The slot-drag family's solver: plays any copy whose pieces each go to the slot the manager
+// names, as a player would (one brisk drag per piece, waiting only for the landing to settle),
+// and checks the family's goal state: every counted piece placed and the completion on time.
+#include <cmath>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "framework/events/EventsManager.h"
+#include "levels/drag/templates/SlotDragManager.h"
+#include "tools/harness/Harness.h"
+
+namespace levels::families {
+
+namespace {
+constexpr float kDragSeconds = 0.3f;  // a quick, deliberate drag
+constexpr int kSlackFrames = 2;       // completion may come this many frames late
+}  // namespace
+
+bool SlotDrag(harness::Harness& h) {
+    using Velmora::Trickset::EventsManager;
+    using Velmora::Trickset::SlotDragManager;
+    if (!h.WaitForLevelReady()) return false;
+    engine::GameObject* root = h.levelRoot();
+    SlotDragManager* manager = root ? root->GetComponent<SlotDragManager>() : nullptr;
+    if (!manager) {
+        engine::LogError("slot-drag solver: the level root '{}' has no slot-drag manager", root ? root->name : "");
+        return false;
+    }
+    const engine::Ref<SlotDragManager> alive(manager);
+    const int goal = manager->GoalCount();
+    int completedFrame = -1;
+    EventsManager::levelComplete.Add(&completedFrame, [&] {
+        if (completedFrame < 0) completedFrame = h.frame();
+    });
+    const auto fail = [&](bool ok) {
+        EventsManager::levelComplete.Remove(&completedFrame);
+        return ok;
+    };
+
+    int releaseFrame = -1;
+    for (int placed = 0; placed < goal; ++placed) {
+        // A landing that ends while the next piece is held clears that piece's slot: wait it out.
+        if (!h.WaitUntilIdle() || !alive) return fail(false);
+        const std::vector<SlotDragManager::Piece> pieces = manager->LoosePieces();
+        if (pieces.empty()) {
+            engine::LogError("slot-drag solver: {} of {} landings done and no piece is left to place", placed, goal);
+            return fail(false);
+        }
+        const SlotDragManager::Piece piece = pieces.front();
+        const std::string item = piece.item->name, slot = piece.slot->name;
+        const int before = manager->counter;
+        if (!h.drag(piece.item, piece.slot, kDragSeconds)) return fail(false);
+        releaseFrame = h.frame();
+        if (!alive || manager->counter != before + 1) {
+            engine::LogError("slot-drag solver: '{}' dropped on its slot '{}' did not land", item, slot);
+            return fail(false);
+        }
+    }
+
+    // The goal: completion when the family says, with nothing the player still has to place.
+    const float expected = manager->CompletionSeconds();
+    const float frameSeconds = h.config().frameSeconds;
+    h.AdvanceUntil([&] { return completedFrame >= 0; }, expected + 1.0f);
+    if (completedFrame < 0) {
+        engine::LogError("slot-drag solver: no completion {:.2f} s after the last of {} landings", expected, goal);
+        return fail(false);
+    }
+    const float took = static_cast<float>(completedFrame - releaseFrame) * frameSeconds;
+    if (std::fabs(took - expected) > kSlackFrames * frameSeconds) {
+        engine::LogError("slot-drag solver: the completion came {:.3f} s after the last landing, not {:.3f} s", took,
+                         expected);
+        return fail(false);
+    }
+    if (alive) {
+        if (const size_t loose = manager->LoosePieces().size()) {
+            engine::LogError("slot-drag solver: the level completed with {} piece(s) still loose", loose);
+            return fail(false);
+        }
+    }
+    return fail(true);
+}
+
+}  // namespace levels::families
