@@ -2,8 +2,10 @@
 // names, as a player would (one brisk drag per piece, waiting only for the landing to settle),
 // and checks the family's goal state: every counted piece placed and the completion on time.
 #include <cmath>
+#include <memory>
 #include <string>
 
+#include "engine/core/ComponentType.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "framework/events/EventsManager.h"
@@ -15,6 +17,15 @@ namespace levels::families {
 namespace {
 constexpr float kDragSeconds = 0.3f;  // a quick, deliberate drag
 constexpr int kSlackFrames = 2;       // completion may come this many frames late
+
+/// The completion time of a newly made manager of the same copy: its options row and tuning
+/// defaults, untouched by the level object's data.
+float CodeCompletionSeconds(const Velmora::Trickset::SlotDragManager& manager) {
+    const engine::ComponentType& type = engine::ComponentRegistry::Of(typeid(manager));
+    const std::unique_ptr<engine::Component> fresh = type.create ? type.create() : nullptr;
+    const auto* copy = dynamic_cast<const Velmora::Trickset::SlotDragManager*>(fresh.get());
+    return copy ? copy->CompletionSeconds() : manager.CompletionSeconds();
+}
 }  // namespace
 
 bool SlotDrag(harness::Harness& h) {
@@ -58,8 +69,9 @@ bool SlotDrag(harness::Harness& h) {
         }
     }
 
-    // The goal: completion when the family says, with nothing the player still has to place.
-    const float expected = manager->CompletionSeconds();
+    // The goal: completion when the copy's own code says (a fresh copy, before any level data
+    // retuned it), with nothing the player still has to place.
+    const float expected = CodeCompletionSeconds(*manager);
     const float frameSeconds = h.config().frameSeconds;
     h.AdvanceUntil([&] { return completedFrame >= 0; }, expected + 1.0f);
     if (completedFrame < 0) {
