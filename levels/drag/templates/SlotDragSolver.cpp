@@ -4,10 +4,14 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/ComponentType.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Collider2D.h"
 #include "framework/events/EventsManager.h"
 #include "levels/drag/templates/SlotDragManager.h"
 #include "tools/harness/Harness.h"
@@ -17,6 +21,7 @@ namespace levels::families {
 namespace {
 constexpr float kDragSeconds = 0.3f;  // a quick, deliberate drag
 constexpr int kSlackFrames = 2;       // completion may come this many frames late
+constexpr float kOnSlot = 0.01f;      // world units: a landed piece is this close to its slot
 
 /// The completion time of a newly made manager of the same copy: its options row and tuning
 /// defaults, untouched by the level object's data.
@@ -49,6 +54,7 @@ bool SlotDrag(harness::Harness& h) {
         return ok;
     };
 
+    std::vector<std::pair<engine::Ref<engine::GameObject>, engine::Ref<engine::GameObject>>> landed;
     int releaseFrame = -1;
     for (int placed = 0; placed < goal; ++placed) {
         // A landing that ends while the next piece is held clears that piece's slot: wait it out.
@@ -62,6 +68,7 @@ bool SlotDrag(harness::Harness& h) {
         const std::string item = piece.item->name, slot = piece.slot->name;
         const int before = manager->counter;
         if (!h.drag(piece.item, piece.slot, kDragSeconds)) return fail(false);
+        landed.emplace_back(piece.item, piece.slot);
         releaseFrame = h.frame();
         if (!alive || manager->counter != before + 1) {
             engine::LogError("slot-drag solver: '{}' dropped on its slot '{}' did not land", item, slot);
@@ -90,7 +97,18 @@ bool SlotDrag(harness::Harness& h) {
             return fail(false);
         }
     }
-    return fail(true);
+    // Each landed piece lies on its slot and can no longer be picked.
+    bool settled = true;
+    for (const auto& [item, slot] : landed) {
+        if (!item || !slot) continue;  // a copy may swap a landed piece for its finished picture
+        const engine::Vector3 a = item->transform()->position(), b = slot->transform()->position();
+        if (std::hypot(a.x - b.x, a.y - b.y) > kOnSlot || item->GetComponent<engine::Collider2D>()) {
+            engine::LogError("slot-drag solver: '{}' did not end on its slot '{}' without its collider", item->name,
+                             slot->name);
+            settled = false;
+        }
+    }
+    return fail(settled);
 }
 
 }  // namespace levels::families

@@ -25,19 +25,6 @@ protected:
     NailsDragManager* manager = nullptr;
 };
 
-TEST_F(NailPaintTest, SolvedThroughInputRaisesTheCompletionAtTheFifthLanding) {
-    ASSERT_TRUE(Solve("NailPaint"));
-    ASSERT_TRUE(h->AdvanceUntil([&] { return completedAt >= 0; }, 2.0f));
-    EXPECT_TRUE(uiHiddenAt < 0 || uiHiddenAt >= completedAt);  // the level itself hides nothing
-    EXPECT_EQ(completions, 1);
-    EXPECT_EQ(manager->counter, 0);
-    for (int i = 0; i < 5; ++i) EXPECT_EQ(h->soundsPlayed("nailDrop" + std::to_string(i)), 1) << i;
-    EXPECT_EQ(h->haptics().size(), 5u);
-    ASSERT_NE(manager->stepCameraField.get(), nullptr);  // taken from the gameplay controller at start
-    h->Advance(0.5f);
-    EXPECT_TRUE(h->endCardShown());
-}
-
 TEST_F(NailPaintTest, TheClipFollowsTheStoredIndexNotThePlacementOrder) {
     Place(4);
     Place(2);

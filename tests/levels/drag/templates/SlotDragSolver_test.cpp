@@ -1,5 +1,6 @@
 // The slot-drag solver judges the goal, not just the completion: a level that completes with
-// pieces loose or later than its code says fails, with one error naming what is wrong.
+// pieces loose or later than its code says fails, with one error naming what is wrong. (The
+// unmutated level passes it in the level checker's run.)
 #include <functional>
 #include <string>
 
@@ -40,13 +41,5 @@ INSTANTIATE_TEST_SUITE_P(
         Mutation{"ListCutToOne", [](PuzzleDragManager& m) { m.nailInfos.resize(1); }, "still loose"},
         Mutation{"ThirtySecondEndDelay", [](PuzzleDragManager& m) { m.endDelay = 30.0f; }, "no completion"}),
     [](const auto& info) { return std::string(info.param.name); });
-
-using SlotDragSolverControl = slotdrag_test::SlotDragLevelTest;
-
-TEST_F(SlotDragSolverControl, TheUnmutatedLevelPassesItsSolver) {
-    Play("PunchMonkey");
-    EXPECT_TRUE(Solve("PunchMonkey"));
-    EXPECT_TRUE(h->errors().empty()) << h->errors().front();
-}
 
 }  // namespace
