@@ -44,6 +44,8 @@ void PuzzleDragManager::StartPlacementTweens(GameObject* item, GameObject* slot)
     });
 }
 
+float PuzzleDragManager::LandingSeconds() const { return kShrinkSeconds + kDropSeconds; }
+
 void PuzzleDragManager::Landed(GameObject* item, GameObject* slot) {
     SwapToSlotPicture(item, slot);
     PlayGameplayClip(Core::AudioSources::gameplaySounds, ClipName(SFX::needleCushion));
