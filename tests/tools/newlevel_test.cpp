@@ -1,7 +1,8 @@
 // The level scaffold. Over a scratch copy of the project's manifest, catalog and recipes: every
 // piece is written and names the others, and a taken name or file refuses with nothing written.
 // Over the level the build scaffolded into its own tree (compiled into this suite): it passes the
-// lint, its level object is in canonical form, and it plays to completion with zero errors.
+// lint, its level object is in canonical form, and its family's solver plays it to completion
+// with zero errors.
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -131,24 +132,13 @@ TEST_F(NewLevelTest, ATakenNameOrFileOrABadRequestRefusesWithItsReasonAndWritesN
 }
 
 // The probe the build scaffolded (tests/tools/CMakeLists.txt) into a tree of its own, whose
-// manifest and catalog held no level before: it is level 1 there.
+// manifest and catalog held no level before: it is level 1 there, with no solution of its own, so
+// its family's solver plays it.
 class ScaffoldedLevelTest : public ::testing::Test {
 protected:
     ScaffoldedLevelTest() {
         RegisterLevelTypes();
         engine::RegisterTypes(Velmora::Trickset::ScaffoldProbe::Types{});
-        static const bool added = [] {
-            // What a player does: each piece onto the place that shows its picture.
-            levels::Add({"ScaffoldProbe", [](harness::Harness& h) {
-                             if (!h.WaitForLevelReady()) return false;
-                             for (const char* n : {"1", "2", "3"})
-                                 if (!h.WaitUntilIdle() || !h.drag(std::string("Piece") + n, std::string("Place") + n, 0.3f))
-                                     return false;
-                             return true;
-                         }});
-            return true;
-        }();
-        (void)added;
     }
     const fs::path probe = TRICKSET_SCAFFOLD_PROBE;
 };
