@@ -4,7 +4,7 @@
 // order and spelling:
 //
 //   static void Describe(engine::Schema<NailsDragManager>& s) {
-//       SlotDragFields<NailsDragManager>().Declare(s, "activeRenderer isDragging ... stepCamera nailInfos getInfo()");
+//       Fields<NailsDragManager>().Declare(s, "activeRenderer isDragging ... stepCamera nailInfos getInfo()");
 //   }
 //
 // A name with "()" is a scene-callable method. A name with a leading underscore finds the member

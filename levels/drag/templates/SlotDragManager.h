@@ -16,17 +16,20 @@
 //    The row's last fields are the starting values of the tuning fields (`requiredDistance`,
 //    `endEase`, `endDelay`, `popDuration`, `popScale`). A copy whose ease or delay is fixed leaves
 //    that name out of its field list, so the level data cannot change it.
-// 3. Its `Describe` is its field list, in its order and spelling (`_counter`, `stepCamera`, ...):
+// 3. Its `Describe` is its field list, in its order and spelling (`_counter`, `stepCamera`, ...),
+//    over the names the kit offers (`Fields`, below; a copy adds its own members to the table):
 //      static void Describe(engine::Schema<NailsDragManager>& s) {
-//          SlotDragFields<NailsDragManager>().Declare(s, "activeRenderer isDragging ... getInfo()");
+//          Fields<NailsDragManager>().Declare(s, "activeRenderer isDragging ... getInfo()");
 //      }
 //    Only the fields named there load from data and survive Instantiate.
-// 4. Override what differs: PickStarted (mouth, pick clip, ...), MissStarted, PlacementClip
-//    (a clip chosen per item), Landed (record extras: swap to the slot
-//    picture, ChangeLayer, ...), GoalReached (equality instead of at-least), or whole steps:
-//    PickItem, CheckDistance, Miss, PlaceItemOnRequiredPlace, StartPlacementTweens. A copy whose
-//    list has a name of its own (`lunchBoxInfos`) derives from SlotDragManager itself and answers
-//    the three record hooks IsItem, SlotOf and ListCount.
+// 4. Override what differs: PickStarted (mouth, pick clip, ...), MissStarted, PlacementClip (a
+//    clip chosen per item), Landed (record extras: swap to the slot picture, ChangeLayer, ...),
+//    LandingSeconds (with landing tweens of its own), GoalReached (equality instead of at-least),
+//    or whole steps: PickItem, CheckDistance, Miss, PlaceItemOnRequiredPlace, StartPlacementTweens.
+//    A copy whose list has a name of its own (`lunchBoxInfos`) derives from SlotDragManager itself
+//    and answers the three record hooks IsItem, SlotOf and ListCount.
+// 6. No solution of its own: the family's solver (SlotDragSolver.cpp) plays every copy. The
+//    scaffold (`newlevel slotdrag <Level>`) writes a copy with the plainest row.
 // 5. `Types.h` lists the SFX enumeration, the record and the manager; their data names come from
 //    the qualified C++ names ("Velmora.Trickset.<Level>.<Manager>").
 //
