@@ -9,7 +9,9 @@
 #include "engine/platform/KeyValueStore.h"
 #include "engine/ui/Button.h"
 #include "sdk/consent/ConsentSimulation.h"
+#include "framework/service/ServiceManager.h"
 #include "tests/ads/AdsFixture.h"
+#include "tests/harness/GameplayHarness.h"
 
 namespace {
 
@@ -151,6 +153,29 @@ TEST_F(ConsentTest, TheSecondConsentFlowResetsOnceForcesTheRegionAndWaitsForPriv
     EXPECT_EQ(engine::Prefs::GetInt(ConsentSimulation::kStoreKey, 0), 1);
     EXPECT_FALSE(consent().formShowing());
     EXPECT_FALSE(later->isInitialized);
+}
+
+}  // namespace
+
+namespace {
+
+// ---- in the game ----
+
+TEST(ConsentInTheGame, AcceptedPrivacyBringsTheConsentDialogAndItsAnswerStartsTheAds) {
+    testutil::FreshAnalytics analytics;
+    harness::GameplayHarness h;
+    auto& consent = h.engine().GetSystem<sdk::consent::ConsentSimulation>();
+    consent.regionRequiresConsent = true;
+    AdsManager* ads = AdsManager::instance.get();
+    ASSERT_NE(ads, nullptr);
+    ASSERT_NE(ads->AdMobController->_consentController.get(), nullptr);  // wired in the service prefab
+    Velmora::Core::ServiceManager::SetPrivacyPolicyStatus(true);
+    ads->AdMobController->InitializeGoogleMobileAdsConsent();
+    ASSERT_TRUE(h.AdvanceUntil([&] { return consent.formShowing(); }, 3));
+    EXPECT_FALSE(ads->isInitialized);
+    h.Find("SimulatedConsent/Dialog/Card/Consent")->GetComponent<engine::Button>()->Press();
+    EXPECT_TRUE(h.AdvanceUntil([&] { return ads->isInitialized; }, 3));
+    EXPECT_FALSE(consent.formShowing());
 }
 
 }  // namespace

@@ -5,7 +5,11 @@
 
 #include "ads/ApplovinMaxController.h"
 #include "ads/GoogleAdMobController.h"
+#include "ads/CrossButtonController.h"
 #include "engine/core/Invocations.h"
+#include "engine/platform/AdaptiveBanner.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "tests/ads/AdsFixture.h"
 
 namespace {
@@ -255,6 +259,30 @@ TEST_F(ControllersTest, PaidImpressionsOfTheFallbackNetworkReachTheLiveOpsServic
     EXPECT_DOUBLE_EQ(last["value"].get<double>(), 0.0015);
     EXPECT_EQ(last["type"], "Interstitial");
     EXPECT_EQ(last["mediator"], "AdmobNative");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CrossButton, SitsOneButtonHeightAboveTheAdaptiveBannerAtNinetyPercentOfTheWidth) {
+    harness::Harness h;
+    engine::GameObject* canvasObject = engine::GameObject::Create("Canvas");
+    auto* canvas = canvasObject->AddComponent<engine::Canvas>();
+    canvas->SetScaleFactor(2.0f);
+    engine::GameObject* button = engine::GameObject::Create("Close", canvasObject->transform());
+    auto* rect = button->AddComponent<engine::RectTransform>();
+    rect->SetSizeDelta({80, 40});
+    auto* cross = canvasObject->AddComponent<CrossButtonController>();
+    cross->crossButton = rect;
+    cross->UpdatePosition();
+    const float bannerPx = engine::AdaptiveBanner::HeightPixelsForScreen();
+    ASSERT_GT(bannerPx, 0.0f);
+    EXPECT_EQ(rect->anchorMin(), engine::Vector2(0.9f, 0.0f));
+    EXPECT_EQ(rect->pivot(), engine::Vector2(0.5f, 0.0f));
+    EXPECT_FLOAT_EQ(rect->anchoredPosition().y, bannerPx / 2.0f + 40.0f);  // canvas units
+    cross->ToggleCrossButton(false);
+    EXPECT_FALSE(button->activeSelf());
 }
 
 }  // namespace
