@@ -22,13 +22,7 @@ using sdk::ads::AdFormat;
 void AppOpenAdController::Awake() {
     if (_adUnitId.empty()) _adUnitId = engine::Settings::GetString("fallbackAppOpenAdUnitId");
     network_ = sdk::ads::CreateFallbackNetwork();
-    engine::Ref<AppOpenAdController> self(this);
-    // Runs on the network's thread: only hands the report to the main thread.
-    network_->SetEventSink([self](const AdEvent& e) {
-        ThreadDispatcher::Enqueue([self, e] {
-            if (AppOpenAdController* c = self.get()) c->Handle(e);
-        });
-    });
+    network_->SetEventSink(ad_reports::MainThreadSink(this, &AppOpenAdController::Handle));
 }
 
 void AppOpenAdController::Start() {

@@ -53,13 +53,7 @@ std::string ApplovinMaxController::RewardedID() const { return engine::Settings:
 
 void ApplovinMaxController::Awake() {
     network_ = sdk::ads::CreatePrimaryNetwork();
-    engine::Ref<ApplovinMaxController> self(this);
-    // Runs on the network's thread: only hands the report to the main thread.
-    network_->SetEventSink([self](const AdEvent& e) {
-        ThreadDispatcher::Enqueue([self, e] {
-            if (ApplovinMaxController* c = self.get()) c->Handle(e);
-        });
-    });
+    network_->SetEventSink(ad_reports::MainThreadSink(this, &ApplovinMaxController::Handle));
 }
 
 void ApplovinMaxController::OnDestroy() {

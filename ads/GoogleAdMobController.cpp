@@ -62,13 +62,7 @@ void GoogleAdMobController::Awake() {
     if (intAndroidID.empty()) intAndroidID = Setting("fallbackInterstitialAdUnitId");
     if (rewardAndroidID.empty()) rewardAndroidID = Setting("fallbackRewardedAdUnitId");
     network_ = sdk::ads::CreateFallbackNetwork();
-    engine::Ref<GoogleAdMobController> self(this);
-    // Runs on the network's thread: only hands the report to the main thread.
-    network_->SetEventSink([self](const AdEvent& e) {
-        ThreadDispatcher::Enqueue([self, e] {
-            if (GoogleAdMobController* c = self.get()) c->Handle(e);
-        });
-    });
+    network_->SetEventSink(ad_reports::MainThreadSink(this, &GoogleAdMobController::Handle));
 }
 
 void GoogleAdMobController::Start() {
