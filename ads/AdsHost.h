@@ -1,7 +1,10 @@
 #pragma once
+#include <string>
+
 #include "sdk/common/HostSlot.h"
 
 namespace engine { class GameObject; }
+class GameConfigurationManager;
 
 /// What the ad policy reads from the game it serves. The game's service object implements it and
 /// installs itself when it wakes; the ads library knows nothing else of the game.
@@ -17,6 +20,13 @@ public:
     virtual void OfferRateUs(int level) = 0;
     /// `object` belongs to a second service object, which removes itself at once.
     virtual bool IsSpareServiceObject(const engine::GameObject& object) const = 0;
+    /// Number of levels in the level table.
+    virtual int LevelsCount() = 0;
+    /// The forced-update check: the update popup shows when `remoteVersion` (dotted numbers) is
+    /// above the application's version.
+    virtual void ForcefullyUpdate(const std::string& remoteVersion) = 0;
+    /// The ad policy held by the service object, or null.
+    virtual GameConfigurationManager* AdPolicy() = 0;
 
 protected:
     ~AdsHost() = default;

@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
-#include "ads/AdNetworkLink.h"
 #include "ads/AdsHost.h"
+#include "ads/AppOpenAdController.h"
+#include "ads/ApplovinMaxController.h"
 #include "ads/GoogleAdMobController.h"
 #include "engine/core/Log.h"
 #include "engine/core/Routine.h"
@@ -14,8 +15,6 @@
 #include "engine/platform/Haptics.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/Tweens.h"
-
-using Format = sdk::ads::AdFormat;
 
 namespace {
 
@@ -64,10 +63,7 @@ void AdsManager::OnDestroy() {
     if (instance.get() == this) instance = nullptr;
 }
 
-void AdsManager::Update() {
-    if (primary_) primary_->Update();
-    if (fallback_) fallback_->Update();
-}
+ApplovinMaxController* AdsManager::primary() const { return MaxController.get(); }
 
 void AdsManager::Initialize() {
     if (isInitialized) return;
@@ -80,26 +76,14 @@ void AdsManager::Initialize() {
     }
     engine::Log::Info(fmt::format("Device Memory is: {} and Bool is {}", deviceMemory, TrueFalse(isLowEndDevice)));
 
-    engine::Ref<AdsManager> self(this);
-    auto makeFallback = [this, self] {
-        if (!self || fallback_) return;
-        fallback_ = std::make_unique<AdNetworkLink>(AdNetworkLink::Kind::Fallback, sdk::ads::CreateFallbackNetwork());
-        fallback_->onInterstitialClosed = [self] { if (self) self->OnInterstitialClosed(); };
-        fallback_->onInterstitialFailed = [self] { if (self) self->OnInterstitialFailedToDisplay(); };
-        fallback_->Start([self] { if (self) self->OnAdMobInitialized(); });
-    };
+    // The primary network starts the fallback one 1 s after it is ready.
     if (isLowEndDevice) {
-        makeFallback();
-    } else {
-        primary_ = std::make_unique<AdNetworkLink>(AdNetworkLink::Kind::Primary, sdk::ads::CreatePrimaryNetwork());
-        primary_->onInterstitialClosed = [self] { if (self) self->OnInterstitialClosed(); };
-        primary_->onInterstitialFailed = [self] { if (self) self->OnInterstitialFailedToDisplay(); };
-        // The fallback network starts 1 s after the primary one is ready.
-        primary_->Start([this, self, makeFallback] {
-            if (!self) return;
-            isApplovinInitialized = true;
-            engine::tweens::DelayedCall(1.0f, makeFallback).SetTarget(this).SetLink(gameObject());
-        });
+        if (fallback()) fallback()->Initialize();
+    } else if (primary()) {
+        primary()->Initialize();
+    } else if (fallback()) {
+        engine::Log::Warning("No primary ad network controller: starting the fallback network alone.");
+        fallback()->Initialize();
     }
     // The first interstitial waits a full adDelay from about now.
     adTimer = engine::Time::time() - engine::Time::unscaledTime();
@@ -108,19 +92,20 @@ void AdsManager::Initialize() {
 
 // ---- banner ----
 
-void AdsManager::ShowBanner(BannerPosition, bool) {
+void AdsManager::ShowBanner(BannerPosition position, bool isAdaptive) {
+    isBannerWanted = true;
     if (!isInitialized) return;
-    if (!isLowEndDevice) {
-        if (primary() && primary()->ShowPlaced(Format::Banner)) return;
-        if (primary()) primary()->HidePlaced(Format::Banner);
+    if (!isLowEndDevice && primary()) {
+        if (primary()->ShowBanner()) return;
+        primary()->HideBanner();
     }
-    // Every caller asks for the adaptive bottom banner, the only one the fallback network makes.
-    if (fallback()) fallback()->ShowPlaced(Format::Banner);
+    if (fallback()) fallback()->ShowBanner(position, isAdaptive);
 }
 
 void AdsManager::HideBanner() {
-    if (primary()) primary()->HidePlaced(Format::Banner);
-    if (fallback()) fallback()->HidePlaced(Format::Banner);
+    isBannerWanted = false;
+    if (primary()) primary()->HideBanner();
+    if (fallback()) fallback()->HideBanner();
 }
 
 // ---- medium rectangle ----
@@ -172,19 +157,22 @@ void AdsManager::StartMrecLoads() {
 void AdsManager::LoadMrecs() {
     engine::Log::Info("[MREC][AdsManager] Providers initialized. Requesting MAX and AdMob MREC ads.");
     engine::Ref<AdsManager> self(this);
-    auto hideLater = [this, self](AdNetworkLink* (AdsManager::*which)() const) {
-        engine::tweens::DelayedCall(kMrecHideSeconds, [self, which] {
-            if (!self || self->isMrecBannerShowing) return;
-            if (AdNetworkLink* link = ((*self).*which)()) link->HidePlaced(Format::MRec);
+    auto hideLater = [this, self](auto hide) {
+        engine::tweens::DelayedCall(kMrecHideSeconds, [self, hide] {
+            if (self && !self->isMrecBannerShowing) hide(*self);
         }).SetTarget(this).SetLink(gameObject());
     };
     if (!isLowEndDevice && primary()) {
-        primary()->RequestMrec();
-        hideLater(&AdsManager::primary);
+        primary()->RequestMRecBanner();
+        hideLater([](AdsManager& ads) {
+            if (auto* max = ads.primary()) max->HideMRecBanner();
+        });
     }
     if (fallback()) {
-        fallback()->RequestMrec();
-        hideLater(&AdsManager::fallback);
+        fallback()->RequestMRecBannerAd();
+        hideLater([](AdsManager& ads) {
+            if (auto* admob = ads.fallback()) admob->HideMRecBanner();
+        });
     }
 }
 
@@ -193,18 +181,18 @@ void AdsManager::ShowMrecBanner() {
     isMrecBannerShowing = true;
     if (isLowEndDevice) {
         engine::Log::Info("MREC: LowEnd");
-        if (fallback()) fallback()->ShowPlaced(Format::MRec);
+        if (fallback()) fallback()->ShowMRecBanner();
         return;
     }
     engine::Log::Info("MREC: HighEnd");
-    if (primary() && primary()->ShowPlaced(Format::MRec)) return;
-    if (fallback()) fallback()->ShowPlaced(Format::MRec);
+    if (primary() && primary()->ShowMRecBanner()) return;
+    if (fallback()) fallback()->ShowMRecBanner();
 }
 
 void AdsManager::HideMrecBanner() {
     isMrecBannerShowing = false;
-    if (!isLowEndDevice && primary()) primary()->HidePlaced(Format::MRec);
-    if (fallback()) fallback()->HidePlaced(Format::MRec);
+    if (!isLowEndDevice && primary()) primary()->HideMRecBanner();
+    if (fallback()) fallback()->HideMRecBanner();
 }
 
 // ---- interstitial ----
@@ -239,16 +227,15 @@ bool AdsManager::PassesGates(int level, bool logDelay) {
 bool AdsManager::ShowInterstitial(int level, std::function<void()> onClosed) {
     if (!PassesGates(level, true)) return false;
     interstitialClosedCallback_ = std::move(onClosed);
-    if (!isLowEndDevice && primary() && primary()->ShowInterstitial()) return true;
-    if (fallback() && fallback()->ShowInterstitial()) return true;
+    if (primary() && primary()->ShowInterstitial()) return true;  // refuses on a low-end device
+    if (fallback() && fallback()->ShowInterstitialAd()) return true;
     interstitialClosedCallback_ = nullptr;
     return false;
 }
 
 bool AdsManager::IsInterstitialAvailable(int level) {
     if (!PassesGates(level, false)) return false;
-    return (!isLowEndDevice && primary() && primary()->IsReady(Format::Interstitial)) ||
-           (fallback() && fallback()->IsReady(Format::Interstitial));
+    return (primary() && primary()->IsInterstitialAvailable()) || (fallback() && fallback()->IsInterstitialAvailable());
 }
 
 void AdsManager::CompleteInterstitial() {
@@ -265,10 +252,10 @@ void AdsManager::OnInterstitialFailedToDisplay() { CompleteInterstitial(); }
 void AdsManager::ShowRewardedVideo(std::function<void()> rewardCallback) {
     if (isLowEndDevice) {
         engine::Log::Info("Admob: Calling Rewarded Ad");
-    } else if (primary() && primary()->ShowRewarded(rewardCallback)) {
+    } else if (primary() && primary()->ShowRewardedVideo(rewardCallback)) {
         return;
     }
-    if (fallback() && fallback()->ShowRewarded(std::move(rewardCallback))) return;
+    if (fallback() && fallback()->ShowRewardedAd(std::move(rewardCallback))) return;
     engine::Log::Info("Rewarded video not available; nothing shown");
 }
 
@@ -278,16 +265,17 @@ void AdsManager::ShowAppOpen() {
     if (!IsAppOpenEnabled || !isInitialized) return;
     if (engine::Time::time() < adTimer + kAppOpenDelaySeconds) return;
     if (FreeMemoryTooLow(kAppOpenFreeMemoryMb)) return;
-    // The app-open controller is not part of this build: nothing to show.
+    if (AppOpenAdController* appOpen = appOpenAdController.get(); appOpen && appOpen->CanShowAd()) appOpen->ShowAd();
 }
 
 void AdsManager::ApplyAppOpenEnabled(bool enabled) {
     IsAppOpenEnabled = enabled;
     engine::Log::Info(fmt::format("[AppOpen][AdsManager] Enabled: {0}, AdMobInitialized: {1}", TrueFalse(enabled),
                                   TrueFalse(isAdMobInitialized)));
-    if (enabled && isAdMobInitialized)
+    if (enabled && isAdMobInitialized) {
         engine::Log::Info("[AppOpen][AdsManager] Remote Config enabled after AdMob initialization. Loading App Open ad.");
-    else if (enabled)
+        if (AppOpenAdController* appOpen = appOpenAdController.get()) appOpen->LoadAd();
+    } else if (enabled)
         engine::Log::Info("[AppOpen][AdsManager] Waiting for AdMob initialization before loading App Open ad.");
     else
         engine::Log::Info("[AppOpen][AdsManager] Remote Config disabled. App Open remains blocked.");
@@ -327,7 +315,7 @@ long AdsManager::GetFreeMemory() const {
 void AdsManager::DisableAllAds(engine::MemoryLevel usage) {
     if (usage != engine::MemoryLevel::High && usage != engine::MemoryLevel::Critical) return;
     engine::Resources::UnloadUnusedAssets();
-    // No app-open ad is held in this build; nothing else is disabled.
+    if (AppOpenAdController* appOpen = appOpenAdController.get()) appOpen->DestroyAd();
 }
 
 float AdsManager::GetBottomGameplayInsetWorld(const engine::Camera* camera, float extraScreenPixels) const {
@@ -339,6 +327,8 @@ float AdsManager::GetBottomGameplayInsetWorld(const engine::Camera* camera, floa
 void AdsManager::Describe(engine::Schema<AdsManager>& s) {
     s.Base<engine::Behaviour>();
     s.Field("AdMobController", &AdsManager::AdMobController);
+    s.Field("MaxController", &AdsManager::MaxController);
+    s.Field("appOpenAdController", &AdsManager::appOpenAdController);
     s.Field("adDelay", &AdsManager::adDelay);
     s.Field("firstAdLevel", &AdsManager::firstAdLevel);
     s.Field("firstAdMaxSessionCount", &AdsManager::firstAdMaxSessionCount);

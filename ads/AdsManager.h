@@ -11,7 +11,8 @@ class Camera;
 template <typename T> class Schema;
 }
 class GoogleAdMobController;
-class AdNetworkLink;
+class ApplovinMaxController;
+class AppOpenAdController;
 
 /// Where a banner sits on the screen (the fallback network's positions).
 enum class BannerPosition { Top = 0, Bottom = 1, TopLeft = 2, TopRight = 3, BottomLeft = 4, BottomRight = 5, Center = 6 };
@@ -20,8 +21,8 @@ enum class BannerPosition { Top = 0, Bottom = 1, TopLeft = 2, TopRight = 3, Bott
 /// service object for the whole run. Once initialised it picks the device class by memory (2048 MB
 /// or less: the fallback network alone) and applies the gates (initialisation, first-ad level
 /// and session count, adDelay since the last full-screen ad, free memory) before asking the
-/// primary network, with the fallback network behind it. Until the network controllers exist,
-/// requests are served straight through the networks. Main thread.
+/// primary network's controller, with the fallback network's controller behind it. A controller
+/// that is absent answers "no ad". Main thread.
 class AdsManager : public engine::Behaviour {
 public:
     /// The facade of this run; null without one.
@@ -30,8 +31,12 @@ public:
     /// interstitial, rewarded or app-open show.
     static inline float adTimer = 0;
 
-    /// The fallback network's controller (consent); may be absent.
+    /// The fallback network's controller (also consent); scene data, may be absent.
     engine::Ref<GoogleAdMobController> AdMobController;
+    /// The primary network's controller; scene data, may be absent.
+    engine::Ref<ApplovinMaxController> MaxController;
+    /// The app-open controller; scene data, may be absent.
+    engine::Ref<AppOpenAdController> appOpenAdController;
 
     bool isLowEndDevice = false;
     bool checkFreeMemory = false;
@@ -39,8 +44,9 @@ public:
     bool isInitialized = false;
     /// Medium rectangles enabled (remote switch).
     bool showMrec = false;
-    /// Minimum game time (s) between two full-screen ads.
-    float adDelay = 40.0f;
+    /// Minimum game time (s) between two full-screen ads; the ad policy sets it before every
+    /// interstitial request (20 s is the policy's default too).
+    float adDelay = 20.0f;
     /// Total device memory (MB) read at initialisation.
     float deviceMemory = 0;
     /// No interstitial below this level while the session rule applies.
@@ -54,6 +60,9 @@ public:
     bool mrecLoadRequested = false;
     /// App-open ads enabled (remote switch).
     bool IsAppOpenEnabled = false;
+    /// The game wants the bottom banner visible (between ShowBanner and HideBanner): banner
+    /// loads show and refresh only while it is set.
+    bool isBannerWanted = false;
 
     /// Starts the ad networks; idempotent.
     void Initialize();
@@ -77,7 +86,8 @@ public:
     bool ShowInterstitial(std::function<void()> onClosed) { return ShowInterstitial(0, std::move(onClosed)); }
     /// The same gates without showing; true when an interstitial is ready on either network.
     bool IsInterstitialAvailable(int level);
-    /// The app-open gate (no app-open controller yet: nothing shows).
+    /// The app-open gate: enabled, initialised, 5 s after the last full-screen ad, enough free
+    /// memory on a low-end device; then the app-open controller shows its ad if it holds a valid one.
     void ShowAppOpen();
 
     void SetUpAdDelay(float newAdDelay);
@@ -99,7 +109,7 @@ public:
 
     /// Free device memory in whole MB, or -1 when it cannot be read (logged).
     long GetFreeMemory() const;
-    /// High or critical memory pressure: unloads unused assets.
+    /// High or critical memory pressure: unloads unused assets and drops the app-open ad.
     void DisableAllAds(engine::MemoryLevel usage);
 
     /// World height (units) kept free at the bottom of the view for the banner: 0 without a camera,
@@ -114,7 +124,6 @@ protected:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
-    void Update() override;
     void OnDestroy() override;
 
 private:
@@ -122,10 +131,9 @@ private:
     bool FreeMemoryTooLow(long thresholdMb) const;
     void StartMrecLoads();
     void LoadMrecs();
-    AdNetworkLink* primary() const { return primary_.get(); }
-    AdNetworkLink* fallback() const { return fallback_.get(); }
+    ApplovinMaxController* primary() const;
+    GoogleAdMobController* fallback() const { return AdMobController.get(); }
 
-    std::unique_ptr<AdNetworkLink> primary_, fallback_;
     std::function<void()> interstitialClosedCallback_;
     bool duplicate_ = false;  // a second service object's facade, about to be destroyed
 };

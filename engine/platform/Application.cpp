@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include "engine/core/Log.h"
+#include "engine/platform/AppState.h"
 #include "engine/platform/Http.h"
 #include "engine/platform/KeyValueStore.h"
 #include "engine/platform/Paths.h"
@@ -187,6 +188,11 @@ void Application::NotifyPause(bool paused) {
     if (Engine* e = Engine::current()) {
         e->SendApplicationPause(paused);
         RaiseGuarded(e->GetSystem<ApplicationSystem>().pauseChanged, paused, "pause");
+        try {
+            e->GetSystem<AppStateSystem>().OnPause(paused);
+        } catch (const std::exception& ex) {
+            LogError("An app-state listener failed: {}", ex.what());
+        }
     }
     // Last, so whatever the listeners stored on the way out is in the file; a phone may kill
     // a paused app without warning.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "ads/config/RemoteConfigurationManager.h"
 #include "engine/core/Time.h"
 #include "framework/events/GameBase.h"
 #include "framework/events/ScratchGates.h"
@@ -36,6 +37,7 @@ void ResetSessionState() {
     engine::Time::SetTimeScale(1.0f);
 
     ScratchGates::Reset();
+    RemoteConfigurationManager::ResetSchedule();
 
     for (void (*reset)() : FamilyResets()) reset();
 }

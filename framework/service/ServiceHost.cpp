@@ -1,5 +1,6 @@
 #include "framework/service/ServiceHost.h"
 
+#include "ads/config/GameConfigurationManager.h"
 #include "engine/core/GameObject.h"
 #include "framework/service/ServiceManager.h"
 #include "framework/state/PlayerPrefsManager.h"
@@ -38,6 +39,14 @@ bool ServiceHost::IsSpareServiceObject(const engine::GameObject& object) const {
     auto* kept = ServiceManager::storedInstance();
     return owner && kept && kept != owner;
 }
+
+int ServiceHost::LevelsCount() { return ServiceManager::instance()->LevelsCount(); }
+
+void ServiceHost::ForcefullyUpdate(const std::string& remoteVersion) {
+    ServiceManager::instance()->ForcefullyUpdate(remoteVersion);
+}
+
+::GameConfigurationManager* ServiceHost::AdPolicy() { return ServiceManager::instance()->gameConfigurationManager.get(); }
 
 int ServiceHost::CurrentLevel() const { return PlayerPrefsManager::levelPrefs(); }
 

@@ -24,6 +24,9 @@ public:
     bool MayOfferRateUs(int level) const override;
     void OfferRateUs(int level) override;
     bool IsSpareServiceObject(const engine::GameObject& object) const override;
+    int LevelsCount() override;
+    void ForcefullyUpdate(const std::string& remoteVersion) override;
+    ::GameConfigurationManager* AdPolicy() override;
 
     int CurrentLevel() const override;
     int SequenceId() const override;

@@ -1,6 +1,11 @@
 #include "framework/service/ServiceManager.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
+
+#include <fmt/format.h>
+#include <vector>
 
 #include "ads/AdsManager.h"
 #include "ads/config/GameConfigurationManager.h"
@@ -38,11 +43,26 @@ engine::Ref<ServiceManager>& Stored() {
 
 constexpr const char* kFirstOpenKey = "FirstOpenEvent";
 
-// Application versions such as "1.4" read as numbers; "1.4.2" or "beta" do not.
-bool ParseVersion(const std::string& text, float& out) {
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, out);
-    return ec == std::errc() && ptr == end;
+constexpr size_t kMaxVersionPartDigits = 9;  // fits an int
+constexpr size_t kMaxVersionParts = 8;
+
+// "1.4.2" -> {1, 4, 2}; nothing for text that is not dotted numbers.
+std::optional<std::vector<int>> VersionParts(std::string_view text) {
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
+    std::vector<int> parts;
+    if (text.empty()) return std::nullopt;
+    for (;;) {
+        const size_t dot = text.find('.');
+        const std::string_view part = text.substr(0, dot);
+        if (part.empty() || part.size() > kMaxVersionPartDigits || parts.size() >= kMaxVersionParts) return std::nullopt;
+        int value = 0;
+        auto [ptr, ec] = std::from_chars(part.data(), part.data() + part.size(), value);
+        if (ec != std::errc() || ptr != part.data() + part.size()) return std::nullopt;
+        parts.push_back(value);
+        if (dot == std::string_view::npos) return parts;
+        text.remove_prefix(dot + 1);
+    }
 }
 
 }  // namespace
@@ -137,16 +157,32 @@ void ServiceManager::ShowRateUsPanel(bool status) {
     if (rateUsPanel) rateUsPanel->SetActive(status);
 }
 
-void ServiceManager::ForcefullyUpdate(float version) {
-    const std::string appText = engine::Application::version();
-    float appVersion = 0;
-    if (!ParseVersion(appText, appVersion)) return;
+std::optional<int> ServiceManager::CompareVersions(std::string_view a, std::string_view b) {
+    auto pa = VersionParts(a), pb = VersionParts(b);
+    if (!pa || !pb) return std::nullopt;
+    const size_t n = std::max(pa->size(), pb->size());
+    pa->resize(n, 0);
+    pb->resize(n, 0);
+    if (*pa < *pb) return -1;
+    return *pa == *pb ? 0 : 1;
+}
+
+void ServiceManager::ForcefullyUpdate(const std::string& version) {
+    const std::string appVersion = engine::Application::version();
+    const auto order = CompareVersions(version, appVersion);
+    if (!order) {
+        engine::LogError("Version check skipped: '{}' or the application's '{}' is not a dotted version",
+                         version.substr(0, 32), appVersion);
+        return;
+    }
     engine::LogInfo("Remoteconfig version is {0} and appversion is {1}", version, appVersion);
-    if (version > appVersion) {
+    if (*order > 0) {
         engine::Log::Info("Version Mismatched");
         if (updatePanel) updatePanel->SetActive(true);
     }
 }
+
+void ServiceManager::ForcefullyUpdate(float version) { ForcefullyUpdate(fmt::format("{}", version)); }
 
 std::string ServiceManager::MyEscapeURL(const std::string& url) {
     std::string escaped = engine::Http::Escape(url);

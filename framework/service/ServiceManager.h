@@ -2,6 +2,8 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
+#include <string_view>
 #include <string>
 #include <vector>
 
@@ -74,8 +76,15 @@ public:
                       bool isGamePlay);
     /// Shows (true) or hides the rate-us popup and holds level input while it shows.
     void ShowRateUsPanel(bool status);
-    /// Shows the force-update popup when the remote version is above the application's.
+    /// Shows the force-update popup when the remote version is above the application's, both
+    /// read as dotted numbers ("1.10" is above "1.9"; missing parts count as 0). A version that
+    /// is not dotted numbers is a logged error and shows nothing.
+    void ForcefullyUpdate(const std::string& version);
+    /// The same for a version written as one number.
     void ForcefullyUpdate(float version);
+    /// -1, 0 or 1 as `a` is below, equal to or above `b`; nothing when either is not dotted
+    /// numbers (each part at most 9 digits).
+    static std::optional<int> CompareVersions(std::string_view a, std::string_view b);
     /// Opens the mail composer with the feedback subject.
     void Feedback();
     /// URL-escapes and writes spaces as %20.

@@ -19,8 +19,9 @@ struct AdEvent {
     AdEventKind kind = AdEventKind::Initialized;
     AdFormat format = AdFormat::Banner;
     std::string adUnitId;
-    /// Why a load or show failed.
+    /// Why a load or show failed, and the network's code for it (204: no fill; 0: none given).
     std::string error;
+    int errorCode = 0;
     /// Paid impressions: the revenue in currency units (primary network) ...
     double revenue = 0;
     /// ... or in millionths of a currency unit (fallback network).
@@ -38,7 +39,8 @@ using AdEventSink = std::function<void(const AdEvent&)>;
 class AdNetwork {
 public:
     virtual ~AdNetwork() = default;
-    /// Where reports go; replaces the previous sink (an empty one drops them).
+    /// Where this client's reports go; replaces its previous sink (an empty one drops them).
+    /// Each client hears only of its own start-up request and of the ads it loaded.
     virtual void SetEventSink(AdEventSink sink) = 0;
     /// Starts the network; reports Initialized when ready. Idempotent.
     virtual void Initialize() = 0;
@@ -53,6 +55,12 @@ public:
     virtual bool Show(AdFormat format) = 0;
     /// Hides a banner or medium rectangle (it stays loaded).
     virtual void Hide(AdFormat format) = 0;
+    /// Drops the loaded ad of `format` (a banner or medium rectangle disappears); a load in
+    /// flight is abandoned without a report.
+    virtual void Destroy(AdFormat format) = 0;
+    /// Height in pixels of this network's full-width adaptive banner `widthPx` wide on the
+    /// current screen.
+    virtual float AdaptiveBannerHeight(float widthPx) const = 0;
 };
 
 /// The mediation network: revenue in currency units with the serving network's name.

@@ -1,11 +1,14 @@
 #include "sdk/ads/AdNetworkSimulation.h"
 
 #include <algorithm>
+#include <atomic>
 #include <random>
 
 #include <fmt/format.h>
 
 #include "engine/core/Log.h"
+#include "engine/core/Screen.h"
+#include "engine/platform/AdaptiveBanner.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Settings.h"
 #include "engine/ui/Button.h"
@@ -101,35 +104,49 @@ AdNetworkSimulation::~AdNetworkSimulation() {
     worker_.WaitIdle();
 }
 
-void AdNetworkSimulation::SetSink(Network n, AdEventSink sink) {
-    nets_[Index(n)].sink = sink ? std::make_shared<AdEventSink>(std::move(sink)) : nullptr;
+int AdNetworkSimulation::NextClientId() {
+    static std::atomic<int> next{0};
+    return ++next;
 }
 
-void AdNetworkSimulation::Post(Network n, AdEvent event) {
-    std::shared_ptr<AdEventSink> sink = nets_[Index(n)].sink;
-    if (!sink) return;
+void AdNetworkSimulation::SetSink(Network n, int client, AdEventSink sink) {
+    auto& sinks = nets_[Index(n)].sinks;
+    if (sink) sinks[client] = std::make_shared<AdEventSink>(std::move(sink));
+    else sinks.erase(client);
+}
+
+void AdNetworkSimulation::Post(Network n, int client, AdEvent event) {
+    const auto& sinks = nets_[Index(n)].sinks;
+    auto found = sinks.find(client);
+    if (found == sinks.end()) return;
+    std::shared_ptr<AdEventSink> sink = found->second;
     if (event.networkName.empty()) event.networkName = n == Network::Primary ? "SimulatedMediation" : "SimulatedFallback";
     worker_.Post([sink, event = std::move(event)] { (*sink)(event); });
 }
 
-void AdNetworkSimulation::Initialize(Network n) {
+void AdNetworkSimulation::Initialize(Network n, int client) {
     NetState& net = nets_[Index(n)];
     if (net.initialized) {
-        Post(n, Ev(AdEventKind::Initialized));  // a later client still hears that it is ready
+        Post(n, client, Ev(AdEventKind::Initialized));  // a later client still hears that it is ready
         return;
     }
+    if (std::find(net.waitingForStart.begin(), net.waitingForStart.end(), client) == net.waitingForStart.end())
+        net.waitingForStart.push_back(client);
     if (net.initializing) return;
     net.initializing = true;
     net.readyAt = engine::Time::unscaledTimeAsDouble() + net.config.initSeconds;
 }
 
-void AdNetworkSimulation::Load(Network n, AdFormat format, const std::string& adUnitId) {
+void AdNetworkSimulation::Load(Network n, int client, AdFormat format, const std::string& adUnitId) {
     NetState& net = nets_[Index(n)];
     Slot& slot = net.slots[Index(format)];
     if (!net.initialized) {
-        Post(n, Ev(AdEventKind::LoadFailed, format, adUnitId, "network not initialised"));
+        AdEvent failed = Ev(AdEventKind::LoadFailed, format, adUnitId, "network not initialised");
+        failed.errorCode = -1;
+        Post(n, client, std::move(failed));
         return;
     }
+    slot.client = client;
     if (slot.loading) return;
     ++net.loads;
     slot.loading = true;
@@ -146,7 +163,8 @@ void AdNetworkSimulation::EarlyUpdate() {
         if (net.initializing && net.readyAt <= now) {
             net.initializing = false;
             net.initialized = true;
-            Post(n, Ev(AdEventKind::Initialized));
+            for (int client : net.waitingForStart) Post(n, client, Ev(AdEventKind::Initialized));
+            net.waitingForStart.clear();
         }
         for (size_t f = 0; f < net.slots.size(); ++f) {
             Slot& slot = net.slots[f];
@@ -161,11 +179,13 @@ void AdNetworkSimulation::EarlyUpdate() {
                 error = "No fill";
             }
             if (!error.empty()) {
-                Post(n, Ev(AdEventKind::LoadFailed, format, slot.adUnitId, error));
+                AdEvent failed = Ev(AdEventKind::LoadFailed, format, slot.adUnitId, error);
+                failed.errorCode = error == "No fill" ? 204 : -1;
+                Post(n, slot.client, std::move(failed));
                 continue;
             }
             slot.loaded = true;
-            Post(n, Ev(AdEventKind::Loaded, format, slot.adUnitId));
+            Post(n, slot.client, Ev(AdEventKind::Loaded, format, slot.adUnitId));
         }
     }
 }
@@ -186,21 +206,29 @@ bool AdNetworkSimulation::Show(Network n, AdFormat format) {
         if (!slot.placeholder) {
             ++net.shows;
             ShowPlaceholder(n, format);
-            Post(n, PaidImpression(n, format, slot.adUnitId));
+            Post(n, slot.client, PaidImpression(n, format, slot.adUnitId));
         }
         return true;
     }
     if (shown_) return false;
-    ++net.shows;
     slot.loaded = false;  // a full-screen ad is shown once
+    if (!net.config.scriptedShowFailures.empty()) {
+        AdEvent failed = Ev(AdEventKind::ShowFailed, format, slot.adUnitId, net.config.scriptedShowFailures.front());
+        failed.errorCode = -1;
+        net.config.scriptedShowFailures.pop_front();
+        Post(n, slot.client, std::move(failed));
+        return true;  // the network took the request; the failure comes as a report
+    }
+    ++net.shows;
     shown_ = std::make_unique<FullScreen>();
     shown_->network = n;
     shown_->format = format;
     shown_->adUnitId = slot.adUnitId;
+    shown_->client = slot.client;
     BuildCard(*shown_);
     engine::LogInfo("Simulated {} ad shown by the {}", ToString(format), Label(n));
-    Post(n, Ev(AdEventKind::Shown, format, slot.adUnitId));
-    Post(n, PaidImpression(n, format, slot.adUnitId));
+    Post(n, slot.client, Ev(AdEventKind::Shown, format, slot.adUnitId));
+    Post(n, slot.client, PaidImpression(n, format, slot.adUnitId));
     return true;
 }
 
@@ -208,6 +236,13 @@ void AdNetworkSimulation::Hide(Network n, AdFormat format) {
     Slot& slot = nets_[Index(n)].slots[Index(format)];
     if (engine::GameObject* go = slot.placeholder.get()) engine::Destroy(go);
     slot.placeholder = nullptr;
+}
+
+void AdNetworkSimulation::Destroy(Network n, AdFormat format) {
+    Hide(n, format);
+    Slot& slot = nets_[Index(n)].slots[Index(format)];
+    slot.loaded = false;
+    slot.loading = false;
 }
 
 bool AdNetworkSimulation::placeholderVisible(Network n, AdFormat format) const {
@@ -233,9 +268,11 @@ bool AdNetworkSimulation::CloseFullScreen() {
     if (!shown_) return false;
     std::unique_ptr<FullScreen> shown = std::move(shown_);
     if (engine::GameObject* go = shown->card.get()) engine::Destroy(go);
-    if (shown->format == AdFormat::Rewarded && shown->watched)
-        Post(shown->network, Ev(AdEventKind::RewardEarned, shown->format, shown->adUnitId));
-    Post(shown->network, Ev(AdEventKind::Closed, shown->format, shown->adUnitId));
+    const bool rewards = shown->format == AdFormat::Rewarded && shown->watched;
+    const bool late = nets_[Index(shown->network)].config.rewardAfterClose;
+    if (rewards && !late) Post(shown->network, shown->client, Ev(AdEventKind::RewardEarned, shown->format, shown->adUnitId));
+    Post(shown->network, shown->client, Ev(AdEventKind::Closed, shown->format, shown->adUnitId));
+    if (rewards && late) Post(shown->network, shown->client, Ev(AdEventKind::RewardEarned, shown->format, shown->adUnitId));
     return true;
 }
 
@@ -281,7 +318,8 @@ void AdNetworkSimulation::BuildCard(FullScreen& shown) {
     Rect(card, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {440.0f, 360.0f});
     card->AddComponent<engine::Image>()->color = engine::Color(1.0f, 0.97f, 0.92f, 1.0f);
     AddText(card, "Title", "Advertisement", 34, {0.0f, 120.0f}, {400.0f, 60.0f});
-    AddText(card, "Kind", fmt::format("{} video ({})", rewarded ? "Rewarded" : "Interstitial", Label(shown.network)),
+    const char* kind = rewarded ? "Rewarded video" : shown.format == AdFormat::AppOpen ? "App-open ad" : "Interstitial video";
+    AddText(card, "Kind", fmt::format("{} ({})", kind, Label(shown.network)),
             20, {0.0f, 60.0f}, {420.0f, 40.0f});
     auto* countdown = AddText(card, "Countdown", "", 26, {0.0f, 0.0f}, {400.0f, 50.0f});
 
@@ -316,13 +354,20 @@ AdNetworkSimulation* Current() {
 template <typename Interface, Network N> class SimulatedNetwork final : public Interface {
 public:
     void SetEventSink(AdEventSink sink) override {
-        if (auto* s = Current()) s->SetSink(N, std::move(sink));
+        if (auto* s = Current()) s->SetSink(N, id_, std::move(sink));
     }
     void Initialize() override {
-        if (auto* s = Current()) s->Initialize(N);
+        if (auto* s = Current()) s->Initialize(N, id_);
     }
     void Load(AdFormat format, const std::string& adUnitId) override {
-        if (auto* s = Current()) s->Load(N, format, adUnitId);
+        if (auto* s = Current()) s->Load(N, id_, format, adUnitId);
+    }
+    void Destroy(AdFormat format) override {
+        if (auto* s = Current()) s->Destroy(N, format);
+    }
+    float AdaptiveBannerHeight(float widthPx) const override {
+        return engine::AdaptiveBanner::HeightPixels(widthPx, static_cast<float>(engine::Screen::height()),
+                                                    engine::Screen::dpi());
     }
     bool IsReady(AdFormat format) const override {
         auto* s = Current();
@@ -335,6 +380,9 @@ public:
     void Hide(AdFormat format) override {
         if (auto* s = Current()) s->Hide(N, format);
     }
+
+private:
+    int id_ = AdNetworkSimulation::NextClientId();
 };
 
 }  // namespace

@@ -1,6 +1,8 @@
 #pragma once
 #include <array>
 #include <deque>
+#include <map>
+#include <vector>
 #include <memory>
 #include <string>
 
@@ -29,8 +31,14 @@ struct SimulatedNetworkConfig {
     double revenue = 0.01;
     /// Full-screen ads close by themselves once watched (tests; the player closes them otherwise).
     bool autoClose = false;
-    /// The next loads fail with these errors, oldest first, before the fill rate applies.
+    /// The next loads fail with these errors, oldest first, before the fill rate applies
+    /// ("No fill" is reported with code 204, anything else with code -1).
     std::deque<std::string> scriptedLoadFailures;
+    /// The next full-screen shows fail to display with these errors, oldest first.
+    std::deque<std::string> scriptedShowFailures;
+    /// A watched rewarded ad reports its reward after its close instead of before (as some
+    /// networks do).
+    bool rewardAfterClose = false;
 };
 
 /// Per-engine state of the two simulated ad networks. Loads and the start-up answer after their
@@ -66,13 +74,15 @@ public:
     /// Answers due start-ups and loads; ends a watched ad that closes by itself.
     void EarlyUpdate() override;
 
-    // ---- used by the network clients ----
-    void SetSink(Network n, AdEventSink sink);
-    void Initialize(Network n);
-    void Load(Network n, AdFormat format, const std::string& adUnitId);
+    // ---- used by the network clients (each has its own id and sink) ----
+    static int NextClientId();
+    void SetSink(Network n, int client, AdEventSink sink);
+    void Initialize(Network n, int client);
+    void Load(Network n, int client, AdFormat format, const std::string& adUnitId);
     bool IsReady(Network n, AdFormat format) const;
     bool Show(Network n, AdFormat format);
     void Hide(Network n, AdFormat format);
+    void Destroy(Network n, AdFormat format);
     /// The card's countdown reached zero / its close control was pressed.
     void OnWatched();
 
@@ -82,6 +92,7 @@ private:
         bool loading = false;
         double dueAt = 0;
         std::string adUnitId;
+        int client = 0;  // the client that loaded it hears of it
         engine::Ref<engine::GameObject> placeholder;
     };
     struct NetState {
@@ -91,19 +102,21 @@ private:
         double readyAt = 0;
         std::array<Slot, 5> slots;
         int loads = 0, shows = 0;
-        std::shared_ptr<AdEventSink> sink;  // shared with the worker's jobs
+        std::vector<int> waitingForStart;                    // clients that asked for the start-up
+        std::map<int, std::shared_ptr<AdEventSink>> sinks;  // shared with the worker's jobs
     };
     struct FullScreen {
         Network network = Network::Primary;
         AdFormat format = AdFormat::Interstitial;
         std::string adUnitId;
+        int client = 0;
         bool watched = false;
         engine::Ref<engine::GameObject> card;
     };
 
     static size_t Index(Network n) { return static_cast<size_t>(n); }
     static size_t Index(AdFormat f) { return static_cast<size_t>(f); }
-    void Post(Network n, AdEvent event);
+    void Post(Network n, int client, AdEvent event);
     AdEvent PaidImpression(Network n, AdFormat format, const std::string& adUnitId) const;
     engine::GameObject* OverlayRoot();
     void ShowPlaceholder(Network n, AdFormat format);

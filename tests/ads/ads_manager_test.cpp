@@ -5,8 +5,11 @@
 
 #include "ads/AdsHost.h"
 #include "ads/AdsManager.h"
+#include "ads/AppOpenAdController.h"
+#include "ads/ApplovinMaxController.h"
 #include "ads/GoogleAdMobController.h"
 #include "ads/ThreadDispatcher.h"
+#include "ads/config/GameConfigurationManager.h"
 #include "ads/config/RemoteConfigurationManager.h"
 #include "engine/core/Time.h"
 #include "engine/data/Resources.h"
@@ -17,80 +20,17 @@
 #include "framework/service/ServiceManager.h"
 #include "sdk/ads/AdNetworkSimulation.h"
 #include "tests/analytics/EventLines.h"
+#include "tests/ads/AdsFixture.h"
 #include "tools/harness/GameplayHarness.h"
 #include "tools/harness/Harness.h"
 
 namespace {
 
+using testutil::Instant;
+using testutil::Settle;
 using sdk::ads::AdNetworkSimulation;
 using Net = AdNetworkSimulation::Network;
-
-/// Zero delays, full fill and ads that close once watched.
-void Instant(AdNetworkSimulation& sim) {
-    for (Net n : {Net::Primary, Net::Fallback}) {
-        auto& c = sim.config(n);
-        c.initSeconds = c.loadSeconds = c.watchSeconds = 0;
-        c.fillRate = 1;
-        c.autoClose = true;
-    }
-}
-
-/// Lets the networks answer: frames, with the worker's reports delivered in between.
-template <typename H> void Settle(H& h, AdNetworkSimulation& sim, int rounds = 4) {
-    for (int i = 0; i < rounds; ++i) {
-        h.Step();
-        sim.WaitIdle();
-    }
-    h.Step();
-}
-
-/// Answers the ad policy as the test says, in place of the game's service object; installed while
-/// it lives.
-struct StandInHost final : AdsHost {
-    StandInHost() { Install(this); }
-    ~StandInHost() { Uninstall(this); }
-    int SessionCount() const override { return sessions; }
-    bool PrivacyAccepted() const override { return privacy; }
-    bool MayOfferRateUs(int) const override { return mayOffer; }
-    void OfferRateUs(int level) override { offers.push_back(level); }
-    bool IsSpareServiceObject(const engine::GameObject&) const override { return spare; }
-
-    int sessions = 0;
-    bool privacy = true;
-    bool mayOffer = true;
-    bool spare = false;
-    std::vector<int> offers;
-};
-
-class AdsManagerTest : public ::testing::Test {
-protected:
-    void SetUp() override { Instant(sim()); }
-    void TearDown() override {
-        engine::SystemInfo::SetSystemMemoryOverride(std::nullopt);
-        engine::SystemInfo::SetFreeMemoryOverride(std::nullopt);
-    }
-    AdNetworkSimulation& sim() { return h.engine().GetSystem<AdNetworkSimulation>(); }
-
-    /// A facade on a fresh object (with the dispatcher), initialised unless told otherwise, on a
-    /// device of `memoryMb`, both networks started and loaded.
-    AdsManager* Make(bool initialise = true, int memoryMb = 4096) {
-        engine::SystemInfo::SetSystemMemoryOverride(memoryMb);
-        engine::GameObject* go = engine::GameObject::Create("Ads");
-        go->AddComponent<ThreadDispatcher>();
-        AdsManager* ads = go->AddComponent<AdsManager>();
-        if (initialise) {
-            ads->Initialize();
-            Settle(h, sim());
-            h.Advance(1.1f);  // the fallback network starts 1 s after the primary one
-            Settle(h, sim());
-        }
-        return ads;
-    }
-
-    testutil::FreshAnalytics analytics;
-    harness::Harness h;
-    StandInHost host;
-};
+using AdsManagerTest = testutil::AdsFixture;
 
 TEST_F(AdsManagerTest, DeviceClassIsFixedByTotalMemoryAt2048Mb) {
     for (auto [mb, lowEnd] : {std::pair{2048, true}, {2049, false}}) {
@@ -169,14 +109,14 @@ TEST_F(AdsManagerTest, TheHostDecidesConsentRateUsOffersAndSpareCopies) {
     consent->InitializeGoogleMobileAdsConsent();
     EXPECT_TRUE(ads->isInitialized);
 
-    RemoteConfigurationManager::rateUsLevels() = {4};
+    RemoteConfigurationManager::RateUsLevels() = {4};
     EXPECT_FALSE(RemoteConfigurationManager::TryShowRateUsPanel(3));  // not a rate-us level
     host.mayOffer = false;
     EXPECT_FALSE(RemoteConfigurationManager::TryShowRateUsPanel(4));
     host.mayOffer = true;
     EXPECT_TRUE(RemoteConfigurationManager::TryShowRateUsPanel(4));
     EXPECT_EQ(host.offers, std::vector<int>{4});
-    RemoteConfigurationManager::rateUsLevels().clear();
+    RemoteConfigurationManager::RateUsLevels().clear();
 
     host.spare = true;
     engine::GameObject::Create("Spare")->AddComponent<AdsManager>();
@@ -196,9 +136,9 @@ TEST(AdsWithoutAHost, EachReadLogsAnErrorAndTakesTheCautiousAnswer) {
     go->AddComponent<GoogleAdMobController>()->InitializeGoogleMobileAdsConsent();
     EXPECT_FALSE(ads->isInitialized);  // consent unknown: the ads do not start
 
-    RemoteConfigurationManager::rateUsLevels() = {4};
+    RemoteConfigurationManager::RateUsLevels() = {4};
     EXPECT_FALSE(RemoteConfigurationManager::TryShowRateUsPanel(4));
-    RemoteConfigurationManager::rateUsLevels().clear();
+    RemoteConfigurationManager::RateUsLevels().clear();
 
     ads->Initialize();
     ads->SetUpFirstAdLevel(3);
@@ -222,7 +162,10 @@ TEST_F(AdsManagerTest, RewardedGrantsOnceOnlyWhenWatchedAndRestartsTheDelay) {
     // The rewarded show restarted the delay: an interstitial right after is refused.
     EXPECT_FALSE(ads->ShowInterstitial(5, [] {}));
 
-    // Closed before its end: no reward, and the caller is free to ask again.
+    // Closed before its end: no reward, and the caller is free to ask again (the primary network
+    // loads its next video 2 s after a close).
+    h.Advance(2.1f);
+    Settle(h, sim());
     sim().config(Net::Primary).watchSeconds = 5;
     ads->ShowRewardedVideo([&] { ++grants; });
     ASSERT_TRUE(sim().fullScreenShowing());
@@ -333,7 +276,8 @@ TEST(AdsInTheGame, TheServiceObjectCarriesTheFacadeAndAWatchedVideoGrantsTheHint
     sim.config(Net::Primary).watchSeconds = 2;
     Velmora::Core::ServiceManager::SetPrivacyPolicyStatus(true);
     ads->AdMobController->InitializeGoogleMobileAdsConsent();
-    EXPECT_TRUE(ads->isInitialized);
+    // The consent service answers (outside the consent region: not required), then the ads start.
+    EXPECT_TRUE(h.AdvanceUntil([&] { return ads->isInitialized; }, 2.0f));
     Settle(h, sim);
 
     ASSERT_TRUE(h.PlayLevel(1));
@@ -355,6 +299,8 @@ TEST(AdsInTheGame, TheServiceObjectCarriesTheFacadeAndAWatchedVideoGrantsTheHint
     h.Advance(0.3f);
     EXPECT_FALSE(bulb->IsHintUnlocked());
 
+    h.Advance(2.1f);  // the primary network loads its next video 2 s after a close
+    Settle(h, sim);
     press();
     ASSERT_TRUE(sim.fullScreenShowing());
     h.Advance(2.2f);  // watched to the end; the player presses Close
@@ -367,6 +313,8 @@ TEST(AdsInTheGame, TheServiceObjectCarriesTheFacadeAndAWatchedVideoGrantsTheHint
 
     // Skip: the watched video moves on to the next level; the interstitial right after the
     // rewarded one is refused by the delay, so nothing else waits.
+    h.Advance(2.1f);  // the primary network's next video
+    Settle(h, sim);
     gm->clickOnSkipButton();
     ASSERT_TRUE(sim.fullScreenShowing());
     h.Advance(2.2f);

@@ -27,6 +27,7 @@
 #include "framework/events/EventsManager.h"
 #include "framework/events/GameBase.h"
 #include "framework/gameplay/GameManager.h"
+#include "framework/state/SettingsState.h"
 #include "framework/gameplay/UIManager.h"
 #include "framework/service/ServiceManager.h"
 #include "framework/sound/SoundManager.h"
@@ -255,10 +256,11 @@ TEST_F(GameplayTest, TheLastLevelIsMarkedAndTheMarkClearsAtTheNextStart) {
 }
 
 TEST_F(GameplayTest, RateUsScheduleIsAskedTwoFramesIn) {
-    RemoteConfigurationManager::rateUsLevels() = {2};
+    Velmora::Core::SettingsState::SetIsRated(false);  // the harness's player has rated
+    RemoteConfigurationManager::RateUsLevels() = {2};
     ASSERT_TRUE(h.PlayLevel(2));
     h.Step(3);
-    RemoteConfigurationManager::rateUsLevels().clear();
+    RemoteConfigurationManager::RateUsLevels().clear();
     ASSERT_NE(h.service()->rateUsPanel.get(), nullptr);
     EXPECT_TRUE(h.service()->rateUsPanel->activeSelf());
     EXPECT_TRUE(GameBase::isInputDisabled);  // the popup holds level input

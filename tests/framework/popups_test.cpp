@@ -193,6 +193,7 @@ TEST_F(PopupsTest, SwitchesKeepTheirStateAcrossAScneChange) {
 
 class RateUsTest : public PopupsTest {
 protected:
+    RateUsTest() { SettingsState::SetIsRated(false); }  // the harness's player has rated
     RateUs* popup() { return h.service()->rateUsPanel->GetComponent<RateUs>(); }
     void Show() {
         h.service()->ShowRateUsPanel(true);

@@ -130,11 +130,16 @@ TEST_F(ServiceTest, FirstLaunchEventOncePerDevice) {
 }
 
 TEST_F(ServiceTest, ForceUpdateComparesVersions) {
-    struct Case { const char* app; float remote; bool shows; };
-    const Case cases[] = {{"1.4", 1.5f, true}, {"1.5", 1.5f, false}, {"1.6", 1.5f, false}, {"1.4.2", 9.0f, false}};
+    // Dotted numbers, part by part: "1.10" is above "1.9", missing parts count as 0, and text that
+    // is not a version never opens the popup.
+    struct Case { const char* app; const char* remote; bool shows; };
+    const Case cases[] = {{"1.4", "1.5", true},      {"1.5", "1.5", false},   {"1.6", "1.5", false},
+                          {"1.4.2", "9", true},      {"1.9", "1.10", true},   {"1.10", "1.9", false},
+                          {"1.4", "1.4.0", false},   {"1.4", "1.4.1", true},  {"1.4", "beta", false},
+                          {"1.4", "", false},        {"1.4", "1..5", false},  {"1.4", "99999999999", false}};
     ServiceManager* service = LaunchFromPrefab();
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.app);
+        SCOPED_TRACE(std::string(c.app) + " against " + c.remote);
         Application::SetVersion(c.app);
         service->updatePanel->SetActive(false);
         LogCapture capture;
@@ -171,7 +176,7 @@ TEST_F(ServiceTest, RateUsPanelHoldsInputUntilClosed) {
 
 TEST_F(ServiceTest, RemoteRateUsScheduleOffersEachLevelOnce) {
     ServiceManager* service = LaunchFromPrefab();
-    RemoteConfigurationManager::rateUsLevels() = {7, 17};
+    RemoteConfigurationManager::RateUsLevels() = {7, 17};
     struct Case { int level; bool rated; bool opens; };
     const Case cases[] = {{5, false, false}, {7, false, true}, {7, false, false}, {17, true, false}, {17, false, true}};
     for (const Case& c : cases) {
@@ -181,7 +186,7 @@ TEST_F(ServiceTest, RemoteRateUsScheduleOffersEachLevelOnce) {
         EXPECT_EQ(RemoteConfigurationManager::TryShowRateUsPanel(c.level), c.opens);
         EXPECT_EQ(service->rateUsPanel->activeSelf(), c.opens);
     }
-    RemoteConfigurationManager::rateUsLevels().clear();
+    RemoteConfigurationManager::RateUsLevels().clear();
 }
 
 TEST_F(ServiceTest, TheServiceObjectIsTheHostOfAdsAndAnalyticsWhileItLives) {

@@ -28,6 +28,7 @@
 #include "framework/network/OfflineChecker.h"
 #include "framework/service/ServiceManager.h"
 #include "framework/state/PlayerPrefsManager.h"
+#include "framework/state/SettingsState.h"
 
 namespace harness {
 
@@ -186,6 +187,7 @@ GameplayHarness::GameplayHarness(GameplayConfig config)
 
     Analytics::sent().Add(this, [this](const AnalyticsRecord& r) { analytics_.push_back(r); });
 
+    if (gameplay_.playerHasRated) Velmora::Core::SettingsState::SetIsRated(true);
     // The game's own start-up, from the service object on (the harness's screen stays fixed).
     trickset::BootGame(engine(), {.start = trickset::BootStart::ServiceObject, .densityFromSettings = false});
     ServiceManager* service = ServiceManager::instance();

@@ -60,6 +60,9 @@ struct GameplayConfig {
     /// Resource path of a level catalog that replaces the service object's ("Data/TestCatalog");
     /// empty keeps the service object's own.
     std::string catalogPath;
+    /// The stored player has rated the game already, so the rate-us popup (due after levels 6,
+    /// 16, 26, ... by default) never covers a level under test; false to see it.
+    bool playerHasRated = true;
 };
 
 namespace detail {
