@@ -103,11 +103,15 @@ constexpr const char* kLevel = R"({
   "name": "Level",
   "children": [
     {"name": "Probe", "components": [{"type": "Tests.PointerProbe"}]},
-    {"name": "Shoe", "transform": {"position": [-3, -4, 0]}},
-    {"name": "Feet", "children": [{"name": "Foot1", "transform": {"position": [2.5, 6, 0]}}]},
-    {"name": "Dial", "transform": {"position": [1, 2, 0]}},
+    {"name": "Shoe", "transform": {"position": [-3, -4, 0]},
+     "components": [{"type": "SpriteRenderer", "sprite": "shape:circle;r=50"}]},
+    {"name": "Feet", "children": [{"name": "Foot1", "transform": {"position": [2.5, 6, 0]},
+     "components": [{"type": "SpriteRenderer", "sprite": "shape:circle;r=50"}]}]},
+    {"name": "Dial", "transform": {"position": [1, 2, 0]},
+     "components": [{"type": "SpriteRenderer", "sprite": "shape:circle;r=320"}]},
     {"name": "Glass", "transform": {"position": [1, 1, 0]},
-     "components": [{"type": "BoxCollider2D", "size": [4, 2]}]},
+     "components": [{"type": "SpriteRenderer", "sprite": "shape:rect;size=400x200"},
+                    {"type": "BoxCollider2D", "size": [4, 2]}]},
     {"name": "Mirror", "transform": {"position": [-4, 3, 0], "scale": [3, 2, 1]},
      "components": [{"type": "SpriteRenderer", "sprite": "shape:rect"}]},
     {"name": "Bell", "components": [
@@ -452,7 +456,7 @@ TEST_F(HarnessTest, BadGesturesLogOneErrorAndStepNothing) {
         {"release without press", [](Harness& h) { return h.release(); }, "not down"},
         {"zero swipe", [](Harness& h) { return h.swipe("Shoe", Vector2(0, 0), 1.0f, 0.1f); }, "direction"},
         {"no passes", [](Harness& h) { return h.rub(engine::Rect{0, 0, 1, 1}, 0, 0.5f); }, "pass"},
-        {"rub without an area", [](Harness& h) { return h.rub("Shoe", 2, 0.5f); }, "collider or renderer"},
+        {"rub without an area", [](Harness& h) { return h.rub("Lamp", 2, 0.5f); }, "collider or renderer"},
         {"rub a point", [](Harness& h) { return h.rub(Vector2(1, 1), 2, 0.5f); }, "no object"},
         {"finger not down", [](Harness& h) { return h.touchUp(3); }, "finger 3"},
     };
