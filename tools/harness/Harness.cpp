@@ -256,7 +256,7 @@ GameObject* Harness::ObjectOf(const Target& target) const {
     return target.isObject() ? target.object() : Find(target.name());
 }
 
-std::optional<Vector2> Harness::Aim(const PlayerView& view, const Target& target, const char* what,
+std::optional<Vector2> Harness::Aim(const PlayerView& view, const Target& target, const char* what, bool drop,
                                     const GameObject* held) const {
     if (target.isPoint()) {
         const Vector2 screen = view.ToScreen(target.point());
@@ -270,7 +270,7 @@ std::optional<Vector2> Harness::Aim(const PlayerView& view, const Target& target
         engine::LogError("Harness: {}: no object {}", what, target.Describe());
         return std::nullopt;
     }
-    const harness::Aim aim = view.AimAt(*go, held);
+    const harness::Aim aim = drop ? view.DropAt(*go, held) : view.AimAt(*go);
     if (!aim.screen) engine::LogError("Harness: {}: {}", what, aim.refusal);
     return aim.screen;
 }
@@ -298,7 +298,7 @@ bool Harness::press(const Target& target) {
     engine::Camera* cam = ViewCamera("press");
     if (!cam || !CheckReleased("press") || !CheckPrimaryFree("press")) return false;
     const PlayerView view(*cam);
-    const auto p = Aim(view, target, "press");
+    const auto p = Aim(view, target, "press", false);
     if (!p) return false;
     injector_->Press(*p);
     return true;
@@ -335,9 +335,9 @@ bool Harness::drag(const Target& from, const Target& to, float seconds, engine::
     engine::Camera* cam = ViewCamera("drag");
     if (!cam || !CheckReleased("drag") || !CheckPrimaryFree("drag")) return false;
     const PlayerView view(*cam);
-    const auto a = Aim(view, from, "drag");
+    const auto a = Aim(view, from, "drag", false);
     // The held piece is drawn over the drop point by design: look through it there.
-    const auto b = a ? Aim(view, to, "drag", ObjectOf(from)) : std::nullopt;
+    const auto b = a ? Aim(view, to, "drag", true, ObjectOf(from)) : std::nullopt;
     if (!b) return false;
     return Stroke("drag", view, [a = *a, b = *b](float t) { return a + (b - a) * t; }, seconds, ease);
 }
@@ -350,7 +350,7 @@ bool Harness::swipe(const Target& from, Vector2 direction, float distance, float
     engine::Camera* cam = ViewCamera("swipe");
     if (!cam || !CheckReleased("swipe") || !CheckPrimaryFree("swipe")) return false;
     const PlayerView view(*cam);
-    const auto a = Aim(view, from, "swipe");
+    const auto a = Aim(view, from, "swipe", false);
     if (!a) return false;
     // The world offset on the screen (the same everywhere in an orthographic view).
     const Vector3 origin = *WorldPoint(from);
@@ -438,7 +438,7 @@ bool Harness::touchDown(int finger, const Target& target) {
         return false;
     }
     const PlayerView view(*cam);
-    const auto p = Aim(view, target, "touchDown");
+    const auto p = Aim(view, target, "touchDown", false);
     if (!p) return false;
     fingers_[finger] = {*p, ObjectOf(target)};
     engine::Input::InjectTouchDown(finger, *p);
@@ -455,7 +455,7 @@ bool Harness::touchMove(int finger, const Target& target) {
     }
     // What the finger went down on may be carried along, over the target: look through it.
     const PlayerView view(*cam);
-    const auto p = Aim(view, target, "touchMove", it->second.held.get());
+    const auto p = Aim(view, target, "touchMove", true, it->second.held.get());
     if (!p) return false;
     it->second.screen = *p;
     engine::Input::InjectTouchMove(finger, *p);

@@ -51,8 +51,8 @@ enum class PointerDevice { Touch, Mouse };
 /// the release, so each phase is seen by a frame of its own. Targets are looked up when the
 /// gesture starts and placed on the screen through the main camera, as a player would touch them
 /// (PlayerView): an object where it is seen, its position when that is seen, else the seen point
-/// of it closest to its position; a drop target looking through the held piece. Every point of a
-/// stroke lies on the screen. A gesture whose target is missing, not drawn, off the screen or
+/// of it closest to its position; a drop target the same, looking through the held piece, or at
+/// its position when it draws nothing of its own. Every point of a stroke lies on the screen. A gesture whose target is missing, not drawn, off the screen or
 /// covered by another sprite or an interface element logs one error naming it (and what covers
 /// it), steps nothing and returns false. Pointer callbacks on 2D colliders are installed. There is
 /// one engine at a time: do not make another one.
@@ -193,9 +193,10 @@ private:
     std::optional<engine::Vector3> Resolve(const Target& target, const char* what) const;
     /// The target's object (null for a point or a missing object).
     engine::GameObject* ObjectOf(const Target& target) const;
-    /// Where the player touches the target (screen pixels), looking through `held`; nothing,
-    /// after one logged error naming the gesture, when it is missing, off the screen or covered.
-    std::optional<engine::Vector2> Aim(const PlayerView& view, const Target& target, const char* what,
+    /// Where the player touches the target (screen pixels): PlayerView::AimAt, or for a `drop`
+    /// PlayerView::DropAt looking through `held`; nothing, after one logged error naming the
+    /// gesture, when it is missing, off the screen or covered.
+    std::optional<engine::Vector2> Aim(const PlayerView& view, const Target& target, const char* what, bool drop,
                                        const engine::GameObject* held = nullptr) const;
     /// False (after one error) when a point leaves the screen.
     bool OnScreen(const PlayerView& view, const std::vector<engine::Vector2>& points, const char* what) const;

@@ -112,9 +112,10 @@ Aim PlayerView::AimAt(const GameObject& object, const GameObject* ignored) const
     const Vector2 centre = ToScreen(object.transform()->position());
     if (Shows(object, centre, ignored)) return {centre, {}};
 
+    if (!DrawsAnything(object))
+        return {std::nullopt, fmt::format("'{}' is not drawn: no sprite on it or its children shows", PathOf(object))};
     // The drawn area of the object and its children, on the screen.
     Vector2 lo(std::numeric_limits<float>::max()), hi(std::numeric_limits<float>::lowest());
-    bool drawn = false;
     for (const engine::SpriteRenderer* r : object.GetComponentsInChildren<engine::SpriteRenderer>()) {
         if (!r->isActiveAndEnabled() || !r->sprite || r->color.a < kSeenAlpha) continue;
         const engine::Bounds b = r->bounds();
@@ -123,10 +124,7 @@ Aim PlayerView::AimAt(const GameObject& object, const GameObject* ignored) const
             lo = glm::min(lo, p);
             hi = glm::max(hi, p);
         }
-        drawn = true;
     }
-    if (!drawn) return {std::nullopt, fmt::format("'{}' is not drawn: no sprite on it or its children shows",
-                                                  PathOf(object))};
 
     // The seen sample closest to the position; failing that, the drawn one closest to it names
     // what covers the object.
@@ -149,6 +147,19 @@ Aim PlayerView::AimAt(const GameObject& object, const GameObject* ignored) const
     if (OnScreen(centre) && Draws(object, centre)) hidden = centre;
     if (hidden) return {std::nullopt, Covered(object, TopmostAt(*hidden, ignored))};
     return {std::nullopt, OffScreen(object, centre)};
+}
+
+Aim PlayerView::DropAt(const GameObject& place, const GameObject* held) const {
+    if (DrawsAnything(place)) return AimAt(place, held);
+    const Vector2 at = ToScreen(place.transform()->position());
+    if (OnScreen(at)) return {at, {}};
+    return {std::nullopt, OffScreen(place, at)};
+}
+
+bool PlayerView::DrawsAnything(const GameObject& object) {
+    for (const engine::SpriteRenderer* r : object.GetComponentsInChildren<engine::SpriteRenderer>())
+        if (r->isActiveAndEnabled() && r->sprite && r->color.a >= kSeenAlpha) return true;
+    return false;
 }
 
 std::string PlayerView::WhyNotSeen(const GameObject& object, Vector2 screen, const GameObject* ignored) const {

@@ -65,6 +65,10 @@ public:
     /// its children's sprites) closest to its position; refused when it is not drawn, off the
     /// screen or covered wherever it is drawn.
     Aim AimAt(const engine::GameObject& object, const engine::GameObject* ignored = nullptr) const;
+    /// The point a player drops on `place`, looking through `held` (the piece they carry over
+    /// it): as AimAt when the place draws something; else (a drop zone drawn by nothing of its
+    /// own, or a picture shown only once something lands) its position, which must be on the screen.
+    Aim DropAt(const engine::GameObject& place, const engine::GameObject* held) const;
     /// Why `object` is not seen at `screen`: off the screen, covered (naming what covers it) or
     /// not drawn there.
     std::string WhyNotSeen(const engine::GameObject& object, engine::Vector2 screen,
@@ -75,6 +79,8 @@ public:
 
 private:
     struct Sprite;
+    /// True when a sprite of `object` or its children shows (active, enabled, not faint).
+    static bool DrawsAnything(const engine::GameObject& object);
     /// True when a sprite of `object` or its children is seen at the point (covered or not).
     bool Draws(const engine::GameObject& object, engine::Vector2 screen) const;
     std::string Covered(const engine::GameObject& object, Seen cover) const;
