@@ -451,12 +451,27 @@ TEST_F(HarnessTest, FingersMoveTogetherWithinAFrame) {
     EXPECT_TRUE(h.errors().empty());
 }
 
+/// A gesture that must be refused: false, one error containing `error`, no frame stepped.
+struct Refusal {
+    const char* name;
+    std::function<bool(Harness&)> gesture;
+    const char* error;
+};
+
+void ExpectEachRefused(Harness& h, const std::vector<Refusal>& cases) {
+    for (const Refusal& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto before = h.errors().size();
+        const int frame = h.frame();
+        EXPECT_FALSE(c.gesture(h));
+        EXPECT_EQ(h.frame(), frame) << "nothing is stepped";
+        ASSERT_EQ(h.errors().size(), before + 1);
+        EXPECT_NE(h.errors().back().find(c.error), std::string::npos) << h.errors().back();
+    }
+}
+
 TEST_F(HarnessTest, BadGesturesLogOneErrorAndStepNothing) {
-    struct Case {
-        const char* name;
-        std::function<bool(Harness&)> gesture;
-        const char* error;
-    } cases[] = {
+    ExpectEachRefused(h, {
         {"missing target", [](Harness& h) { return h.tap("Nope"); }, "'Nope'"},
         {"missing drag end", [](Harness& h) { return h.drag("Shoe", "Feet/Nope", 0.1f); }, "'Feet/Nope'"},
         {"release without press", [](Harness& h) { return h.release(); }, "not down"},
@@ -465,15 +480,7 @@ TEST_F(HarnessTest, BadGesturesLogOneErrorAndStepNothing) {
         {"rub without an area", [](Harness& h) { return h.rub("Lamp", 2, 0.5f); }, "collider or renderer"},
         {"rub a point", [](Harness& h) { return h.rub(Vector2(1, 1), 2, 0.5f); }, "no object"},
         {"finger not down", [](Harness& h) { return h.touchUp(3); }, "finger 3"},
-    };
-    for (const auto& c : cases) {
-        const auto before = h.errors().size();
-        const int frame = h.frame();
-        EXPECT_FALSE(c.gesture(h)) << c.name;
-        EXPECT_EQ(h.frame(), frame) << c.name;
-        ASSERT_EQ(h.errors().size(), before + 1) << c.name;
-        EXPECT_NE(h.errors().back().find(c.error), std::string::npos) << c.name << ": " << h.errors().back();
-    }
+    });
     EXPECT_TRUE(probe->samples.empty());
 }
 
@@ -546,11 +553,7 @@ public:
 TEST(HarnessSightTest, AGestureOnWhatThePlayerCannotSeeIsRefusedNamingWhatIsWrong) {
     HarnessSight s;
     ASSERT_TRUE(s.h.errors().empty()) << s.h.errors().front();
-    struct Case {
-        const char* name;
-        std::function<bool(Harness&)> gesture;
-        const char* error;
-    } cases[] = {
+    ExpectEachRefused(s.h, {
         {"covered", [](Harness& h) { return h.tap("Hidden"); }, "press: 'Hidden' is covered by the sprite 'Lid'"},
         {"covered piece", [](Harness& h) { return h.drag("Hidden", "Slot", 0.2f); },
          "drag: 'Hidden' is covered by the sprite 'Lid'"},
@@ -570,16 +573,7 @@ TEST(HarnessSightTest, AGestureOnWhatThePlayerCannotSeeIsRefusedNamingWhatIsWron
         {"rub under a lid", [](Harness& h) { return h.rub("Hidden", 2, 0.2f); }, "'Hidden' is covered by the sprite 'Lid'"},
         {"finger on a covered object", [](Harness& h) { return h.touchDown(1, "Hidden"); },
          "touchDown: 'Hidden' is covered by the sprite 'Lid'"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        const auto before = s.h.errors().size();
-        const int frame = s.h.frame();
-        EXPECT_FALSE(c.gesture(s.h));
-        EXPECT_EQ(s.h.frame(), frame) << "nothing is stepped";
-        ASSERT_EQ(s.h.errors().size(), before + 1);
-        EXPECT_NE(s.h.errors().back().find(c.error), std::string::npos) << s.h.errors().back();
-    }
+    });
     EXPECT_TRUE(s.probe->samples.empty());
 }
 
