@@ -2,6 +2,8 @@
 
 #include <deque>
 
+#include "engine/core/Log.h"
+
 namespace levels {
 
 namespace {
@@ -20,6 +22,13 @@ const Solution* Named(const List& list, const std::string& name) {
 }
 
 }  // namespace
+
+const Solution* FindGoalCheck(const std::string& levelName) { return Named(GoalChecks(), levelName); }
+
+bool Expect(bool condition, const std::string& what) {
+    if (!condition) engine::LogError("goal: {}", what);
+    return condition;
+}
 
 void Add(Solution solution) { Added().push_back(std::move(solution)); }
 

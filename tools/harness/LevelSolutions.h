@@ -4,7 +4,9 @@
 // `bool levels::solutions::<Level>(harness::Harness&)`); a family's solver in its templates folder
 // (<Family>Solver.cpp defines `bool levels::families::<Family>(harness::Harness&)`) plays every
 // level of that manifest family that has none of its own. The build generates the tables from
-// the manifest and those files: no static registration, no shared list to edit.
+// the manifest and those files: no static registration, no shared list to edit. A level's
+// Goal.cpp (`bool levels::goals::<Level>(harness::Harness&)`) says what its completed state shows
+// beyond what its family's solver already checks.
 #include <functional>
 #include <string>
 #include <vector>
@@ -28,6 +30,15 @@ struct Solution {
 const std::vector<Solution>& OwnSolutions();
 /// The family solvers, keyed by the lower-case family name of the manifest (generated).
 const std::vector<Solution>& FamilySolvers();
+
+/// The levels' goal checks, one per level folder holding a Goal.cpp (generated): run by the level
+/// checker once the level has completed, each logs one error per thing its completed state lacks
+/// and returns false when anything does.
+const std::vector<Solution>& GoalChecks();
+/// The goal check of a manifest level, or null.
+const Solution* FindGoalCheck(const std::string& levelName);
+/// For goal checks: logs "goal: <what>" as an error when `condition` is false; returns it.
+bool Expect(bool condition, const std::string& what);
 
 /// Adds a solution at run time (a test's own level); looked up before the generated ones.
 void Add(Solution solution);

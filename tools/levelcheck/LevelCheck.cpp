@@ -37,6 +37,8 @@ namespace {
 
 using Velmora::Trickset::EventsManager;
 
+constexpr float kEndCardSeconds = 3.0f;  // game seconds from the completion to the end card
+
 harness::GameplayConfig MakeConfig(const Options& options) {
     harness::GameplayConfig config;
     config.overlayRoot = options.overlayRoot;
@@ -174,7 +176,13 @@ Result CheckLevel(int level, const Options& options) {
             if (done() && seconds <= options.timeLimit + 1e-6) {
                 result.completed = true;
                 result.seconds = std::round(seconds * 1000.0) / 1000.0;
+                // What the player sees next: the level's own finished state, then the end card.
+                if (const levels::Solution* goal = entry ? levels::FindGoalCheck(entry->name) : nullptr)
+                    if (!goal->solve(h)) engine::LogError("levelcheck: level {} completed without its goal state", level);
                 Shot(h, options, level, "solved");
+                if (!h.AdvanceUntil([&h] { return h.endCardShown(); }, kEndCardSeconds))
+                    engine::LogError("levelcheck: level {} completed but no end card showed within {} s", level,
+                                     kEndCardSeconds);
             }
         } else if (entry) {
             engine::LogError("levelcheck: level {} ('{}', family '{}') has no solution of its own or of its family",

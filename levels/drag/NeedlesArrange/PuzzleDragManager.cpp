@@ -66,6 +66,8 @@ void PuzzleDragManager::StartPlacementTweens(GameObject* item, GameObject* slot)
     });
 }
 
+float PuzzleDragManager::LandingSeconds() const { return kShrinkSeconds + kDropSeconds; }
+
 void PuzzleDragManager::Landed(GameObject* item, GameObject* slot) {
     PuzzleInfo* record = item ? item->GetComponent<PuzzleInfo>() : nullptr;
     if (record && record->enableNailObj && slot && slot->GetComponent<engine::SpriteRenderer>()) {

@@ -41,6 +41,7 @@ protected:
     int ListCount() const override { return static_cast<int>(nailInfos.size()); }
     /// The hop: up to two units above the place in 0.25 s (turning and shrinking back), then in.
     void StartPlacementTweens(engine::GameObject* item, engine::GameObject* slot) override;
+    float LandingSeconds() const override;
     /// Optional swap to the place picture, the cushion clip and the record's ChangeLayer().
     void Landed(engine::GameObject* item, engine::GameObject* slot) override;
 };

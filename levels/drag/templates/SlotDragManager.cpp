@@ -188,9 +188,11 @@ bool SlotDragManager::GoalReached() const { return counter >= GoalCount(); }
 
 int SlotDragManager::GoalCount() const { return options.fixedGoal > 0 ? options.fixedGoal : ListCount(); }
 
+float SlotDragManager::LandingSeconds() const { return kPlaceSeconds; }
+
 float SlotDragManager::CompletionSeconds() const {
-    if (options.completion == SlotCompletion::EventOnly) return kPlaceSeconds;
-    return kPlaceSeconds + (options.useEndDelay ? endDelay : options.fixedEndDelay);
+    if (options.completion == SlotCompletion::EventOnly) return LandingSeconds();
+    return LandingSeconds() + (options.useEndDelay ? endDelay : options.fixedEndDelay);
 }
 
 std::vector<SlotDragManager::Piece> SlotDragManager::LoosePieces() const {

@@ -171,7 +171,7 @@ public:
     /// Landings that complete the level (fixedGoal, else ListCount()).
     int GoalCount() const;
     /// Game seconds from the release of the goal's last landing to the completion event: the
-    /// landing, plus the requested delay unless the copy raises the event at once.
+    /// landing (LandingSeconds), plus the requested delay unless the copy raises the event at once.
     float CompletionSeconds() const;
 
     /// The camera used for the pointer (see SlotDragOptions::cameraField); may be null.
@@ -217,6 +217,9 @@ protected:
     virtual void GoalExtras() {}
     /// Whether the goal is reached (default counter >= the goal count).
     virtual bool GoalReached() const;
+    /// Seconds from a placement to the end of its landing (a copy with its own landing tweens
+    /// gives their length).
+    virtual float LandingSeconds() const;
 
     // ---- whole steps a copy may replace ----
     /// The pick of a hit item: selectedItem, lastPosition, effects, activeRenderer, lift, isDragging.

@@ -22,6 +22,7 @@ protected:
         Play("FindCriminal");
         manager = h->levelObject()->GetComponent<ItemDragManager>();
         ASSERT_NE(manager, nullptr);
+        EXPECT_FALSE(Obj("Caught")->activeSelf());  // shown only at the goal
     }
     /// Drags an item onto its own place and waits for the landing to end.
     void Place(const std::string& item) {
@@ -34,34 +35,6 @@ protected:
 
     ItemDragManager* manager = nullptr;
 };
-
-TEST_F(FindCriminalTest, SolvedThroughInputCompletesOneSecondAfterTheLastLanding) {
-    EXPECT_FALSE(Obj("Caught")->activeSelf());
-    ASSERT_TRUE(Solve("FindCriminal"));
-    for (const std::string& e : h->errors()) ADD_FAILURE() << e;  // the level object loads cleanly
-    const float lastRelease = Now();  // the solution ends with the last release
-    ASSERT_TRUE(h->AdvanceUntil([&] { return completedAt >= 0; }, 3.0f));
-    EXPECT_EQ(h->soundsPlayed("shoeDrop"), 3);
-    EXPECT_EQ(h->haptics().size(), 3u);
-    EXPECT_NEAR(uiHiddenAt - lastRelease, 0.5f, 0.05f);  // the landing's tweens
-    EXPECT_NEAR(completedAt - uiHiddenAt, 1.0f, 0.05f);  // endDelay
-    EXPECT_EQ(completions, 1);
-    EXPECT_EQ(manager->counter, 3);  // never reset
-    EXPECT_EQ(h->raisedBy(manager, "onComplete"), 1);
-    EXPECT_EQ(h->raised("onComplete"), 4);  // three items, then the manager
-    EXPECT_TRUE(Obj("Caught")->activeSelf());  // the manager's completion stamps the poster
-    EXPECT_EQ(Picture(), manager->squirrelSprites[3].path());
-    EXPECT_FALSE(MouthOpen());
-    for (const std::string item : {"Hat", "Glasses", "Scarf"}) {
-        SCOPED_TRACE(item);
-        EXPECT_NEAR(glm::distance(Pos(item), Pos(item + "Place")), 0.0f, 1e-3f);
-        EXPECT_NEAR(Obj(item)->transform()->localScale().x, 1.0f, 1e-4f);
-        EXPECT_EQ(Layer(item), "Default");
-        EXPECT_EQ(Obj(item)->GetComponent<engine::Collider2D>(), nullptr);
-    }
-    h->Advance(0.5f);
-    EXPECT_TRUE(h->endCardShown());
-}
 
 TEST_F(FindCriminalTest, AHeldItemOpensTheMouthGrowsAndIsLifted) {
     EXPECT_FALSE(MouthOpen());

@@ -9,7 +9,6 @@
 #include "levels/LevelTypes.h"
 #include "levels/drag/LunchBoxSort/LunchBoxDragManager.h"
 #include "tools/harness/GameplayHarness.h"
-#include "tools/harness/LevelSolutions.h"
 
 namespace {
 
@@ -51,15 +50,6 @@ TEST_F(LunchBoxSortTest, TheLastLandingRaisesTheCompletionAtOnce) {
     ASSERT_EQ(completions.size(), 1u);
     EXPECT_NEAR((completions[0] - released) / 60.0f, 0.5f, 0.04f);
     EXPECT_TRUE(h.AdvanceUntil([&] { return h.endCardShown(); }, 2.0f));
-}
-
-TEST_F(LunchBoxSortTest, RegisteredSolutionReachesTheEndCard) {
-    const levels::Solution* solution = levels::Find("LunchBoxSort");
-    ASSERT_NE(solution, nullptr);
-    ASSERT_TRUE(solution->solve(h));
-    for (const std::string& e : h.errors()) ADD_FAILURE() << e;  // the level object loads cleanly
-    EXPECT_TRUE(h.AdvanceUntil([&] { return h.endCardShown(); }, 2.0f));
-    EXPECT_EQ(completions.size(), 1u);
 }
 
 TEST_F(LunchBoxSortTest, EachPieceLandsWithItsOwnClipThreeStepsLowerOnItsOldLayer) {

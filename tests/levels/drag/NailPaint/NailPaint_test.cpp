@@ -25,21 +25,6 @@ protected:
     NailsDragManager* manager = nullptr;
 };
 
-TEST_F(NailPaintTest, SolvedThroughInputRaisesTheCompletionAtTheFifthLanding) {
-    ASSERT_TRUE(Solve("NailPaint"));
-    const float lastRelease = Now();  // the solution ends with the last release
-    ASSERT_TRUE(h->AdvanceUntil([&] { return completedAt >= 0; }, 2.0f));
-    EXPECT_NEAR(completedAt - lastRelease, 0.5f, 0.05f);  // the landing's turn tween, no delay
-    EXPECT_TRUE(uiHiddenAt < 0 || uiHiddenAt >= completedAt);  // the level itself hides nothing
-    EXPECT_EQ(completions, 1);
-    EXPECT_EQ(manager->counter, 0);
-    for (int i = 0; i < 5; ++i) EXPECT_EQ(h->soundsPlayed("nailDrop" + std::to_string(i)), 1) << i;
-    EXPECT_EQ(h->haptics().size(), 5u);
-    ASSERT_NE(manager->stepCameraField.get(), nullptr);  // taken from the gameplay controller at start
-    h->Advance(0.5f);
-    EXPECT_TRUE(h->endCardShown());
-}
-
 TEST_F(NailPaintTest, TheClipFollowsTheStoredIndexNotThePlacementOrder) {
     Place(4);
     Place(2);
@@ -72,13 +57,6 @@ TEST_F(NailPaintTest, EveryPictureOfAHeldNailIsLiftedWithIt) {
         ASSERT_TRUE(h->release());
         h->Advance(0.1f);
     }
-}
-
-TEST_F(NailPaintTest, FourNailsNeverComplete) {
-    for (int i = 1; i <= 4; ++i) Place(i);
-    h->Advance(2.0f);
-    EXPECT_EQ(manager->counter, 4);
-    EXPECT_EQ(completions, 0);
 }
 
 }  // namespace

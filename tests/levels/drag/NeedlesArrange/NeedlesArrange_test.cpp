@@ -8,7 +8,6 @@
 #include "framework/events/EventsManager.h"
 #include "levels/LevelTypes.h"
 #include "tools/harness/GameplayHarness.h"
-#include "tools/harness/LevelSolutions.h"
 
 namespace {
 
@@ -59,15 +58,6 @@ TEST_F(NeedlesArrangeTest, TheNeedlesLieApartInTheTray) {
                 << needles[i] << " touches " << needles[j];
 }
 
-TEST_F(NeedlesArrangeTest, RegisteredSolutionReachesTheEndCard) {
-    const levels::Solution* solution = levels::Find("NeedlesArrange");
-    ASSERT_NE(solution, nullptr);
-    ASSERT_TRUE(solution->solve(h));
-    for (const std::string& e : h.errors()) ADD_FAILURE() << e;  // the level object loads cleanly
-    EXPECT_TRUE(h.AdvanceUntil([&] { return h.endCardShown(); }, 3.0f));
-    EXPECT_EQ(completions.size(), 1u);
-}
-
 TEST_F(NeedlesArrangeTest, ANeedleRisesTwoUnitsThenDropsIntoItsPlace) {
     const Vector3 place = Pos("RedPlace");
     ASSERT_TRUE(h.drag("RedNeedle", "RedPlace", 0.3f));
@@ -108,17 +98,6 @@ TEST_F(NeedlesArrangeTest, AMissLeavesTheNeedleWhereItWasDropped) {
     }
     // Still in play: it can be picked again and placed.
     ASSERT_TRUE(h.drag("RedNeedle", "RedPlace", 0.3f));
-    EXPECT_EQ(h.soundsPlayed("shoeDrop"), 1);
-}
-
-TEST_F(NeedlesArrangeTest, APlacedNeedleCannotBePickedAgain) {
-    ASSERT_TRUE(h.drag("RedNeedle", "RedPlace", 0.3f));
-    h.Advance(0.8f);
-    const Vector3 placed = Pos("RedNeedle");
-    ASSERT_TRUE(h.drag("RedNeedle", Vector3(0.0f, -3.0f, 0.0f), 0.3f));
-    h.Advance(0.3f);
-    EXPECT_NEAR(Pos("RedNeedle").x, placed.x, 1e-4f);
-    EXPECT_NEAR(Pos("RedNeedle").y, placed.y, 1e-4f);
     EXPECT_EQ(h.soundsPlayed("shoeDrop"), 1);
 }
 

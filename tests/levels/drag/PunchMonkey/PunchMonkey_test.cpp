@@ -37,32 +37,6 @@ protected:
     PuzzleDragManager* manager = nullptr;
 };
 
-TEST_F(PunchMonkeyTest, SolvedThroughInputCompletesOneSecondAfterTheLastLanding) {
-    ASSERT_TRUE(Solve("PunchMonkey"));
-    for (const std::string& e : h->errors()) ADD_FAILURE() << e;  // the level object loads cleanly
-    const float lastRelease = Now();  // the solution ends with the last release
-    ASSERT_TRUE(h->AdvanceUntil([&] { return completedAt >= 0; }, 3.0f));
-    EXPECT_EQ(h->soundsPlayed("shoeDrop"), 2);
-    EXPECT_EQ(h->haptics().size(), 2u);
-    EXPECT_NEAR(uiHiddenAt - lastRelease, 0.5f, 0.05f);  // the landing's tweens
-    EXPECT_NEAR(completedAt - uiHiddenAt, 1.0f, 0.05f);  // endDelay
-    EXPECT_EQ(completions, 1);
-    EXPECT_EQ(manager->counter, 0);  // back to 0 at the goal
-    EXPECT_EQ(h->raisedBy(manager, "onComplete"), 1);
-    EXPECT_EQ(h->raised("onComplete"), 3);  // two gloves, then the manager
-    for (const std::string hand : {"Left", "Right"}) {
-        SCOPED_TRACE(hand);
-        EXPECT_NEAR(glm::distance(Pos(hand + "Glove"), Pos(hand + "Hand")), 0.0f, 1e-3f);
-        EXPECT_NEAR(ScaleOf(hand + "Glove"), 1.0f, 1e-4f);
-        EXPECT_EQ(Layer(hand + "Glove"), "Default");
-        EXPECT_EQ(Obj(hand + "Glove")->GetComponent<engine::Collider2D>(), nullptr);
-    }
-    EXPECT_FLOAT_EQ(ScaleOf("Monkey"), 1.0f);
-    EXPECT_FLOAT_EQ(ScaleOf("Bag"), 1.0f);
-    h->Advance(0.5f);
-    EXPECT_TRUE(h->endCardShown());
-}
-
 // A landing pops the monkey (scene-wired on the glove); the goal pops the bag (on the manager).
 TEST_F(PunchMonkeyTest, LandingsPopTheMonkeyAndTheGoalPopsTheBag) {
     ASSERT_TRUE(h->drag("LeftGlove", "LeftHand", 0.3f));

@@ -8,7 +8,6 @@
 #include "levels/LevelTypes.h"
 #include "levels/drag/SheepsMeat/SheepMeatManager.h"
 #include "tools/harness/GameplayHarness.h"
-#include "tools/harness/LevelSolutions.h"
 
 namespace {
 
@@ -56,10 +55,14 @@ protected:
     std::vector<int> completions;
 };
 
-TEST_F(SheepsMeatTest, SolutionGrowsTheBackgroundAndCompletesOneSecondAfterTheLastLanding) {
-    const levels::Solution* solution = levels::Find("SheepsMeat");
-    ASSERT_NE(solution, nullptr);
-    ASSERT_TRUE(solution->solve(h));  // ends with the last release
+TEST_F(SheepsMeatTest, TheLastLandingGrowsTheBackgroundAndCompletesOneSecondLater) {
+    // The lettuce to the sheep in an order other than their own, the meat to the wolf.
+    const std::pair<const char*, const char*> moves[] = {
+        {"Lettuce1", "Sheep1"}, {"Meat", "Wolf"}, {"Lettuce2", "Sheep3"}, {"Lettuce3", "Sheep2"}};
+    for (const auto& [item, target] : moves) {
+        ASSERT_TRUE(h.WaitUntilIdle());
+        ASSERT_TRUE(h.drag(item, target, 0.3f));
+    }
     for (const std::string& e : h.errors()) ADD_FAILURE() << e;  // the level object loads cleanly
     EXPECT_TRUE(completions.empty());
     h.Advance(1.45f);  // landing 0.5 s + endDelay 1 s after the release

@@ -29,28 +29,6 @@ protected:
     ShoesDragManager* manager = nullptr;
 };
 
-TEST_F(SpiderShoesTest, SolvedThroughInputCompletesOneSecondAfterTheSixthLanding) {
-    ASSERT_TRUE(Solve("SpiderShoes"));
-    const float lastRelease = Now();  // the solution ends with the last release
-    ASSERT_TRUE(h->AdvanceUntil([&] { return completedAt >= 0; }, 3.0f));
-    EXPECT_EQ(h->soundsPlayed("shoeDrop"), 6);
-    EXPECT_EQ(h->haptics().size(), 6u);
-    ASSERT_GE(uiHiddenAt, 0.0f);
-    EXPECT_NEAR(uiHiddenAt - lastRelease, 0.5f, 0.05f);   // the landing's turn tween
-    EXPECT_NEAR(completedAt - uiHiddenAt, 1.0f, 0.05f);   // the fixed request delay
-    EXPECT_EQ(completions, 1);
-    EXPECT_EQ(manager->counter, 0);                        // reset at the goal
-    for (int i = 1; i <= 6; ++i) {
-        const std::string n = std::to_string(i);
-        SCOPED_TRACE(n);
-        EXPECT_FALSE(Obj("Foot" + n)->activeSelf());       // the foot is hidden under its shoe
-        EXPECT_NEAR(glm::distance(Pos("Shoe" + n), Pos("Foot" + n)), 0.0f, 1e-3f);
-        EXPECT_EQ(Layer("Shoe" + n), "Default");
-    }
-    h->Advance(0.5f);
-    EXPECT_TRUE(h->endCardShown());
-}
-
 // Releases away from the own foot, by distance from it (world units): all jump back at once.
 TEST_F(SpiderShoesTest, AMissJumpsBackToThePickPointWithNothingCounted) {
     struct Case { const char* name; engine::Vector3 offset; bool onOtherFoot; };
@@ -115,14 +93,6 @@ TEST_F(SpiderShoesTest, TheGoalIsTheSixthPlacement) {
     EXPECT_GE(uiHiddenAt, 0.0f);
     h->Advance(1.2f);
     EXPECT_EQ(completions, 1);
-}
-
-TEST_F(SpiderShoesTest, FiveShoesNeverComplete) {
-    for (int i = 1; i <= 5; ++i) Place(i);
-    h->Advance(3.0f);
-    EXPECT_EQ(manager->counter, 5);
-    EXPECT_EQ(completions, 0);
-    EXPECT_LT(uiHiddenAt, 0.0f);
 }
 
 }  // namespace

@@ -23,6 +23,7 @@ protected:
         Play("Squirrel");
         manager = h->levelObject()->GetComponent<AcornDragManager>();
         ASSERT_NE(manager, nullptr);
+        EXPECT_FALSE(Obj("Hearts")->activeSelf());  // shown only at the goal
     }
     /// The place of "AcornN" is "PlaceN".
     static std::string PlaceOf(const std::string& acorn) { return "Place" + acorn.substr(5); }
@@ -37,34 +38,6 @@ protected:
 
     AcornDragManager* manager = nullptr;
 };
-
-TEST_F(SquirrelTest, SolvedThroughInputCompletesOneSecondAfterTheLastLanding) {
-    EXPECT_FALSE(Obj("Hearts")->activeSelf());
-    ASSERT_TRUE(Solve("Squirrel"));
-    for (const std::string& e : h->errors()) ADD_FAILURE() << e;  // the level object loads cleanly
-    const float lastRelease = Now();  // the solution ends with the last release
-    ASSERT_TRUE(h->AdvanceUntil([&] { return completedAt >= 0; }, 3.0f));
-    EXPECT_EQ(h->soundsPlayed("shoeDrop"), 3);
-    EXPECT_EQ(h->haptics().size(), 3u);
-    EXPECT_NEAR(uiHiddenAt - lastRelease, 0.5f, 0.05f);  // the landing's tweens
-    EXPECT_NEAR(completedAt - uiHiddenAt, 1.0f, 0.05f);  // endDelay
-    EXPECT_EQ(completions, 1);
-    EXPECT_EQ(manager->counter, 3);  // never reset
-    EXPECT_EQ(h->raisedBy(manager, "onComplete"), 1);
-    EXPECT_EQ(h->raised("onComplete"), 4);  // three acorns, then the manager
-    EXPECT_TRUE(Obj("Hearts")->activeSelf());  // the manager's completion shows the hearts
-    EXPECT_EQ(Picture(), manager->squirrelSprites[3].path());
-    EXPECT_FALSE(MouthOpen());
-    for (const std::string item : {"Acorn1", "Acorn2", "Acorn3"}) {
-        SCOPED_TRACE(item);
-        EXPECT_NEAR(glm::distance(Pos(item), Pos(PlaceOf(item))), 0.0f, 1e-3f);
-        EXPECT_NEAR(Obj(item)->transform()->localScale().x, 1.0f, 1e-4f);
-        EXPECT_EQ(Layer(item), "Default");
-        EXPECT_EQ(Obj(item)->GetComponent<engine::Collider2D>(), nullptr);
-    }
-    h->Advance(0.5f);
-    EXPECT_TRUE(h->endCardShown());
-}
 
 // Each acorn fits one hollow only, so each must look unlike the others and its hollow show it.
 TEST_F(SquirrelTest, EachAcornLooksUnlikeTheOthersAndItsHollowShowsIt) {

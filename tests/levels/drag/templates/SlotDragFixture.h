@@ -13,6 +13,7 @@
 #include "levels/LevelTypes.h"
 #include "tools/harness/GameplayHarness.h"
 #include "tools/harness/LevelSolutions.h"
+#include "tools/harness/Manifest.h"
 
 namespace slotdrag_test {
 
@@ -44,9 +45,10 @@ protected:
         ASSERT_TRUE(h->PlayLevel(level));
         h->Advance(0.4f);
     }
-    /// Runs the registered solution of a level.
+    /// Runs the solution of a manifest level (its own, else its family's).
     bool Solve(const std::string& level) {
-        const levels::Solution* s = levels::Find(level);
+        const auto entry = harness::ProjectLevel(level);
+        const levels::Solution* s = entry ? levels::Find(entry->name, entry->family) : nullptr;
         return s && s->solve(*h);
     }
     engine::GameObject* Obj(const std::string& name) const { return h->Find(name); }
