@@ -120,6 +120,13 @@ INSTANTIATE_TEST_SUITE_P(
                              {"sortingOrder", 10}}}}});
                  },
                  {}, "is covered by the sprite 'Tray'"},
+        // A 1.5-unit collider and a 1.6-unit picture at four tenths: 3.6 and 3.9 mm on the phone.
+        Mutation{"PieceShrunk", Tool::Lint,
+                 [](json& level) { Child(level, "Shoes/Shoe1")["transform"]["scale"] = {0.4, 0.4, 1}; }, {},
+                 "piece 'Shoes/Shoe1' is picked in an area 3.6 mm across"},
+        Mutation{"PlaceShrunk", Tool::Lint,
+                 [](json& level) { Child(level, "Feet/Foot2")["transform"]["scale"] = {0.4, 0.4, 1}; }, {},
+                 "place 'Feet/Foot2' is drawn 3.9 mm long"},
         Mutation{"DropRadiusTooSmall", Tool::Lint,
                  [](json& level) { level["components"][0]["requiredDistance"] = 0.02; }, {},
                  "the drop tolerance (requiredDistance 0.02 world units)"},

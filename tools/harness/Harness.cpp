@@ -21,8 +21,8 @@
 #include "engine/render/RenderTypes.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/gl/Device.h"
-#include "tools/harness/PlayerView.h"
 #include "engine/tween/TweenSystem.h"
+#include "tools/harness/PlayerView.h"
 
 namespace harness {
 

@@ -9,6 +9,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/RenderBounds.h"
 #include "engine/render/Sprite.h"
@@ -114,6 +116,15 @@ float PictureLength(const GameObject& object) {
 }
 
 float PickWidth(const GameObject& object) {
+    // Boxes and circles in their own frame (a turned box's world bounds overstate it); other
+    // shapes by their world bounds.
+    const Vector2 scale = Vector2(glm::abs(object.transform()->lossyScale()));
+    if (const auto* box = object.GetComponent<engine::BoxCollider2D>()) {
+        const Vector2 size = box->size() * scale;
+        return std::min(size.x, size.y);
+    }
+    if (const auto* circle = object.GetComponent<engine::CircleCollider2D>())
+        return 2.0f * circle->radius() * std::min(scale.x, scale.y);
     const auto* collider = object.GetComponent<engine::Collider2D>();
     if (!collider) return 0.0f;
     const Vector3 size = collider->bounds().size();

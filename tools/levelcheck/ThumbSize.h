@@ -25,8 +25,8 @@ float PhoneMillimetresPerUnit();
 /// not, else of its children's), world units; 0 without one.
 float PictureLength(const engine::GameObject& object);
 
-/// The shorter side of an object's 2D collider (the area a press picks it in), world units; 0
-/// without one.
+/// The shorter side of an object's 2D collider (the area a press picks it in; a box or a circle
+/// in its own frame, another shape by its world bounds), world units; 0 without one.
 float PickWidth(const engine::GameObject& object);
 
 /// What is too small in a placed level object of `family` (the manifest's family name): one text
