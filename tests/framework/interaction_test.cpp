@@ -496,6 +496,7 @@ TEST_F(InteractionTest, ALevelOfSharedPiecesPlaysInTheGameplaySceneThroughItsCam
     ASSERT_TRUE(h.PlayLevel(1));
     ASSERT_NE(h.gameManager(), nullptr);
     EXPECT_EQ(manager()->stepCamera(), h.gameManager()->mainCamera.get());
+    ASSERT_TRUE(h.WaitForLevelReady());  // the fade-in over the level takes the touches until then
     h.drag("Piece", Vector2(0, 0));  // too far: back home
     h.Advance(0.3f);
     EXPECT_EQ(At("Piece"), Vector3(-2, -1, 0));

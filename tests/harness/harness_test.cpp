@@ -24,6 +24,12 @@
 #include "engine/platform/Haptics.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiTypes.h"
 #include "tools/harness/Harness.h"
 
 namespace {
@@ -103,11 +109,15 @@ constexpr const char* kLevel = R"({
   "name": "Level",
   "children": [
     {"name": "Probe", "components": [{"type": "Tests.PointerProbe"}]},
-    {"name": "Shoe", "transform": {"position": [-3, -4, 0]}},
-    {"name": "Feet", "children": [{"name": "Foot1", "transform": {"position": [2.5, 6, 0]}}]},
-    {"name": "Dial", "transform": {"position": [1, 2, 0]}},
+    {"name": "Shoe", "transform": {"position": [-3, -4, 0]},
+     "components": [{"type": "SpriteRenderer", "sprite": "shape:circle;r=50"}]},
+    {"name": "Feet", "children": [{"name": "Foot1", "transform": {"position": [2.5, 6, 0]},
+     "components": [{"type": "SpriteRenderer", "sprite": "shape:circle;r=50"}]}]},
+    {"name": "Dial", "transform": {"position": [1, 2, 0]},
+     "components": [{"type": "SpriteRenderer", "sprite": "shape:circle;r=320"}]},
     {"name": "Glass", "transform": {"position": [1, 1, 0]},
-     "components": [{"type": "BoxCollider2D", "size": [4, 2]}]},
+     "components": [{"type": "SpriteRenderer", "sprite": "shape:rect;size=400x200"},
+                    {"type": "BoxCollider2D", "size": [4, 2]}]},
     {"name": "Mirror", "transform": {"position": [-4, 3, 0], "scale": [3, 2, 1]},
      "components": [{"type": "SpriteRenderer", "sprite": "shape:rect"}]},
     {"name": "Bell", "components": [
@@ -441,30 +451,195 @@ TEST_F(HarnessTest, FingersMoveTogetherWithinAFrame) {
     EXPECT_TRUE(h.errors().empty());
 }
 
+/// A gesture that must be refused: false, one error containing `error`, no frame stepped.
+struct Refusal {
+    const char* name;
+    std::function<bool(Harness&)> gesture;
+    const char* error;
+};
+
+void ExpectEachRefused(Harness& h, const std::vector<Refusal>& cases) {
+    for (const Refusal& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto before = h.errors().size();
+        const int frame = h.frame();
+        EXPECT_FALSE(c.gesture(h));
+        EXPECT_EQ(h.frame(), frame) << "nothing is stepped";
+        ASSERT_EQ(h.errors().size(), before + 1);
+        EXPECT_NE(h.errors().back().find(c.error), std::string::npos) << h.errors().back();
+    }
+}
+
 TEST_F(HarnessTest, BadGesturesLogOneErrorAndStepNothing) {
-    struct Case {
-        const char* name;
-        std::function<bool(Harness&)> gesture;
-        const char* error;
-    } cases[] = {
+    ExpectEachRefused(h, {
         {"missing target", [](Harness& h) { return h.tap("Nope"); }, "'Nope'"},
         {"missing drag end", [](Harness& h) { return h.drag("Shoe", "Feet/Nope", 0.1f); }, "'Feet/Nope'"},
         {"release without press", [](Harness& h) { return h.release(); }, "not down"},
         {"zero swipe", [](Harness& h) { return h.swipe("Shoe", Vector2(0, 0), 1.0f, 0.1f); }, "direction"},
         {"no passes", [](Harness& h) { return h.rub(engine::Rect{0, 0, 1, 1}, 0, 0.5f); }, "pass"},
-        {"rub without an area", [](Harness& h) { return h.rub("Shoe", 2, 0.5f); }, "collider or renderer"},
+        {"rub without an area", [](Harness& h) { return h.rub("Lamp", 2, 0.5f); }, "collider or renderer"},
         {"rub a point", [](Harness& h) { return h.rub(Vector2(1, 1), 2, 0.5f); }, "no object"},
         {"finger not down", [](Harness& h) { return h.touchUp(3); }, "finger 3"},
-    };
-    for (const auto& c : cases) {
-        const auto before = h.errors().size();
-        const int frame = h.frame();
-        EXPECT_FALSE(c.gesture(h)) << c.name;
-        EXPECT_EQ(h.frame(), frame) << c.name;
-        ASSERT_EQ(h.errors().size(), before + 1) << c.name;
-        EXPECT_NE(h.errors().back().find(c.error), std::string::npos) << c.name << ": " << h.errors().back();
-    }
+    });
     EXPECT_TRUE(probe->samples.empty());
+}
+
+// ---- what the player sees ----
+
+// Sprites over sprites (orders 1 under 5), a faint veil, a ring with a clear middle, things off the
+// 22-unit view, a slot under the piece carried to it and an interface banner over the bottom edge.
+constexpr const char* kSightLevel = R"({
+  "name": "Sight",
+  "children": [
+    {"name": "Probe", "components": [{"type": "Tests.PointerProbe"}]},
+    {"name": "Backdrop", "components": [
+      {"type": "SpriteRenderer", "sprite": "shape:rect;size=1400x2400;fill=#ffffff", "sortingOrder": -10}]},
+    {"name": "Hidden", "transform": {"position": [-3, -6, 0]},
+     "components": [{"type": "SpriteRenderer", "sprite": "shape:circle;r=50", "sortingOrder": 1}]},
+    {"name": "Lid", "transform": {"position": [-3, -6, 0]},
+     "components": [{"type": "SpriteRenderer", "sprite": "shape:rect;size=200x200", "sortingOrder": 5}]},
+    {"name": "Peeking", "transform": {"position": [3, -6, 0]},
+     "components": [{"type": "SpriteRenderer", "sprite": "shape:circle;r=100", "sortingOrder": 1}]},
+    {"name": "Flap", "transform": {"position": [2.5, -6, 0]},
+     "components": [{"type": "SpriteRenderer", "sprite": "shape:rect;size=200x300", "sortingOrder": 5}]},
+    {"name": "Veiled", "transform": {"position": [-3, 0, 0]},
+     "components": [{"type": "SpriteRenderer", "sprite": "shape:circle;r=50", "sortingOrder": 1}]},
+    {"name": "Veil", "transform": {"position": [-3, 0, 0]},
+     "components": [{"type": "SpriteRenderer", "sprite": "shape:rect;size=200x200", "sortingOrder": 5,
+                     "color": [1, 1, 1, 0.1]}]},
+    {"name": "Ring", "transform": {"position": [3, 0, 0]},
+     "components": [{"type": "SpriteRenderer", "sprite": "shape:ring;r=60;thickness=15", "sortingOrder": 1}]},
+    {"name": "Aloft", "transform": {"position": [0, 13, 0]},
+     "components": [{"type": "SpriteRenderer", "sprite": "shape:circle;r=50"}]},
+    {"name": "Wide", "transform": {"position": [5.6, 3, 0]},
+     "components": [{"type": "SpriteRenderer", "sprite": "shape:circle;r=50"}]},
+    {"name": "Ghost", "transform": {"position": [0, 3, 0]}},
+    {"name": "Slot", "transform": {"position": [0, 6, 0]},
+     "components": [{"type": "SpriteRenderer", "sprite": "shape:circle;r=60", "sortingOrder": 1}]},
+    {"name": "Carried", "transform": {"position": [0, 6, 0]},
+     "components": [{"type": "SpriteRenderer", "sprite": "shape:circle;r=70", "sortingOrder": 5}]},
+    {"name": "Knob", "transform": {"position": [0, -2, 0]},
+     "components": [{"type": "SpriteRenderer", "sprite": "shape:circle;r=50", "sortingOrder": 1}]},
+    {"name": "Buttoned", "transform": {"position": [0, -9.5, 0]},
+     "components": [{"type": "SpriteRenderer", "sprite": "shape:circle;r=50", "sortingOrder": 1}]}
+  ]
+})";
+
+/// The sight level on a screen, with an overlay canvas whose 300-pixel banner (a raycast target)
+/// runs along the bottom edge, over "Buttoned".
+class HarnessSight {
+public:
+    explicit HarnessSight(HarnessConfig config = {}) : h(config) {
+        RegisterTestTypes();
+        engine::RegisterUiTypes();
+        h.LoadJson(kSightLevel, "sight.json");
+        probe = h.Find("Probe")->GetComponent<PointerProbe>();
+        engine::GameObject* canvas = engine::GameObject::Create("Canvas");
+        canvas->AddComponent<engine::Canvas>();
+        canvas->AddComponent<engine::GraphicRaycaster>();
+        engine::GameObject* banner = engine::GameObject::Create("Banner", canvas->transform());
+        auto* rt = banner->AddComponent<engine::RectTransform>();
+        rt->SetAnchors(Vector2(0.0f), Vector2(1.0f, 0.0f));
+        rt->SetPivot(Vector2(0.5f, 0.0f));
+        rt->SetSizeDelta({0, 300});
+        banner->AddComponent<engine::Image>();
+        engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
+        h.Step();
+    }
+    Harness h;
+    PointerProbe* probe = nullptr;
+};
+
+TEST(HarnessSightTest, AGestureOnWhatThePlayerCannotSeeIsRefusedNamingWhatIsWrong) {
+    HarnessSight s;
+    ASSERT_TRUE(s.h.errors().empty()) << s.h.errors().front();
+    ExpectEachRefused(s.h, {
+        {"covered", [](Harness& h) { return h.tap("Hidden"); }, "press: 'Hidden' is covered by the sprite 'Lid'"},
+        {"covered piece", [](Harness& h) { return h.drag("Hidden", "Slot", 0.2f); },
+         "drag: 'Hidden' is covered by the sprite 'Lid'"},
+        {"slot under another piece", [](Harness& h) { return h.drag("Veiled", "Slot", 0.2f); },
+         "drag: 'Slot' is covered by the sprite 'Carried'"},
+        {"off the screen", [](Harness& h) { return h.tap("Aloft"); }, "'Aloft' is off the screen"},
+        {"drop off the screen", [](Harness& h) { return h.drag("Veiled", "Aloft", 0.2f); },
+         "drag: 'Aloft' is off the screen"},
+        {"point off the screen", [](Harness& h) { return h.tap(Vector2(0, 12)); }, "off the screen"},
+        {"not drawn", [](Harness& h) { return h.tap("Ghost"); }, "'Ghost' is not drawn"},
+        {"under the interface", [](Harness& h) { return h.tap("Buttoned"); },
+         "'Buttoned' is covered by the interface element 'Banner'"},
+        {"swipe off the edge", [](Harness& h) { return h.swipe("Veiled", Vector2(-1, 0), 10.0f, 0.2f); },
+         "swipe: the stroke leaves the screen"},
+        {"arc beside its pivot", [](Harness& h) { return h.arc("Knob", 3.0f, 0.0f, 90.0f, 0.2f); },
+         "arc: the stroke does not start on what it aims at"},
+        {"rub under a lid", [](Harness& h) { return h.rub("Hidden", 2, 0.2f); }, "'Hidden' is covered by the sprite 'Lid'"},
+        {"finger on a covered object", [](Harness& h) { return h.touchDown(1, "Hidden"); },
+         "touchDown: 'Hidden' is covered by the sprite 'Lid'"},
+    });
+    EXPECT_TRUE(s.probe->samples.empty());
+}
+
+struct AimCase {
+    const char* name;
+    std::function<bool(Harness&)> gesture;
+    /// Whether the pointer went down (press) or came up (release) where it should.
+    std::function<bool(Vector3 press, Vector3 release)> where;
+};
+
+void PrintTo(const AimCase& c, std::ostream* os) { *os << c.name; }
+
+class HarnessAimTest : public ::testing::TestWithParam<AimCase> {};
+
+TEST_P(HarnessAimTest, TouchesTheSeenPointClosestToThePosition) {
+    HarnessSight s;
+    ASSERT_TRUE(GetParam().gesture(s.h));
+    EXPECT_TRUE(s.h.errors().empty()) << s.h.errors().front();
+    ASSERT_EQ(s.probe->presses().size(), 1u);
+    ASSERT_EQ(s.probe->releases().size(), 1u);
+    const Vector3 press = s.probe->presses()[0], release = s.probe->releases()[0];
+    EXPECT_TRUE(GetParam().where(press, release))
+        << "pressed at (" << press.x << ", " << press.y << "), released at (" << release.x << ", " << release.y << ")";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sight, HarnessAimTest,
+    ::testing::Values(
+        // A tenth-opaque veil hides nothing: the position itself.
+        AimCase{"ThroughAFaintVeil", [](Harness& h) { return h.tap("Veiled"); },
+                [](Vector3 p, Vector3) { return Near(p, {-3, 0, 0}); }},
+        // The flap hides x < 3.5 of the circle about (3, -6) of radius 1: just right of its edge.
+        AimCase{"BesideACover", [](Harness& h) { return h.tap("Peeking"); },
+                [](Vector3 p, Vector3) { return p.x > 3.5f && p.x < 3.75f && std::abs(p.y + 6.0f) < 0.2f; }},
+        // Nothing is drawn in the ring's middle: a point on its band, 0.45 to 0.6 units out.
+        AimCase{"OnARingsBand", [](Harness& h) { return h.tap("Ring"); },
+                [](Vector3 p, Vector3) {
+                    const float r = glm::distance(p, Vector3(3, 0, 0));
+                    return r > 0.44f && r < 0.61f;
+                }},
+        // The carried piece covers its slot by design: the drop goes to the slot's position.
+        AimCase{"DropUnderTheCarriedPiece", [](Harness& h) { return h.drag("Carried", "Slot", 0.2f); },
+                [](Vector3, Vector3 r) { return Near(r, {0, 6, 0}); }},
+        // A drop zone that draws nothing of its own takes the drop at its position.
+        AimCase{"DropOnAnUndrawnZone", [](Harness& h) { return h.drag("Veiled", "Ghost", 0.2f); },
+                [](Vector3, Vector3 r) { return Near(r, {0, 3, 0}); }},
+        AimCase{"ArcOnItsPivot", [](Harness& h) { return h.arc("Knob", 0.3f, 0.0f, 90.0f, 0.2f); },
+                [](Vector3 p, Vector3 r) { return Near(p, {0.3f, -2, 0}) && Near(r, {0, -1.7f, 0}); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The view is 22 units tall on every phone, so a taller screen shows less width: x = 5.6 is on the
+// 1080 x 1920 screen (half-width 6.2 units) and off the 1080 x 2340 one (5.1).
+TEST(HarnessSightTest, WhatIsOnTheScreenDependsOnItsShape) {
+    {
+        HarnessSight s;
+        EXPECT_TRUE(s.h.tap("Wide"));
+    }
+    {
+        HarnessConfig tall;
+        tall.screenHeight = 2340;
+        tall.dpi = 400.0f;
+        HarnessSight s(tall);
+        EXPECT_FALSE(s.h.tap("Wide"));
+        ASSERT_EQ(s.h.errors().size(), 1u);
+        EXPECT_NE(s.h.errors()[0].find("'Wide' is off the screen"), std::string::npos) << s.h.errors()[0];
+    }
 }
 
 TEST_F(HarnessTest, PointerStateGuardsOverlappingPresses) {

@@ -114,9 +114,11 @@ TEST_F(LevelCheckTest, EveryCatalogedLevelGetsALineAndAnyFailureFailsTheRun) {
         const Expected& e = table[i];
         SCOPED_TRACE(lines[i]);
         const json j = json::parse(lines[i]);
-        EXPECT_EQ(j.size(), 9u);
+        EXPECT_EQ(j.size(), 11u);
         EXPECT_EQ(j["level"], e.level);
         EXPECT_EQ(j["name"], e.name);
+        EXPECT_EQ(j["screen"], "1080x1920");
+        EXPECT_TRUE(j["clips"].is_array());
         EXPECT_EQ(j["loaded"], e.loaded);
         EXPECT_EQ(j["completed"], e.completed);
         EXPECT_EQ(j["seconds"].is_null(), !e.completed);
@@ -274,7 +276,7 @@ protected:
 };
 
 TEST_F(LevelLintTest, ACompleteLevelPassesAndEachMissingPieceIsOneLine) {
-    EXPECT_EQ(Lint({}), std::vector<std::string>{"1 levels, 0 missing pieces"});
+    EXPECT_EQ(Lint({}), std::vector<std::string>{"1 levels, 0 missing pieces, 0 too small for a thumb"});
     EXPECT_EQ(missing, 0);
 
     struct Case {

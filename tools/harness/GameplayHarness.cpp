@@ -2,6 +2,7 @@
 
 #include "tools/harness/Manifest.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <map>
 #include <memory>
@@ -87,9 +88,11 @@ void RestoreEnv(const char* name, const std::optional<std::string>& value) {
 }
 
 /// Lays `layers` over each other at `dst` (later layers win): a name that is a folder in more
-/// than one layer becomes a real folder merged the same way; anything else links to the entry of
-/// the last layer that has it.
-void Merge(const fs::path& dst, const std::vector<fs::path>& layers) {
+/// than one layer, or holds a removed file, becomes a real folder merged the same way; anything
+/// else links to the entry of the last layer that has it. `rel` is `dst` below the merged root;
+/// `removed` the files (below that root) left out.
+void Merge(const fs::path& dst, const std::vector<fs::path>& layers, const fs::path& rel,
+           const std::vector<std::string>& removed) {
     std::error_code ec;
     fs::create_directories(dst, ec);
     std::map<std::string, std::vector<fs::path>> entries;  // name -> its paths, layer order
@@ -98,10 +101,14 @@ void Merge(const fs::path& dst, const std::vector<fs::path>& layers) {
             entries[entry.path().filename().string()].push_back(entry.path());
     for (const auto& [name, paths] : entries) {
         ec.clear();
+        const std::string path = (rel / name).generic_string();
+        if (std::find(removed.begin(), removed.end(), path) != removed.end()) continue;
+        const bool holdsRemoved =
+            std::any_of(removed.begin(), removed.end(), [&](const std::string& r) { return r.starts_with(path + "/"); });
         int folders = 0;
         for (const fs::path& p : paths) folders += fs::is_directory(p) ? 1 : 0;
-        if (paths.size() > 1 && folders == static_cast<int>(paths.size())) {
-            Merge(dst / name, paths);
+        if ((paths.size() > 1 || holdsRemoved) && folders == static_cast<int>(paths.size())) {
+            Merge(dst / name, paths, rel / name, removed);
         } else if (fs::is_directory(paths.back())) {
             fs::create_directory_symlink(paths.back(), dst / name, ec);
         } else {
@@ -130,12 +137,13 @@ GameplayEnvironment::GameplayEnvironment(GameplayConfig& config)
     ::setenv(probeVariable.c_str(), probe_.url().c_str(), 1);
 
     fs::path assets = config.harness.assetsRoot.empty() ? fs::path(TRICKSET_ASSETS_DIR) : config.harness.assetsRoot;
-    if (!config.overlayRoot.empty()) {
+    if (!config.overlayRoot.empty() || !config.removedAssets.empty()) {
         const fs::path merged = root_ / "assets";
-        Merge(merged, {assets, config.overlayRoot});
-        // The merged folder is links into both layers; loads may follow them there.
-        engine::Resources::TrustFolder(assets);
-        engine::Resources::TrustFolder(config.overlayRoot);
+        std::vector<fs::path> layers{assets};
+        if (!config.overlayRoot.empty()) layers.push_back(config.overlayRoot);
+        Merge(merged, layers, {}, config.removedAssets);
+        // The merged folder is links into the layers; loads may follow them there.
+        for (const fs::path& layer : layers) engine::Resources::TrustFolder(layer);
         assets = merged;
     }
     config.harness.assetsRoot = assets;

@@ -57,6 +57,9 @@ struct GameplayConfig {
     /// Test assets laid over the project's assets (a file here wins over one of the same path
     /// there); empty for none.
     std::filesystem::path overlayRoot;
+    /// Project asset files left out, as if deleted (paths below the assets folder with their
+    /// extension, "Sounds/Gameplay/shoeDrop.wav"); for tests of a missing file.
+    std::vector<std::string> removedAssets;
     /// Resource path of a level catalog that replaces the service object's ("Data/TestCatalog");
     /// empty keeps the service object's own.
     std::string catalogPath;

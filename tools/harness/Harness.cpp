@@ -22,6 +22,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/gl/Device.h"
 #include "engine/tween/TweenSystem.h"
+#include "tools/harness/PlayerView.h"
 
 namespace harness {
 
@@ -59,8 +60,6 @@ GameObject* FindIn(GameObject* root, std::string_view pathOrName) {
     if (pathOrName.find('/') != std::string_view::npos) return FindBelow(root, pathOrName);
     return FindNamed(root, pathOrName);
 }
-
-Vector2 OnScreen(const engine::Camera& camera, Vector3 world) { return Vector2(camera.WorldToScreenPoint(world)); }
 
 }  // namespace
 
@@ -252,11 +251,56 @@ bool Harness::CheckPrimaryFree(const char* what) const {
     return false;
 }
 
+GameObject* Harness::ObjectOf(const Target& target) const {
+    if (target.isPoint()) return nullptr;
+    return target.isObject() ? target.object() : Find(target.name());
+}
+
+std::optional<Vector2> Harness::Aim(const PlayerView& view, const Target& target, const char* what, bool drop,
+                                    const GameObject* held) const {
+    if (target.isPoint()) {
+        const Vector2 screen = view.ToScreen(target.point());
+        if (view.OnScreen(screen)) return screen;
+        engine::LogError("Harness: {}: the point {} is off the screen (pixel ({:.0f}, {:.0f}))", what,
+                         target.Describe(), screen.x, screen.y);
+        return std::nullopt;
+    }
+    GameObject* go = ObjectOf(target);
+    if (!go) {
+        engine::LogError("Harness: {}: no object {}", what, target.Describe());
+        return std::nullopt;
+    }
+    const harness::Aim aim = drop ? view.DropAt(*go, held) : view.AimAt(*go);
+    if (!aim.screen) engine::LogError("Harness: {}: {}", what, aim.refusal);
+    return aim.screen;
+}
+
+bool Harness::OnScreen(const PlayerView& view, const std::vector<Vector2>& points, const char* what) const {
+    for (Vector2 p : points) {
+        if (view.OnScreen(p)) continue;
+        engine::LogError("Harness: {}: the stroke leaves the screen (pixel ({:.0f}, {:.0f}) of {} x {})", what, p.x,
+                         p.y, engine::Screen::width(), engine::Screen::height());
+        return false;
+    }
+    return true;
+}
+
+bool Harness::StartsOn(const PlayerView& view, const Target& target, Vector2 start, const char* what) const {
+    GameObject* go = ObjectOf(target);
+    if (!go) return true;  // a point: nothing to see there
+    const std::string why = view.WhyNotSeen(*go, start);
+    if (why.empty()) return true;
+    engine::LogError("Harness: {}: the stroke does not start on what it aims at: {}", what, why);
+    return false;
+}
+
 bool Harness::press(const Target& target) {
-    auto p = Resolve(target, "press");
-    engine::Camera* cam = p ? ViewCamera("press") : nullptr;
+    engine::Camera* cam = ViewCamera("press");
     if (!cam || !CheckReleased("press") || !CheckPrimaryFree("press")) return false;
-    injector_->Press(*cam, *p);
+    const PlayerView view(*cam);
+    const auto p = Aim(view, target, "press", false);
+    if (!p) return false;
+    injector_->Press(*p);
     return true;
 }
 
@@ -271,61 +315,82 @@ bool Harness::release() {
 
 bool Harness::tap(const Target& target) { return press(target) && release(); }
 
-bool Harness::Stroke(const char* what, const std::function<Vector3(float)>& path, float seconds, engine::Ease ease) {
-    engine::Camera* cam = ViewCamera(what);
-    if (!cam || !CheckReleased(what) || !CheckPrimaryFree(what)) return false;
+bool Harness::Stroke(const char* what, const PlayerView& view, const std::function<Vector2(float)>& path,
+                     float seconds, engine::Ease ease) {
     const int n = FramesFor(seconds);
-    injector_->Press(*cam, path(0.0f));
+    std::vector<Vector2> points{path(0.0f)};
     for (int k = 1; k <= n; ++k) {
         // The last sample lands exactly on the end, whatever the ease does in between.
         const float t = k == n ? 1.0f : engine::EvaluateEase(ease, static_cast<float>(k) / static_cast<float>(n));
-        injector_->MoveTo(*cam, path(t));
+        points.push_back(path(t));
     }
+    if (!OnScreen(view, points, what)) return false;
+    injector_->Press(points.front());
+    for (size_t k = 1; k < points.size(); ++k) injector_->MoveTo(points[k]);
     injector_->Release();
     return true;
 }
 
 bool Harness::drag(const Target& from, const Target& to, float seconds, engine::Ease ease) {
-    auto a = Resolve(from, "drag");
-    auto b = a ? Resolve(to, "drag") : std::nullopt;
+    engine::Camera* cam = ViewCamera("drag");
+    if (!cam || !CheckReleased("drag") || !CheckPrimaryFree("drag")) return false;
+    const PlayerView view(*cam);
+    const auto a = Aim(view, from, "drag", false);
+    // The held piece is drawn over the drop point by design: look through it there.
+    const auto b = a ? Aim(view, to, "drag", true, ObjectOf(from)) : std::nullopt;
     if (!b) return false;
-    return Stroke("drag", [a = *a, b = *b](float t) { return a + (b - a) * t; }, seconds, ease);
+    return Stroke("drag", view, [a = *a, b = *b](float t) { return a + (b - a) * t; }, seconds, ease);
 }
 
 bool Harness::swipe(const Target& from, Vector2 direction, float distance, float seconds, engine::Ease ease) {
-    auto a = Resolve(from, "swipe");
-    if (!a) return false;
     if (!(glm::length(direction) > 0.0f)) {
         engine::LogError("Harness: swipe: the direction is zero");
         return false;
     }
-    const Vector3 b = *a + Vector3(glm::normalize(direction) * distance, 0.0f);
-    return Stroke("swipe", [a = *a, b](float t) { return a + (b - a) * t; }, seconds, ease);
+    engine::Camera* cam = ViewCamera("swipe");
+    if (!cam || !CheckReleased("swipe") || !CheckPrimaryFree("swipe")) return false;
+    const PlayerView view(*cam);
+    const auto a = Aim(view, from, "swipe", false);
+    if (!a) return false;
+    // The world offset on the screen (the same everywhere in an orthographic view).
+    const Vector3 origin = *WorldPoint(from);
+    const Vector2 offset =
+        view.ToScreen(origin + Vector3(glm::normalize(direction) * distance, 0.0f)) - view.ToScreen(origin);
+    return Stroke("swipe", view, [a = *a, offset](float t) { return a + offset * t; }, seconds, ease);
 }
 
 bool Harness::arc(const Target& pivot, float radius, float fromDegrees, float toDegrees, float seconds,
                   engine::Ease ease) {
     auto c = Resolve(pivot, "arc");
-    if (!c) return false;
-    return Stroke(
-        "arc",
-        [c = *c, radius, fromDegrees, toDegrees](float t) {
-            const float a = (fromDegrees + (toDegrees - fromDegrees) * t) * engine::math::Deg2Rad;
-            return c + Vector3(std::cos(a), std::sin(a), 0.0f) * radius;
-        },
-        seconds, ease);
+    engine::Camera* cam = c ? ViewCamera("arc") : nullptr;
+    if (!cam || !CheckReleased("arc") || !CheckPrimaryFree("arc")) return false;
+    const PlayerView view(*cam);
+    const auto at = [&view, c = *c, radius, fromDegrees, toDegrees](float t) {
+        const float a = (fromDegrees + (toDegrees - fromDegrees) * t) * engine::math::Deg2Rad;
+        return view.ToScreen(c + Vector3(std::cos(a), std::sin(a), 0.0f) * radius);
+    };
+    // The pivot is not touched; the finger goes down on the circle, which must show the pivot's object.
+    if (view.OnScreen(at(0.0f)) && !StartsOn(view, pivot, at(0.0f), "arc")) return false;
+    return Stroke("arc", view, at, seconds, ease);
 }
 
-bool Harness::Polyline(const char* what, const std::vector<Vector3>& points, float seconds) {
+bool Harness::Polyline(const char* what, const std::vector<Vector3>& points, float seconds, const Target* object) {
     engine::Camera* cam = ViewCamera(what);
     if (!cam || !CheckReleased(what) || !CheckPrimaryFree(what)) return false;
-    injector_->Press(*cam, points.front());
-    injector_->DragAlong(*cam, std::vector<Vector3>(points.begin() + 1, points.end()), FramesFor(seconds));
+    const PlayerView view(*cam);
+    std::vector<Vector2> screen;
+    for (const Vector3& p : points) screen.push_back(view.ToScreen(p));
+    if (!OnScreen(view, screen, what)) return false;
+    if (object && !StartsOn(view, *object, screen.front(), what)) return false;
+    injector_->Press(screen.front());
+    injector_->DragAlong(std::vector<Vector2>(screen.begin() + 1, screen.end()), FramesFor(seconds));
     injector_->Release();
     return true;
 }
 
-bool Harness::rub(engine::Rect area, int passes, float seconds) {
+bool Harness::rub(engine::Rect area, int passes, float seconds) { return Rub(area, passes, seconds, nullptr); }
+
+bool Harness::Rub(engine::Rect area, int passes, float seconds, const Target* object) {
     if (!(area.width > 0.0f && area.height > 0.0f) || passes < 1) {
         engine::LogError("Harness: rub: needs an area of positive size and at least one pass (got {} x {}, {})",
                          area.width, area.height, passes);
@@ -341,11 +406,11 @@ bool Harness::rub(engine::Rect area, int passes, float seconds) {
         points.emplace_back(rightwards ? left : right, y, 0.0f);
         points.emplace_back(rightwards ? right : left, y, 0.0f);
     }
-    return Polyline("rub", points, seconds);
+    return Polyline("rub", points, seconds, object);
 }
 
 bool Harness::rub(const Target& object, int passes, float seconds) {
-    GameObject* go = object.isPoint() ? nullptr : object.isObject() ? object.object() : Find(object.name());
+    GameObject* go = ObjectOf(object);
     if (!go) {
         engine::LogError("Harness: rub: no object {}", object.Describe());
         return false;
@@ -358,36 +423,42 @@ bool Harness::rub(const Target& object, int passes, float seconds) {
         return false;
     }
     const Vector3 lo = b.min(), size = b.size();
-    return rub(engine::Rect{lo.x, lo.y, size.x, size.y}, passes, seconds);
+    // The rub starts where the player puts the finger on the object: it must be seen there.
+    const Target self(go);
+    return Rub(engine::Rect{lo.x, lo.y, size.x, size.y}, passes, seconds, &self);
 }
 
 // ---- more fingers ----
 
 bool Harness::touchDown(int finger, const Target& target) {
-    auto p = Resolve(target, "touchDown");
-    engine::Camera* cam = p ? ViewCamera("touchDown") : nullptr;
+    engine::Camera* cam = ViewCamera("touchDown");
     if (!cam) return false;
     if (fingers_.contains(finger) || (finger == 0 && device_ == PointerDevice::Touch && injector_->pressed())) {
         engine::LogError("Harness: touchDown: finger {} is already down", finger);
         return false;
     }
-    const Vector2 screen = OnScreen(*cam, *p);
-    fingers_[finger] = screen;
-    engine::Input::InjectTouchDown(finger, screen);
+    const PlayerView view(*cam);
+    const auto p = Aim(view, target, "touchDown", false);
+    if (!p) return false;
+    fingers_[finger] = {*p, ObjectOf(target)};
+    engine::Input::InjectTouchDown(finger, *p);
     return true;
 }
 
 bool Harness::touchMove(int finger, const Target& target) {
-    auto p = Resolve(target, "touchMove");
-    engine::Camera* cam = p ? ViewCamera("touchMove") : nullptr;
+    engine::Camera* cam = ViewCamera("touchMove");
     if (!cam) return false;
     auto it = fingers_.find(finger);
     if (it == fingers_.end()) {
         engine::LogError("Harness: touchMove: finger {} is not down", finger);
         return false;
     }
-    it->second = OnScreen(*cam, *p);
-    engine::Input::InjectTouchMove(finger, it->second);
+    // What the finger went down on may be carried along, over the target: look through it.
+    const PlayerView view(*cam);
+    const auto p = Aim(view, target, "touchMove", true, it->second.held.get());
+    if (!p) return false;
+    it->second.screen = *p;
+    engine::Input::InjectTouchMove(finger, *p);
     return true;
 }
 
@@ -397,7 +468,7 @@ bool Harness::touchUp(int finger) {
         engine::LogError("Harness: touchUp: finger {} is not down", finger);
         return false;
     }
-    engine::Input::InjectTouchUp(finger, it->second);
+    engine::Input::InjectTouchUp(finger, it->second.screen);
     fingers_.erase(it);
     return true;
 }

@@ -21,6 +21,8 @@
 
 namespace harness {
 
+class PlayerView;
+
 /// The fixed world a level is played in.
 struct HarnessConfig {
     /// Screen size in pixels.
@@ -47,9 +49,13 @@ enum class PointerDevice { Touch, Mouse };
 ///
 /// Every gesture steps the clock: one frame for the press, one per sample of a stroke, one for
 /// the release, so each phase is seen by a frame of its own. Targets are looked up when the
-/// gesture starts and placed on the screen through the main camera. A gesture whose target is
-/// missing logs one error, steps nothing and returns false. Pointer callbacks on 2D colliders are
-/// installed. There is one engine at a time: do not make another one.
+/// gesture starts and placed on the screen through the main camera, as a player would touch them
+/// (PlayerView): an object where it is seen, its position when that is seen, else the seen point
+/// of it closest to its position; a drop target the same, looking through the held piece, or at
+/// its position when it draws nothing of its own. Every point of a stroke lies on the screen. A gesture whose target is missing, not drawn, off the screen or
+/// covered by another sprite or an interface element logs one error naming it (and what covers
+/// it), steps nothing and returns false. Pointer callbacks on 2D colliders are installed. There is
+/// one engine at a time: do not make another one.
 class Harness {
 public:
     explicit Harness(HarnessConfig config = {});
@@ -123,13 +129,16 @@ public:
     /// Press, then release on the same point (two frames).
     bool tap(const Target& target);
     /// Press on `from`, move to `to` in frames covering `seconds` (sample k of n at
-    /// ease(k / n) of the way, the last exactly on `to`), release there.
+    /// ease(k / n) of the way, the last exactly on `to`), release there. `to` is aimed at looking
+    /// through `from`, which the player carries over it.
     bool drag(const Target& from, const Target& to, float seconds = 0.5f, engine::Ease ease = engine::Ease::Linear);
-    /// A drag from `from` along `direction` (world, any length but zero) for `distance` world units.
+    /// A drag from where `from` is touched along `direction` (world, any length but zero) for
+    /// `distance` world units.
     bool swipe(const Target& from, engine::Vector2 direction, float distance, float seconds,
                engine::Ease ease = engine::Ease::Linear);
     /// Press on the circle of `radius` (world units) about `pivot` at `fromDegrees`
-    /// (counter-clockwise from +x), move along it to `toDegrees` (eased like drag), release.
+    /// (counter-clockwise from +x), move along it to `toDegrees` (eased like drag), release. A
+    /// pivot object must be seen where the finger goes down.
     bool arc(const Target& pivot, float radius, float fromDegrees, float toDegrees, float seconds,
              engine::Ease ease = engine::Ease::Linear);
     /// Zig-zags over a world area (x, y: its bottom-left corner): `passes` strokes across it,
@@ -137,7 +146,8 @@ public:
     /// to bottom, ending half a band (at most a quarter of the width) short of the sides; the
     /// whole path is walked at an even pace over frames covering `seconds`.
     bool rub(engine::Rect area, int passes, float seconds);
-    /// The same over an object's bounds: its 2D collider's, else its renderer's.
+    /// The same over an object's bounds: its 2D collider's, else its renderer's; the object must
+    /// be seen where the rub starts.
     bool rub(const Target& object, int passes, float seconds);
 
     // ---- more fingers (touch only) ----
@@ -145,7 +155,7 @@ public:
     // Finger 0 is the primary pointer's in touch mode; do not mix the two on it.
     /// Puts `finger` down on the target.
     bool touchDown(int finger, const Target& target);
-    /// Moves a finger that is down to the target.
+    /// Moves a finger that is down to the target (aimed at looking through what it went down on).
     bool touchMove(int finger, const Target& target);
     /// Lifts a finger where it is.
     bool touchUp(int finger);
@@ -181,10 +191,27 @@ private:
     engine::Camera* ViewCamera(const char* what) const;
     /// WorldPoint with one logged error naming the gesture when the target is missing.
     std::optional<engine::Vector3> Resolve(const Target& target, const char* what) const;
-    /// Press at path(0), a frame at each eased sample path(ease(k / n)) for k = 1..n, release.
-    bool Stroke(const char* what, const std::function<engine::Vector3(float)>& path, float seconds, engine::Ease ease);
-    /// Press at the first point, walk the polyline at an even pace over `seconds`, release.
-    bool Polyline(const char* what, const std::vector<engine::Vector3>& points, float seconds);
+    /// The target's object (null for a point or a missing object).
+    engine::GameObject* ObjectOf(const Target& target) const;
+    /// Where the player touches the target (screen pixels): PlayerView::AimAt, or for a `drop`
+    /// PlayerView::DropAt looking through `held`; nothing, after one logged error naming the
+    /// gesture, when it is missing, off the screen or covered.
+    std::optional<engine::Vector2> Aim(const PlayerView& view, const Target& target, const char* what, bool drop,
+                                       const engine::GameObject* held = nullptr) const;
+    /// False (after one error) when a point leaves the screen.
+    bool OnScreen(const PlayerView& view, const std::vector<engine::Vector2>& points, const char* what) const;
+    /// False (after one error) when the target is an object not seen at `start`.
+    bool StartsOn(const PlayerView& view, const Target& target, engine::Vector2 start, const char* what) const;
+    /// Press at path(0), a frame at each eased sample path(ease(k / n)) for k = 1..n, release;
+    /// screen points, all of them on the screen.
+    bool Stroke(const char* what, const PlayerView& view, const std::function<engine::Vector2(float)>& path,
+                float seconds, engine::Ease ease);
+    /// Press at the first point, walk the polyline at an even pace over `seconds`, release; world
+    /// points, all on the screen, the first showing `object` when one is given.
+    bool Polyline(const char* what, const std::vector<engine::Vector3>& points, float seconds,
+                  const Target* object = nullptr);
+    /// rub over an area, starting on `object` when one is given.
+    bool Rub(engine::Rect area, int passes, float seconds, const Target* object);
     /// Frames covering `seconds`, at least one.
     int FramesFor(float seconds) const;
     /// False (after one error) while the primary pointer is down.
@@ -200,7 +227,12 @@ private:
     PointerDevice device_ = PointerDevice::Touch;
     engine::Ref<engine::Camera> camera_;
     engine::Ref<engine::GameObject> level_;
-    std::map<int, engine::Vector2> fingers_;  // fingers down through touchDown, screen pixels
+    /// A finger down through touchDown: where it is (screen pixels) and what it went down on.
+    struct Finger {
+        engine::Vector2 screen;
+        engine::Ref<engine::GameObject> held;
+    };
+    std::map<int, Finger> fingers_;
     std::function<engine::GameObject*()> levelRoot_;
     std::function<bool()> levelReady_;
 };

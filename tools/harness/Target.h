@@ -8,8 +8,8 @@
 
 namespace harness {
 
-/// Where a gesture goes: an object of the level by path or name (its world position), a game
-/// object, or a world point.
+/// Where a gesture goes: an object of the level by path or name, a game object (either touched
+/// where a player sees it: see Harness), or a world point.
 class Target {
 public:
     /// An object by path or name, looked up when the gesture runs (see Harness::Find).

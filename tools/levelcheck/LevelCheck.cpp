@@ -16,6 +16,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/ComponentType.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -27,6 +28,7 @@
 #include "tools/harness/GameplayHarness.h"
 #include "tools/harness/LevelSolutions.h"
 #include "tools/levelcheck/FrameClock.h"
+#include "tools/levelcheck/ThumbSize.h"
 #include "tools/harness/Manifest.h"
 
 namespace levelcheck {
@@ -40,6 +42,7 @@ constexpr float kEndCardSeconds = 3.0f;  // game seconds from the completion to 
 harness::GameplayConfig MakeConfig(const Options& options) {
     harness::GameplayConfig config;
     config.overlayRoot = options.overlayRoot;
+    config.removedAssets = options.removedAssets;
     if (options.screenWidth > 0) config.harness.screenWidth = options.screenWidth;
     if (options.screenHeight > 0) config.harness.screenHeight = options.screenHeight;
     if (options.dpi > 0.0f) config.harness.dpi = options.dpi;
@@ -90,6 +93,7 @@ std::string ToJsonLine(const Result& r) {
     nlohmann::ordered_json j;
     j["level"] = r.level;
     j["name"] = r.name.empty() ? nlohmann::ordered_json() : nlohmann::ordered_json(r.name);
+    j["screen"] = fmt::format("{}x{}", r.screenWidth, r.screenHeight);
     j["loaded"] = r.loaded;
     j["completed"] = r.completed;
     j["seconds"] = r.seconds ? nlohmann::ordered_json(*r.seconds) : nlohmann::ordered_json();
@@ -101,6 +105,7 @@ std::string ToJsonLine(const Result& r) {
     j["load_ms"] = figure(r.loadMs, 100.0);
     j["frame_us_mean"] = figure(r.frameUsMean, 10.0);
     j["frame_us_max"] = figure(r.frameUsMax, 10.0);
+    j["clips"] = r.clips;
     return j.dump();
 }
 
@@ -117,6 +122,8 @@ Result CheckLevel(int level, const Options& options) {
     Result result;
     result.level = level;
     harness::GameplayConfig config = MakeConfig(options);
+    result.screenWidth = config.harness.screenWidth;
+    result.screenHeight = config.harness.screenHeight;
     std::optional<harness::ManifestEntry> entry;
     std::string manifestError;
     if (const auto manifest = harness::ReadManifest(options.manifest, manifestError)) {
@@ -132,6 +139,7 @@ Result CheckLevel(int level, const Options& options) {
         device = engine::gl::Device::CreateHeadless(config.harness.screenWidth, config.harness.screenHeight);
     harness::GameplayHarness h(std::move(config));
     const size_t errorsBefore = h.errors().size();  // the start-up's are not the level's
+    const size_t soundsBefore = h.sounds().size();
 
     double completedAt = -1.0;  // unscaled game seconds of the first completion
     EventsManager::levelComplete.Add(&completedAt, [&completedAt] {
@@ -186,6 +194,7 @@ Result CheckLevel(int level, const Options& options) {
     }
     EventsManager::levelComplete.Remove(&completedAt);
     result.errors = static_cast<int>(h.errors().size() - errorsBefore);
+    for (size_t i = soundsBefore; i < h.sounds().size(); ++i) result.clips.push_back(h.sounds()[i].clip);
     return result;
 }
 
@@ -221,9 +230,12 @@ int Lint(const LintOptions& options, std::ostream& out) {
     Velmora::Core::ServiceManager* service = h.service();
     service->EnsureLevelDataInitialized();
 
-    int missing = 0;
-    const auto report = [&](const harness::ManifestEntry& e, std::string_view piece, const std::string& what) {
+    int missing = 0, small = 0;
+    const auto line = [&](const harness::ManifestEntry& e, std::string_view piece, const std::string& what) {
         out << fmt::format("level {} ({}): {}: {}", e.number, e.name, piece, what) << '\n';
+    };
+    const auto report = [&](const harness::ManifestEntry& e, std::string_view piece, const std::string& what) {
+        line(e, piece, what);
         ++missing;
     };
     std::set<int> listed;
@@ -245,6 +257,15 @@ int Lint(const LintOptions& options, std::ostream& out) {
                 report(e, "own component",
                        fmt::format("the root of '{}' has no component of Velmora.Trickset.{} (it names '{}')",
                                    record->LevelNamePath, e.name, LevelName(*prefab)));
+            if (prefab) {
+                // Measured placed (awake, in a live scene), as the family sees it in play.
+                engine::GameObject* placed = engine::Instantiate(prefab.get());
+                for (const std::string& fault : ThumbFaults(e.family, *placed)) {
+                    line(e, "thumb size", fault);
+                    ++small;
+                }
+                h.engine().DestroyImmediate(placed);
+            }
             if (!PictureExists(record->HintsPath))
                 report(e, "hint picture", "no picture at '" + record->HintsPath + "'");
             if (!PictureExists(record->WidgetsPath))
@@ -263,8 +284,10 @@ int Lint(const LintOptions& options, std::ostream& out) {
             out << fmt::format("level {}: in the catalog but not in the manifest", record->LevelNumber) << '\n';
             ++missing;
         }
-    out << fmt::format("{} levels, {} missing pieces", manifest->size(), missing) << '\n' << std::flush;
-    return missing;
+    out << fmt::format("{} levels, {} missing pieces, {} too small for a thumb", manifest->size(), missing, small)
+        << '\n'
+        << std::flush;
+    return missing + small;
 }
 
 int Run(const Options& options, std::ostream& out) {

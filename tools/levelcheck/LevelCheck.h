@@ -21,6 +21,8 @@ struct Options {
     float timeLimit = 60.0f;
     /// Assets laid over the project's (a catalog and levels of its own); empty for none.
     std::filesystem::path overlayRoot;
+    /// Project asset files left out, as if deleted (see GameplayConfig::removedAssets).
+    std::vector<std::string> removedAssets;
     /// Screen size in pixels and density in pixels per inch; zero keeps the harness's phone
     /// (1080 x 1920 at a density that makes it 6 inches).
     int screenWidth = 0, screenHeight = 0;
@@ -53,6 +55,10 @@ struct Result {
     std::optional<double> loadMs;
     /// Mean and largest CPU microseconds of the frames the solution played (only when it ran).
     std::optional<double> frameUsMean, frameUsMax;
+    /// The screen it was played on, pixels.
+    int screenWidth = 0, screenHeight = 0;
+    /// The clips the level started, by name, in play order, from entering it to the end of its run.
+    std::vector<std::string> clips;
 
     /// Loaded, completed and without errors.
     bool passed() const { return loaded && completed && errors == 0; }
@@ -62,9 +68,10 @@ struct Result {
 /// whose type is named "Velmora.Trickset.<Level>.<Class>", else the root's name.
 std::string LevelName(const engine::GameObject& root);
 
-/// The result as one line of JSON (no newline): level, name (null when empty), loaded, completed,
-/// seconds (null when not completed), errors, load_ms, frame_us_mean and frame_us_max (each null
-/// when not measured). The figures are the machine's, for reading, not for judging a run.
+/// The result as one line of JSON (no newline): level, name (null when empty), screen ("1080x1920"),
+/// loaded, completed, seconds (null when not completed), errors, load_ms, frame_us_mean and
+/// frame_us_max (each null when not measured), clips (names in play order). The figures are the
+/// machine's, for reading, not for judging a run.
 std::string ToJsonLine(const Result& result);
 
 /// Catalog numbers of the levels in the service object's table, in table order.
@@ -90,8 +97,10 @@ struct LintOptions {
 /// Checks that every level of the manifest has each of its pieces: its code folder and type list,
 /// a catalog entry, a level object that loads, a component of its own namespace on the object's
 /// root, its hint and grid pictures, a solution and a clip for each member of its sound enumeration;
-/// and that the catalog lists no level the manifest lacks. Writes one line per missing piece ("level N (Name): piece: what is wrong"), then
-/// "N levels, M missing pieces"; returns M, or -1 (with one line) when the manifest is unreadable.
+/// that the catalog lists no level the manifest lacks; and that its pieces, their places and its
+/// drop tolerance are big enough for a thumb (ThumbSize.h). Writes one line per missing piece or
+/// size fault ("level N (Name): piece: what is wrong"), then "N levels, M missing pieces, K too
+/// small for a thumb"; returns M + K, or -1 (with one line) when the manifest is unreadable.
 int Lint(const LintOptions& options, std::ostream& out);
 
 /// Reads `--level N`, `--shots DIR`, `--size WxH` and `--dpi N`; nothing (with `error` set) for

@@ -1,0 +1,137 @@
+// The checker sees what a player sees: each mutation of a real level (SpiderShoes, six shoes
+// onto six feet), written to an overlay so the project's files stay as they are, makes the
+// checker or its lint fail with a line naming the fault, while the level as it stands passes.
+#include <filesystem>
+#include <functional>
+#include <ostream>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+#include "tests/common/temp_env.h"
+#include "tools/levelcheck/LevelCheck.h"
+
+namespace {
+
+using nlohmann::json;
+namespace fs = std::filesystem;
+
+constexpr int kLevel = 1;
+constexpr const char* kLevelObject = "Prefabs/Level1.json";
+
+const fs::path& SourceRoot() {
+    static const fs::path root = fs::path(TRICKSET_TEST_DATA_DIR).parent_path().parent_path();
+    return root;
+}
+
+/// The object at `path` ("Feet/Foot3") below a level object's root, in its JSON.
+json& Child(json& node, std::string_view path) {
+    const size_t slash = path.find('/');
+    const std::string_view name = path.substr(0, slash);
+    for (json& child : node["children"])
+        if (child.value("name", "") == name) return slash == std::string_view::npos ? child : Child(child, path.substr(slash + 1));
+    throw std::runtime_error("the level object has no '" + std::string(path) + "'");
+}
+
+/// Which tool must fail.
+enum class Tool { Checker, Lint };
+
+struct Mutation {
+    const char* name;
+    Tool tool;
+    /// The change to the level object (null: none).
+    std::function<void(json&)> edit;
+    /// Project assets left out.
+    std::vector<std::string> removed;
+    /// Text of the error (checker) or of the level's lint line that names the fault; null when
+    /// the tool passes.
+    const char* fault;
+};
+
+void PrintTo(const Mutation& m, std::ostream* os) { *os << m.name; }
+
+class LevelMutationTest : public ::testing::TestWithParam<Mutation> {
+protected:
+    void SetUp() override {
+        const Mutation& m = GetParam();
+        if (!m.edit) return;
+        json level = json::parse(testutil::ReadFile(fs::path(TRICKSET_ASSETS_DIR) / kLevelObject));
+        m.edit(level);
+        fs::create_directories((overlay.path() / kLevelObject).parent_path());
+        testutil::WriteFile(overlay.path() / kLevelObject, level.dump(2));
+    }
+    testutil::TempDir overlay;
+};
+
+TEST_P(LevelMutationTest, FailsTheToolThatLooksForIt) {
+    const Mutation& m = GetParam();
+    if (m.tool == Tool::Checker) {
+        levelcheck::Options options;
+        options.overlayRoot = overlay.path();
+        options.removedAssets = m.removed;
+        options.manifest = SourceRoot() / "levels" / "manifest.txt";
+        engine::LogCapture log;
+        const levelcheck::Result result = levelcheck::CheckLevel(kLevel, options);
+        const std::string line = levelcheck::ToJsonLine(result);
+        if (!m.fault) {
+            EXPECT_TRUE(result.passed()) << line;
+            // Each landing plays the placement clip, and the checker reports it.
+            EXPECT_EQ(std::count(result.clips.begin(), result.clips.end(), "shoeDrop"), 6) << line;
+            return;
+        }
+        EXPECT_FALSE(result.passed()) << line;
+        EXPECT_GE(result.errors, 1) << line;
+        EXPECT_TRUE(log.Contains(m.fault, engine::LogLevel::Error)) << "no error contains: " << m.fault;
+    } else {
+        std::ostringstream out;
+        const int faults = levelcheck::Lint({SourceRoot() / "levels" / "manifest.txt", SourceRoot(), overlay.path()}, out);
+        if (!m.fault) {
+            EXPECT_EQ(faults, 0) << out.str();
+            return;
+        }
+        EXPECT_GE(faults, 1) << out.str();
+        EXPECT_NE(out.str().find("level 1 (SpiderShoes): thumb size: " + std::string(m.fault)), std::string::npos)
+            << out.str();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SpiderShoes, LevelMutationTest,
+    ::testing::Values(
+        Mutation{"Unchanged", Tool::Checker, nullptr, {}, nullptr},
+        Mutation{"UnchangedLint", Tool::Lint, nullptr, {}, nullptr},
+        // The view is 22 units tall about the origin: y = 13 is above its top edge.
+        Mutation{"SlotOffScreen", Tool::Checker,
+                 [](json& level) { Child(level, "Feet/Foot3")["transform"]["position"] = {-3.655, 13.0, 0}; }, {},
+                 "'Feet/Foot3' is off the screen"},
+        // An opaque tray in front of every shoe (they are drawn at order 5).
+        Mutation{"PiecesUnderATray", Tool::Checker,
+                 [](json& level) {
+                     level["children"].push_back(
+                         {{"name", "Tray"},
+                          {"transform", {{"position", {0, -4.8, 0}}}},
+                          {"components",
+                           {{{"type", "SpriteRenderer"}, {"sprite", "shape:rect;size=1100x500;fill=#8d6e63"},
+                             {"sortingOrder", 10}}}}});
+                 },
+                 {}, "is covered by the sprite 'Tray'"},
+        // A 1.5-unit collider and a 1.6-unit picture at four tenths: 3.6 and 3.9 mm on the phone.
+        Mutation{"PieceShrunk", Tool::Lint,
+                 [](json& level) { Child(level, "Shoes/Shoe1")["transform"]["scale"] = {0.4, 0.4, 1}; }, {},
+                 "piece 'Shoes/Shoe1' is picked in an area 3.6 mm across"},
+        Mutation{"PlaceShrunk", Tool::Lint,
+                 [](json& level) { Child(level, "Feet/Foot2")["transform"]["scale"] = {0.4, 0.4, 1}; }, {},
+                 "place 'Feet/Foot2' is drawn 3.9 mm long"},
+        Mutation{"DropRadiusTooSmall", Tool::Lint,
+                 [](json& level) { level["components"][0]["requiredDistance"] = 0.02; }, {},
+                 "the drop tolerance (requiredDistance 0.02 world units)"},
+        Mutation{"DeletedClip", Tool::Checker, nullptr, {"Sounds/Gameplay/shoeDrop.wav"},
+                 "Sound clip 'Sounds/Gameplay/shoeDrop' is missing"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

@@ -1,0 +1,140 @@
+#include "tools/levelcheck/ThumbSize.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <utility>
+
+#include <fmt/format.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/render/RenderBounds.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/gl/Texture.h"
+#include "levels/drag/templates/SlotDragManager.h"
+#include "tools/harness/Harness.h"
+#include "tools/harness/PlayerView.h"
+
+namespace levelcheck {
+
+using engine::GameObject;
+using engine::Vector2;
+using engine::Vector3;
+
+namespace {
+
+constexpr float kPhoneViewUnits = 22.0f;  // world units tall: the phone view
+constexpr float kMmPerInch = 25.4f;
+constexpr int kGrid = 48;             // alpha samples per side of a picture
+constexpr float kOpaqueAlpha = 0.5f;  // a texel at or above this is part of the shape
+
+/// The opaque part of a sprite renderer's drawn area, local units (the whole area for sliced and
+/// tiled drawing and for art without a CPU copy); false when nothing is opaque.
+bool OpaqueArea(const engine::SpriteRenderer& r, Vector2& lo, Vector2& hi) {
+    const engine::Bounds local = r.localBounds();
+    lo = Vector2(local.min());
+    hi = Vector2(local.max());
+    const engine::Sprite* s = r.sprite.get();
+    if (!s || !(hi.x > lo.x && hi.y > lo.y)) return false;
+    if (r.drawMode != engine::SpriteDrawMode::Simple || !s->texture() || !s->texture()->pixels()) return true;
+    Vector2 uvLo(1.0f), uvHi(0.0f);
+    const float cell = 1.0f / kGrid;
+    for (int y = 0; y < kGrid; ++y)
+        for (int x = 0; x < kGrid; ++x) {
+            const Vector2 uv((static_cast<float>(x) + 0.5f) * cell, (static_cast<float>(y) + 0.5f) * cell);
+            if (s->AlphaAtUV(uv) < kOpaqueAlpha) continue;
+            uvLo = glm::min(uvLo, uv - 0.5f * cell);
+            uvHi = glm::max(uvHi, uv + 0.5f * cell);
+        }
+    if (!(uvHi.x > uvLo.x && uvHi.y > uvLo.y)) return false;
+    // Flipping mirrors the picture inside the drawn area.
+    if (r.flipX) uvLo.x = 1.0f - std::exchange(uvHi.x, 1.0f - uvLo.x);
+    if (r.flipY) uvLo.y = 1.0f - std::exchange(uvHi.y, 1.0f - uvLo.y);
+    const Vector2 size = hi - lo;
+    hi = lo + uvHi * size;
+    lo = lo + uvLo * size;
+    return true;
+}
+
+std::string Mm(float units) { return fmt::format("{:.1f} mm", units * PhoneMillimetresPerUnit()); }
+
+/// The slot-drag family: its loose pieces (the items and their slots) and the manager's required distance.
+void SlotDragFaults(const GameObject& level, std::vector<std::string>& faults) {
+    const auto* manager = level.GetComponent<Velmora::Trickset::SlotDragManager>();
+    if (!manager) {
+        faults.push_back("no slot-drag manager on the level object's root to measure");
+        return;
+    }
+    const float thumb = kThumbMm / PhoneMillimetresPerUnit();
+    const auto fault = [&](const char* role, const GameObject& object, const std::string& what) {
+        faults.push_back(fmt::format("{} '{}' {} (a thumb needs {:.0f} mm)", role, harness::PlayerView::PathOf(object),
+                                     what, kThumbMm));
+    };
+    for (const auto& piece : manager->LoosePieces()) {
+        if (const float w = PickWidth(*piece.item); w < thumb)
+            fault("piece", *piece.item, fmt::format("is picked in an area {} across", Mm(w)));
+        if (const float l = PictureLength(*piece.item); l < thumb)
+            fault("piece", *piece.item, fmt::format("is drawn {} long", Mm(l)));
+        if (const float l = PictureLength(*piece.slot); l < thumb)
+            fault("place", *piece.slot, fmt::format("is drawn {} long", Mm(l)));
+    }
+    if (manager->requiredDistance * PhoneMillimetresPerUnit() < kDropToleranceMm)
+        faults.push_back(fmt::format("the drop tolerance (requiredDistance {} world units) is {} (at least {:.1f} mm)",
+                                     manager->requiredDistance, Mm(manager->requiredDistance), kDropToleranceMm));
+}
+
+}  // namespace
+
+float PhoneMillimetresPerUnit() {
+    const harness::HarnessConfig phone;
+    return static_cast<float>(phone.screenHeight) / phone.dpi * kMmPerInch / kPhoneViewUnits;
+}
+
+float PictureLength(const GameObject& object) {
+    if (const auto* own = object.GetComponent<engine::SpriteRenderer>()) {
+        Vector2 lo, hi;
+        if (OpaqueArea(*own, lo, hi)) {
+            const Vector3 scale = glm::abs(own->transform()->lossyScale());
+            return std::max((hi.x - lo.x) * scale.x, (hi.y - lo.y) * scale.y);
+        }
+    }
+    // Drawn by its children: the box around their opaque areas in the world.
+    Vector2 lo(std::numeric_limits<float>::max()), hi(std::numeric_limits<float>::lowest());
+    for (const engine::SpriteRenderer* r : object.GetComponentsInChildren<engine::SpriteRenderer>(true)) {
+        Vector2 a, b;
+        if (r->gameObject() == &object || !OpaqueArea(*r, a, b)) continue;
+        const engine::Bounds world = engine::TransformedRectBounds(r->transform()->localToWorldMatrix(), a, b);
+        lo = glm::min(lo, Vector2(world.min()));
+        hi = glm::max(hi, Vector2(world.max()));
+    }
+    return hi.x >= lo.x ? std::max(hi.x - lo.x, hi.y - lo.y) : 0.0f;
+}
+
+float PickWidth(const GameObject& object) {
+    // Boxes and circles in their own frame (a turned box's world bounds overstate it); other
+    // shapes by their world bounds.
+    const Vector2 scale = Vector2(glm::abs(object.transform()->lossyScale()));
+    if (const auto* box = object.GetComponent<engine::BoxCollider2D>()) {
+        const Vector2 size = box->size() * scale;
+        return std::min(size.x, size.y);
+    }
+    if (const auto* circle = object.GetComponent<engine::CircleCollider2D>())
+        return 2.0f * circle->radius() * std::min(scale.x, scale.y);
+    const auto* collider = object.GetComponent<engine::Collider2D>();
+    if (!collider) return 0.0f;
+    const Vector3 size = collider->bounds().size();
+    return std::min(size.x, size.y);
+}
+
+std::vector<std::string> ThumbFaults(const std::string& family, const GameObject& level) {
+    std::vector<std::string> faults;
+    if (family == "slotdrag") SlotDragFaults(level, faults);
+    return faults;
+}
+
+}  // namespace levelcheck
