@@ -15,6 +15,7 @@
 #include "app/GameApp.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
+#include "engine/data/Resources.h"
 #include "framework/catalog/LevelCatalog.h"
 #include "framework/service/ServiceManager.h"
 #include "framework/state/PlayerPrefsManager.h"
@@ -53,6 +54,7 @@ struct Game {
 
     Game() {
         engine::Log::SetEnabled(false);
+        engine::Resources::SetRoot(TRICKSET_ASSETS_DIR);  // other rows point it elsewhere
         trickset::GameOptions o;
         o.width = 1080;
         o.height = 1920;
@@ -63,6 +65,7 @@ struct Game {
     ~Game() {
         if (window) window->Close();
         window.reset();
+        engine::Resources::SetRoot({});
         engine::Log::SetEnabled(true);
     }
 
