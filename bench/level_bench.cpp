@@ -99,17 +99,29 @@ struct Game {
     }
 };
 
+// Runs `measure` on a fresh game once per iteration, outside the automatic timing (the rows set
+// their own iteration time).
+template <typename Measure>
+void InFreshGame(benchmark::State& state, Measure measure) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        {
+            Game game;
+            if (!game.window) {
+                state.SkipWithError("no window (SDL_VIDEODRIVER=offscreen?)");
+                return;
+            }
+            measure(game);
+        }
+        state.ResumeTiming();
+    }
+}
+
 // Every catalogued level entered once, each for the first time in a fresh game. The reported
 // time is the worst single frame over all the entries (ms of CPU); counters give the median
 // level's worst frame and the level with the worst.
 void BM_EnterEachLevelWorstFrame(benchmark::State& state) {
-    for (auto _ : state) {
-        state.PauseTiming();
-        Game game;
-        if (!game.window) {
-            state.SkipWithError("no window (SDL_VIDEODRIVER=offscreen?)");
-            return;
-        }
+    InFreshGame(state, [&](Game& game) {
         std::vector<double> worstPerLevel;
         int worstLevel = 0;
         double worst = 0.0;
@@ -123,8 +135,7 @@ void BM_EnterEachLevelWorstFrame(benchmark::State& state) {
         state.counters["levels"] = static_cast<double>(worstPerLevel.size());
         state.counters["medianLevelWorstMs"] = Median(worstPerLevel);
         state.counters["worstLevel"] = worstLevel;
-        state.ResumeTiming();
-    }
+    });
 }
 BENCHMARK(BM_EnterEachLevelWorstFrame)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
@@ -132,13 +143,7 @@ BENCHMARK(BM_EnterEachLevelWorstFrame)->UseManualTime()->Iterations(1)->Unit(ben
 // and after the second (MB). The time is the first round's growth in MB (a "time" only so that
 // repetitions aggregate it); the bound is first + 60 MB and flat on the second round.
 void BM_CatalogWalkRss(benchmark::State& state) {
-    for (auto _ : state) {
-        state.PauseTiming();
-        Game game;
-        if (!game.window) {
-            state.SkipWithError("no window (SDL_VIDEODRIVER=offscreen?)");
-            return;
-        }
+    InFreshGame(state, [&](Game& game) {
         const std::vector<int> levels = Game::Catalog();
         double first = 0, round1 = 0, round2 = 0;
         for (int round = 0; round < 2; ++round) {
@@ -154,21 +159,14 @@ void BM_CatalogWalkRss(benchmark::State& state) {
         state.counters["rssRound2MB"] = round2;
         state.counters["growthMB"] = round1 - first;
         state.counters["secondRoundMB"] = round2 - round1;
-        state.ResumeTiming();
-    }
+    });
 }
 BENCHMARK(BM_CatalogWalkRss)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // A settled level frame: each catalogued level entered, then 120 more frames of it standing
 // still; the time is the median frame over all of them (CPU ms).
 void BM_SettledLevelFrame(benchmark::State& state) {
-    for (auto _ : state) {
-        state.PauseTiming();
-        Game game;
-        if (!game.window) {
-            state.SkipWithError("no window (SDL_VIDEODRIVER=offscreen?)");
-            return;
-        }
+    InFreshGame(state, [&](Game& game) {
         std::vector<double> all;
         for (int n : Game::Catalog()) {
             game.Enter(n);
@@ -176,8 +174,7 @@ void BM_SettledLevelFrame(benchmark::State& state) {
             all.insert(all.end(), ms.begin(), ms.end());
         }
         state.SetIterationTime(Median(all) * 1e-3);
-        state.ResumeTiming();
-    }
+    });
 }
 BENCHMARK(BM_SettledLevelFrame)->UseManualTime()->Iterations(1)->Unit(benchmark::kMicrosecond);
 
