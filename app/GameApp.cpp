@@ -74,6 +74,7 @@ GameWindow::GameWindow(const GameOptions& options, std::unique_ptr<engine::gl::D
     : options_(options), device_(std::move(device)), engine_(std::make_unique<engine::Engine>()) {
     engine_->SetFrameHooks({[this] { BeforeFrame(); }, [this] { AfterFrame(); }});
     UpdateScreenSize(device_->window());
+    engine_->GetSystem<engine::RenderSystem>().SetBackdrop(kBackdrop);
     BootGame(*engine_);
     last_ = SDL_GetPerformanceCounter();
 }
@@ -91,9 +92,8 @@ void GameWindow::BeforeFrame() {
     started_ = SDL_GetPerformanceCounter();
     SDL_Event e;
     while (!closed_ && SDL_PollEvent(&e)) closed_ = !HandleEvent(e, device_->window(), minimised_);
-    // Cameras clear their own viewports; the backdrop covers whatever no camera draws.
-    device_->screen().Bind();
-    device_->screen().Clear(kBackdrop);
+    // No clear here: cameras clear their own viewports, and the render system clears to the
+    // backdrop only where none does (one clear a frame).
 }
 
 void GameWindow::AfterFrame() {

@@ -1,4 +1,6 @@
 // Frame costs of the object model and routines.
+#include <vector>
+
 #include <benchmark/benchmark.h>
 
 #include "engine/core/Engine.h"
@@ -44,5 +46,19 @@ void BM_Update2000Behaviours(benchmark::State& state) {
     for (auto _ : state) engine.Step(1.0f / 60.0f);
 }
 BENCHMARK(BM_Update2000Behaviours)->Unit(benchmark::kMicrosecond);
+
+// 10,000 root objects destroyed together, in creation order, and removed at the frame's end.
+void BM_Teardown10000Roots(benchmark::State& state) {
+    Engine engine;
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::vector<GameObject*> roots;
+        for (int i = 0; i < 10000; ++i) roots.push_back(GameObject::Create("R"));
+        state.ResumeTiming();
+        for (GameObject* go : roots) Destroy(go);
+        engine.Step(1.0f / 60.0f);
+    }
+}
+BENCHMARK(BM_Teardown10000Roots)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,9 +1,11 @@
 // Frame costs of the GPU layer: building and sending a frame of sprites (CPU), and the time a
 // full portrait frame takes to render on this machine's GL (llvmpipe when headless).
 #include <cmath>
+#include <ctime>
 #include <memory>
 #include <vector>
 
+#include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -122,6 +124,105 @@ void BM_Submit500SpritesOffView(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_Submit500SpritesOffView)->Unit(benchmark::kMicrosecond);
+
+double ThreadCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// SDL2's own renderer (the opengles2 driver) on a hidden window of its own, drawing into a
+// 1080 x 1920 target texture the same 500 sprites: 128 px cells of four 512 px textures,
+// rotated, some flipped, with alpha.
+struct SdlRendererScene {
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    SDL_Texture* target = nullptr;
+    SDL_Texture* pages[4] = {};
+
+    SdlRendererScene() {
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengles2");
+        window = SDL_CreateWindow("sdl-renderer", 0, 0, kScreenW, kScreenH, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+        if (!window) return;
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+        if (!renderer) return;
+        target = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_TARGET, kScreenW, kScreenH);
+        for (int p = 0; p < 4; ++p) {
+            SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 512, 512, 32, SDL_PIXELFORMAT_ABGR8888);
+            SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, static_cast<Uint8>(50 + 50 * p), 128, 200, 255));
+            pages[p] = SDL_CreateTextureFromSurface(renderer, s);
+            SDL_SetTextureBlendMode(pages[p], SDL_BLENDMODE_BLEND);
+            SDL_FreeSurface(s);
+        }
+    }
+    ~SdlRendererScene() {
+        for (SDL_Texture* t : pages)
+            if (t) SDL_DestroyTexture(t);
+        if (target) SDL_DestroyTexture(target);
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (window) SDL_DestroyWindow(window);
+    }
+    bool ok() const { return renderer && target && pages[3]; }
+
+    void Frame() {
+        SDL_SetRenderTarget(renderer, target);
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+        SDL_RenderClear(renderer);
+        for (int i = 0; i < 500; ++i) {
+            SDL_Texture* page = pages[i / 125];
+            const int cell = i % 16;
+            const SDL_Rect src{(cell % 4) * 128, (cell / 4) * 128, 128, 128};
+            const float size = 128.0f * (0.5f + static_cast<float>(i % 4) * 0.25f);
+            const float x = (std::fmod(i * 1.37f, 10.8f)) * kPixelsPerUnit, y = (std::fmod(i * 2.11f, 19.2f)) * kPixelsPerUnit;
+            const SDL_FRect dst{x - size * 0.5f, y - size * 0.5f, size, size};
+            SDL_SetTextureAlphaMod(page, static_cast<Uint8>(255 * (0.5f + (i % 5) * 0.1f)));
+            SDL_RenderCopyExF(renderer, page, &src, &dst, -(i % 36) * 10.0, nullptr,
+                              i % 3 == 0 ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+        }
+        SDL_RenderFlush(renderer);
+    }
+};
+
+// The sprite batch against SDL2's SDL_Renderer drawing the same 500 sprites in the same process,
+// alternating frame by frame; each side's CPU (this thread) per frame, the GPU's finishing not
+// counted. The time is the batch's; `ratio` is batch / SDL_Renderer (below 1: the batch is cheaper).
+void BM_Batch500SpritesAgainstSdlRenderer(benchmark::State& state) {
+    FourPageScene scene;
+    if (!scene.device) {
+        state.SkipWithError("no GL ES 3 device (SDL_VIDEODRIVER=offscreen?)");
+        return;
+    }
+    SDL_Window* ourWindow = SDL_GL_GetCurrentWindow();
+    SDL_GLContext ours = SDL_GL_GetCurrentContext();
+    SdlRendererScene sdl;
+    if (!sdl.ok()) {
+        state.SkipWithError("no SDL_Renderer with the opengles2 driver");
+        return;
+    }
+    sdl.Frame();  // first use uploads the textures
+    glFinish();
+    SDL_GL_MakeCurrent(ourWindow, ours);
+    double batchSeconds = 0, sdlSeconds = 0;
+    for (auto _ : state) {
+        double t0 = ThreadCpuSeconds();
+        scene.Record();
+        scene.batch.End();
+        const double batchCpu = ThreadCpuSeconds() - t0;
+        batchSeconds += batchCpu;
+        state.SetIterationTime(batchCpu);
+        glFinish();
+        t0 = ThreadCpuSeconds();  // SDL's renderer makes its own context current (counted)
+        sdl.Frame();
+        sdlSeconds += ThreadCpuSeconds() - t0;
+        glFinish();
+        SDL_GL_MakeCurrent(ourWindow, ours);
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["batchUs"] = batchSeconds / n * 1e6;
+    state.counters["sdlRendererUs"] = sdlSeconds / n * 1e6;
+    state.counters["ratio"] = sdlSeconds > 0 ? batchSeconds / sdlSeconds : 0.0;
+}
+BENCHMARK(BM_Batch500SpritesAgainstSdlRenderer)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // The batch's own share: building the 500 quads, without the GL calls that send them.
 void BM_Record500Sprites(benchmark::State& state) {

@@ -47,7 +47,7 @@ Engine::~Engine() {
 
 void Engine::DestroyAll() {
     for (auto& s : scenes_) {
-        while (!s->roots_.empty()) DeleteTree(s->roots_.back());
+        while (!s->GetRootGameObjects().empty()) DeleteTree(s->GetRootGameObjects().back());
     }
     routines_.clear();
     behaviours_.clear();
@@ -300,6 +300,9 @@ void Engine::FlushDestroyed() {
         }
     std::erase_if(delayed_, [](const DelayedDestroy& d) { return !d.target; });
 
+    if (destroyQueue_.empty()) return;
+    // Roots leave their scenes' lists together at the end, not one pass over the list each.
+    for (auto& s : scenes_) s->DeferRemovals(true);
     for (int guard = 0; !destroyQueue_.empty() && guard < 64; ++guard) {
         auto batch = std::move(destroyQueue_);
         destroyQueue_.clear();
@@ -312,6 +315,7 @@ void Engine::FlushDestroyed() {
                 DestroyComponentNow(c);
         }
     }
+    for (auto& s : scenes_) s->DeferRemovals(false);
 }
 
 // ---- scenes ----
@@ -321,7 +325,7 @@ void Engine::QueueSceneLoad(int buildIndex, std::shared_ptr<AsyncOperation> op) 
 }
 
 void Engine::UnloadScene(Scene& s) {
-    while (!s.roots_.empty()) DeleteTree(s.roots_.back());
+    while (!s.GetRootGameObjects().empty()) DeleteTree(s.GetRootGameObjects().back());
     s.loaded_ = false;
     SceneManager::sceneUnloaded().Raise(s);
 }

@@ -36,7 +36,7 @@ GameObject* GameObject::Create(const std::string& name, Transform* parent) {
     } else {
         Scene& s = engine->activeScene();
         go->rootScene_ = &s;
-        s.roots_.push_back(go);
+        s.AddRoot(go);
     }
     go->activeInHierarchy_ = go->ParentActive();
     return go;
@@ -70,7 +70,7 @@ void GameObject::MoveToScene(Scene& target) {
     if (transform_->parent_) transform_->SetParent(nullptr, true);
     transform_->DetachFromParent();
     rootScene_ = &target;
-    target.roots_.push_back(this);
+    target.AddRoot(this);
     RefreshActive(ParentActive());
 }
 

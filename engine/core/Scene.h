@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace engine {
@@ -15,8 +16,11 @@ public:
     int buildIndex() const { return buildIndex_; }
     bool isLoaded() const { return loaded_; }
     /// Root objects in hierarchy order.
-    const std::vector<GameObject*>& GetRootGameObjects() const { return roots_; }
-    int rootCount() const { return static_cast<int>(roots_.size()); }
+    const std::vector<GameObject*>& GetRootGameObjects() const {
+        Compact();
+        return roots_;
+    }
+    int rootCount() const { return static_cast<int>(GetRootGameObjects().size()); }
 
 private:
     friend class Engine;
@@ -27,7 +31,19 @@ private:
     int buildIndex_ = -1;
     bool loaded_ = false;
     bool isTemplate_ = false;  // holds detached templates: never active, never searched
-    std::vector<GameObject*> roots_;
+
+    void AddRoot(GameObject* go);
+    void RemoveRoot(GameObject* go);
+    /// While deferring, removed roots are only noted and leave the list together at the next
+    /// Compact, so tearing down many roots costs one pass instead of one pass each.
+    void DeferRemovals(bool on);
+    void Compact() const;
+
+    // Compact() drops the noted removals; until then their (deleted) objects' addresses stay in
+    // the list, never read.
+    mutable std::vector<GameObject*> roots_;
+    mutable std::unordered_set<const GameObject*> removed_;
+    bool deferring_ = false;
 };
 
 }  // namespace engine

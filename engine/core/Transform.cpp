@@ -155,8 +155,7 @@ void Transform::DetachFromParent() {
         sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
         parent_ = nullptr;
     } else if (go->rootScene_) {
-        auto& roots = go->rootScene_->roots_;
-        roots.erase(std::remove(roots.begin(), roots.end(), go), roots.end());
+        go->rootScene_->RemoveRoot(go);
         go->rootScene_ = nullptr;
     }
 }
@@ -179,7 +178,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         newParent->children_.push_back(this);
     } else {
         gameObject()->rootScene_ = scene;
-        if (scene) scene->roots_.push_back(gameObject());
+        if (scene) scene->AddRoot(gameObject());
     }
     MarkDirtyAll();
     if (worldPositionStays) {

@@ -57,6 +57,7 @@ int ResourceCache::UnloadUnused() {
             again = true;
         }
     }
+    ++unloadRequests_;
     return dropped;
 }
 

@@ -29,8 +29,12 @@ public:
     /// Marks a load as running; false when the same asset is already being loaded (a cycle).
     bool BeginLoad(std::type_index type, const std::string& path);
     void EndLoad(std::type_index type, const std::string& path);
-    /// Drops the entries nobody else holds, repeating while drops release others.
+    /// Drops the entries nobody else holds, repeating while drops release others; counts the
+    /// request.
     int UnloadUnused();
+    /// How many unloads were requested: stores outside this cache (sprite art) that see it change
+    /// drop what nobody holds too, at a point of their own.
+    int unloadRequests() const { return unloadRequests_; }
     /// Resource path of a cached asset, or "".
     std::string PathOf(const void* asset) const;
     /// Queues an asynchronous load for a later frame.
@@ -48,6 +52,7 @@ private:
         std::function<void()> drop;
     };
     std::vector<Job> jobs_;
+    int unloadRequests_ = 0;
 };
 
 }  // namespace engine

@@ -402,12 +402,20 @@ void RenderSystem::RenderFrame(bool sendVisibility) {
     batch_->ResetStats();
     const std::vector<Camera*> cameras = Camera::allCameras();
     if (device) {
-        bool screenDrawn = false;
-        for (Camera* c : cameras) screenDrawn = screenDrawn || !c->targetTexture;
-        if (!screenDrawn) {
-            // Nothing draws the screen: show black rather than a stale frame.
-            device->screen().Bind();
-            device->screen().Clear(Color::black(), true);
+        gl::Framebuffer& screen = device->screen();
+        const gl::RectInt whole{0, 0, screen.width(), screen.height()};
+        bool screenDrawn = false, screenCleared = false;
+        for (Camera* c : cameras) {
+            if (c->targetTexture) continue;
+            screenDrawn = true;
+            screenCleared = screenCleared || (c->clearFlags == CameraClearFlags::SolidColor &&
+                                              ViewportOf(*c, screen.width(), screen.height()) == whole);
+        }
+        // Nothing draws the screen: black rather than a stale frame. Cameras that leave parts
+        // of it: the backdrop there. One clear either way; none when a camera clears it all.
+        if (!screenDrawn || (!screenCleared && backdrop_)) {
+            screen.Bind();
+            screen.Clear(screenDrawn ? *backdrop_ : Color::black(), true);
         }
     }
     for (Camera* cam : cameras) {

@@ -26,6 +26,7 @@
 // group acts on every renderer whose innermost mask-holding group is none. A mask with a custom
 // range acts only on renderers whose (layer, order) at the mask's level lies in (back, front].
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -80,6 +81,12 @@ public:
     /// logged error without a GL device or when the file cannot be written.
     bool CaptureScreenshot(const std::string& path);
 
+    /// What shows on the screen wherever no camera draws (a window's backdrop): the screen is
+    /// cleared to it once a frame, and only when no screen camera clears the whole screen itself.
+    /// Unset (the default) leaves such parts alone. With no screen camera at all the screen shows
+    /// black either way.
+    void SetBackdrop(std::optional<Color> colour) { backdrop_ = colour; }
+
     /// Quality level 0..2 (see QualitySettings); out-of-range values are clamped with an error.
     int qualityLevel() const { return quality_; }
     void SetQualityLevel(int level);
@@ -94,6 +101,7 @@ private:
     void RenderFrame(bool sendVisibility);
     int RankOf(const std::string& layerName);
 
+    std::optional<Color> backdrop_;
     std::vector<Ref<Renderer>> renderers_;
     std::vector<Ref<SpriteMask>> masks_;
     std::vector<Ref<SortingGroup>> groups_;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/data/ResourceCache.h"
 #include "engine/data/Resources.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/gl/ArtDescriptor.h"
@@ -70,7 +71,7 @@ SpriteLibrary* SpriteLibrary::current() {
 }
 
 std::shared_ptr<Sprite> SpriteLibrary::Get(std::string_view artId, std::string* error) {
-    if (auto it = sprites_.find(std::string(artId)); it != sprites_.end()) return it->second;
+    if (auto it = sprites_.find(std::string(artId)); it != sprites_.end()) return it->second.sprite;
     std::string name;
     const std::string id = StripNameOption(artId, name);
     std::vector<std::string> errors;
@@ -85,8 +86,31 @@ std::shared_ptr<Sprite> SpriteLibrary::Get(std::string_view artId, std::string* 
     }
     if (name.empty()) name = file ? FileStem(desc->path) : id;
     auto sprite = std::make_shared<Sprite>(art_.Get(id), std::move(name));
-    sprites_.emplace(std::string(artId), sprite);
+    sprites_.emplace(std::string(artId), Held{sprite, id});
     return sprite;
+}
+
+int SpriteLibrary::ReleaseUnused() {
+    int released = 0;
+    for (auto it = sprites_.begin(); it != sprites_.end();) {
+        if (it->second.sprite.use_count() > 1) {
+            ++it;
+            continue;
+        }
+        art_.Release(it->second.artId);
+        it = sprites_.erase(it);
+        ++released;
+    }
+    if (released > 0) art_.StartNewPages();
+    return released;
+}
+
+void SpriteLibrary::EarlyUpdate() {
+    Engine* e = Engine::current();
+    const ResourceCache* cache = e ? e->FindSystem<ResourceCache>() : nullptr;
+    if (!cache || cache->unloadRequests() == unloadsSeen_) return;
+    unloadsSeen_ = cache->unloadRequests();
+    ReleaseUnused();
 }
 
 std::shared_ptr<Sprite> SpriteLibrary::White() {

@@ -14,6 +14,11 @@ class Sprite;
 /// Per-engine store of sprite art: one gl::SpriteArtCache (atlas pages, art rasterised once) and
 /// one Sprite per art id. Paths inside art ids resolve under the assets folder and may not leave
 /// it. Reached with SpriteLibrary::current().
+///
+/// The users of a sprite are whoever holds it. After Resources::UnloadUnusedAssets (which a
+/// scene's end asks for), the next frame's start releases every sprite only the library still
+/// holds, and its art with it (atlas room, pages left empty); art made after that goes to new
+/// pages, so a level's own art shares pages with nothing that outlives the level.
 class SpriteLibrary : public EngineSystem {
 public:
     /// An empty library; art is rasterised on first request.
@@ -31,9 +36,22 @@ public:
     /// The art cache (atlas pages, rasterise counts).
     gl::SpriteArtCache& art() { return art_; }
 
+    /// Releases every sprite nobody but the library holds, and its art; returns how many.
+    int ReleaseUnused();
+    /// Sprites held now.
+    int spriteCount() const { return static_cast<int>(sprites_.size()); }
+
+    /// Releases the unused sprites when an unload was asked for since the last frame.
+    void EarlyUpdate() override;
+
 private:
+    struct Held {
+        std::shared_ptr<Sprite> sprite;
+        std::string artId;  // the id the art cache knows it by
+    };
     gl::SpriteArtCache art_;
-    std::unordered_map<std::string, std::shared_ptr<Sprite>> sprites_;
+    std::unordered_map<std::string, Held> sprites_;
+    int unloadsSeen_ = 0;
 };
 
 }  // namespace engine

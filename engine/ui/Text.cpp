@@ -7,6 +7,7 @@
 #include "engine/core/Transform.h"
 #include "engine/data/EnumNames.h"
 #include "engine/data/Schema.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/gl/ArtDescriptor.h"
 #include "engine/ui/Canvas.h"
@@ -17,7 +18,7 @@ namespace engine {
 const gl::SpriteFrame* Text::Raster(float pixelScale) {
     const int px = std::max(1, static_cast<int>(std::lround(static_cast<float>(fontSize) * pixelScale)));
     rasterScale_ = static_cast<float>(px) / static_cast<float>(std::max(fontSize, 1));
-    if (frame_ && rasterText_ == text && rasterSize_ == px && rasterStyle_ == fontStyle) return frame_;
+    if (raster_ && rasterText_ == text && rasterSize_ == px && rasterStyle_ == fontStyle) return &raster_->frame();
     SpriteLibrary* lib = SpriteLibrary::current();
     if (!lib) return nullptr;
     gl::ArtDescriptor desc;
@@ -26,12 +27,12 @@ const gl::SpriteFrame* Text::Raster(float pixelScale) {
     desc.text.size = px;
     desc.text.color = Color::white();  // tinted when drawn, so colour changes cost nothing
     desc.text.bold = fontStyle == UiFontStyle::Bold;
-    frame_ = &lib->art().Get(gl::CanonicalArtId(desc));
+    raster_ = lib->Get(gl::CanonicalArtId(desc));
     rasterText_ = text;
     rasterSize_ = px;
     rasterStyle_ = fontStyle;
     ++rasterisations_;
-    return frame_;
+    return raster_ ? &raster_->frame() : nullptr;
 }
 
 void Text::Draw(UiDrawContext& dc) {

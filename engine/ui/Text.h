@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <string>
 
 #include "engine/core/Behaviour.h"
@@ -7,6 +8,7 @@
 namespace engine {
 
 namespace gl { struct SpriteFrame; }
+class Sprite;
 
 /// Where text (or a grid's children) sits inside a rectangle.
 enum class UiAnchor {
@@ -45,7 +47,7 @@ private:
     std::string rasterText_;
     int rasterSize_ = 0;
     UiFontStyle rasterStyle_ = UiFontStyle::Normal;
-    const gl::SpriteFrame* frame_ = nullptr;
+    std::shared_ptr<Sprite> raster_;  // holding it keeps the art; dropping it lets the art go
     float rasterScale_ = 1.0f;
     int rasterisations_ = 0;
 };

@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/InputSystem.h"
@@ -180,7 +181,11 @@ void UiSystem::Walk(bool layout) {
     }
 }
 
-void UiSystem::UpdateLayout() { Walk(true); }
+void UiSystem::UpdateLayout() {
+    laidOutWidth_ = Screen::width();
+    laidOutHeight_ = Screen::height();
+    Walk(true);
+}
 
 const std::vector<CanvasUnit>& UiSystem::units() {
     if (dirty_) Walk(false);
@@ -229,7 +234,12 @@ void UiSystem::DrawCanvas(Canvas& canvas, RenderContext& ctx) {
 }
 
 void UiSystem::EarlyUpdate() {
-    UpdateLayout();
+    // Last frame's drawing laid the interface out after everything that frame's updates changed,
+    // and pointers hit what it drew; only what came after it (graphics or canvases enabled or
+    // disabled, a resized screen) or a frame that drew nothing needs a pass before the pointers.
+    const bool drawnLastFrame = drawLayoutFrame_ == Time::frameCount() - 1;
+    if (!drawnLastFrame || dirty_ || Screen::width() != laidOutWidth_ || Screen::height() != laidOutHeight_)
+        UpdateLayout();
     if (EventSystem* es = eventSystem()) es->Process();
 }
 

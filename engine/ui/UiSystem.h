@@ -3,7 +3,9 @@
 // register themselves while enabled. Each frame:
 //  - EarlyUpdate (right after the input layer, which the UI system makes sure runs first): the
 //    layout pass (root canvases sized and placed, rect transforms brought up to date, grid
-//    layouts applied, top-down), then the current event system's pointer processing;
+//    layouts applied, top-down) unless the last frame's drawing did it and nothing was enabled,
+//    disabled or resized since (pointers then hit what was drawn), then the current event
+//    system's pointer processing;
 //  - when the render system draws: the layout pass again (once per frame), then camera and
 //    world-space canvases draw as renderers sorted among sprites, and screen overlay canvases draw
 //    through the overlay hook in sorting layer / order / enabling order.
@@ -101,6 +103,7 @@ private:
     RenderSystem* render_ = nullptr;
     unsigned long long sequence_ = 0;
     int drawLayoutFrame_ = -1;
+    int laidOutWidth_ = 0, laidOutHeight_ = 0;  // screen pixels at the last layout pass
     std::vector<CanvasUnit> units_;
     bool dirty_ = true;
     unsigned long long walks_ = 0;  // walks so far, so a draw notices its lists were gathered again

@@ -158,6 +158,31 @@ TEST_F(LifecycleTest, DestroyingAParentTakesItsChildrenAndClearsEveryRef) {
     EXPECT_TRUE(SceneManager::GetActiveScene().GetRootGameObjects().empty());
 }
 
+// Roots destroyed together leave their scene's list together: the survivors keep their order,
+// a root made from inside an OnDestroy joins at the end (even at a freed object's address), and
+// the list read from a callback holds no object already deleted.
+TEST_F(LifecycleTest, RootsDestroyedTogetherLeaveTheSceneListInOrder) {
+    std::vector<GameObject*> made;
+    for (int i = 0; i < 6; ++i) made.push_back(Make("R" + std::to_string(i)));
+    engine.Step(0.016f);
+    std::vector<std::string> seenInCallback;
+    std::vector<GameObject*> late;
+    made[3]->GetComponent<Recorder>()->onDestroy = [&](Recorder&) {
+        for (GameObject* go : SceneManager::GetActiveScene().GetRootGameObjects())
+            seenInCallback.push_back(go->name);
+    };
+    made[5]->GetComponent<Recorder>()->onDestroy = [&](Recorder&) {
+        for (int i = 0; i < 4; ++i) late.push_back(GameObject::Create("Late" + std::to_string(i)));
+    };
+    for (int i : {0, 2, 3, 5}) Destroy(made[static_cast<std::size_t>(i)]);
+    engine.Step(0.016f);
+    std::vector<std::string> names;
+    for (GameObject* go : SceneManager::GetActiveScene().GetRootGameObjects()) names.push_back(go->name);
+    EXPECT_EQ(names, (Lines{"R1", "R4", "Late0", "Late1", "Late2", "Late3"}));
+    EXPECT_EQ(seenInCallback, (Lines{"R1", "R3", "R4", "R5"}));  // R0 and R2 are gone already
+    EXPECT_EQ(SceneManager::GetActiveScene().rootCount(), 6);
+}
+
 TEST_F(LifecycleTest, DestroyingOneComponentLeavesTheObject) {
     GameObject* go = Make("A");
     auto* extra = go->AddComponent<Recorder>();

@@ -157,6 +157,23 @@ TEST_F(GpuRenderTest, CamerasClearTheirOwnViewportsInDepthOrder) {
     EXPECT_TRUE(PixelIs(img, 90, 50, kBlue));
 }
 
+// The backdrop shows wherever no camera clears (and the screen is cleared to it once, by the
+// render system); with no screen camera the screen is black.
+TEST_F(GpuRenderTest, TheBackdropShowsWhereNoCameraClears) {
+    renders().SetBackdrop(kGreen);
+    camera->rect = {0, 0, 0.5f, 1};
+    camera->backgroundColor = kRed;
+    gl::Image img = Frame();
+    EXPECT_TRUE(PixelIs(img, 10, 50, kRed));
+    EXPECT_TRUE(PixelIs(img, 90, 50, kGreen));
+    camera->rect = {0, 0, 1, 1};
+    img = Frame();
+    EXPECT_TRUE(PixelIs(img, 90, 50, kRed));
+    camera->SetEnabled(false);
+    img = Frame();
+    EXPECT_TRUE(PixelIs(img, 90, 50, kBlack));
+}
+
 TEST_F(GpuRenderTest, ACameraDrawsIntoARenderTextureThatASpriteThenShows) {
     auto rt = RenderTexture::Create(20, 20);
     Camera* offscreen = MakeCamera("Offscreen", {100, 0, -10}, 1.0f);  // 2 x 2 units over 20 px

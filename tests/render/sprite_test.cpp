@@ -217,6 +217,49 @@ TEST_F(AssetTest, ABadSpriteFieldIsOneErrorAndTheRestLoads) {
     EXPECT_EQ(sr->sortingOrder, 4);
 }
 
+// ---- art with a bound ----
+
+// What a level leaves behind: after its objects are gone and the scene's end asks for unused
+// assets to go, its own art goes at the next frame; art something else still shows stays, and
+// art asked for again is made again.
+TEST_F(AssetTest, ALevelsArtGoesWhenItIsLeftAndComesBackWhenUsedAgain) {
+    SpriteLibrary* lib = SpriteLibrary::current();
+    const char* own = "shape:circle;size=20;fill=#ff0000";
+    const char* shared = "shape:circle;size=20;fill=#00ff00";
+    GameObject* keeper = GameObject::Create("Keeper");
+    keeper->AddComponent<SpriteRenderer>()->sprite = Sprite::Load(shared);
+    GameObject* level = GameObject::Create("Level");
+    for (const char* id : {own, shared}) {
+        GameObject* piece = GameObject::Create("Piece", level->transform());
+        piece->AddComponent<SpriteRenderer>()->sprite = Sprite::Load(id);
+    }
+    engine.Step(0.02f);
+    const int made = lib->art().rasterisedCount();
+    const auto sharedTexture = Sprite::Load(shared)->texture();
+
+    Destroy(level);
+    engine.Step(0.02f);
+    EXPECT_TRUE(lib->art().Contains(own));  // nothing asked for an unload yet
+    Resources::UnloadUnusedAssets();
+    engine.Step(0.02f);
+    EXPECT_FALSE(lib->art().Contains(own));
+    EXPECT_TRUE(lib->art().Contains(shared));
+    const auto& kept = keeper->GetComponent<SpriteRenderer>()->sprite;
+    EXPECT_EQ(kept->texture(), sharedTexture);
+    EXPECT_TRUE(rendertest::Near(kept->GetPixel(10, 10), rendertest::kGreen));
+
+    // Used again: made again (on a page of its own now) and drawn from its pixels.
+    auto again = Sprite::Load(own);
+    EXPECT_EQ(lib->art().rasterisedCount(), made + 1);
+    EXPECT_TRUE(rendertest::Near(again->GetPixel(10, 10), rendertest::kRed));
+    EXPECT_NE(again->texture(), sharedTexture);
+    const int pages = lib->art().atlas().pageCount();
+    again.reset();
+    Resources::UnloadUnusedAssets();
+    engine.Step(0.02f);
+    EXPECT_EQ(lib->art().atlas().pageCount(), pages - 1);  // its page went with it
+}
+
 // ---- tweens and quality ----
 
 TEST_F(RenderTest, FadeColourAndOffsetTweensAreKilledThroughTheirRenderer) {

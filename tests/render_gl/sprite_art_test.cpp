@@ -424,8 +424,7 @@ TEST(TextureAtlasTest, PicturesArePaddedAndSpillToNewPages) {
     }
     // The picture's edge is repeated into the padding so filtering never reads a neighbour.
     const auto& p = placed[1];
-    const Image* px = p.texture->pixels();
-    EXPECT_EQ(px->GetPixel(p.rect.x - 1, p.rect.y), px->GetPixel(p.rect.x, p.rect.y));
+    EXPECT_EQ(p.texture->ReadPixel(p.rect.x - 1, p.rect.y), p.texture->ReadPixel(p.rect.x, p.rect.y));
     // Too large for a page: a texture of its own.
     auto big = atlas.Add(Solid(64, 10, kRed));
     EXPECT_EQ(big.page, -1);
@@ -558,8 +557,7 @@ TEST(SpriteArtTest, FrameCarriesIdSettingsAndPixelAccess) {
     EXPECT_FLOAT_EQ(f.AlphaAtUV({0.5f, 0.5f}), 1.0f);
     EXPECT_FLOAT_EQ(f.AlphaAtUV({1.5f, 0.5f}), 0.0f);
     // The frame's UV rectangle is where its pixels sit in the atlas page.
-    const Image* page = f.texture->pixels();
-    EXPECT_EQ(page->GetPixel(f.rect.x + 3, f.rect.y + 3), Color(0, 1, 0, 1));
+    EXPECT_EQ(f.texture->ReadPixel(f.rect.x + 3, f.rect.y + 3), Color(0, 1, 0, 1));
     EXPECT_FLOAT_EQ(f.uv.x, f.rect.x / static_cast<float>(f.texture->width()));
     // Repeating art gets a texture of its own with that wrap mode.
     const SpriteFrame& tile = cache.Get("shape:rect;size=8;wrap=repeat");
@@ -575,6 +573,80 @@ TEST(SpriteArtTest, RuntimeSpriteFromAGpuTextureReportsMissingPixelsOnce) {
     EXPECT_EQ(f.GetPixel(0, 0), Color::clear());
     EXPECT_EQ(f.GetPixel(1, 1), Color::clear());
     EXPECT_EQ(log.Count(LogLevel::Error), 1);
+}
+
+// ---- art with a bound: counted users, pages released ----
+
+TEST(SpriteArtCacheUsers, ArtLeavesWithItsLastUserAndAnEmptiedPageWithIt) {
+    SpriteArtCache cache(TestCacheOptions(64));
+    const std::string red = "shape:rect;size=20;fill=#ff0000", redAgain = "shape:rect;fill=#FF0000;size=20x20";
+    const std::string green = "shape:rect;size=20;fill=#00ff00", blue = "shape:rect;size=20;fill=#0000ff";
+    cache.Get(red);
+    cache.Get(redAgain);  // another spelling: the same art, a second user
+    cache.Get(green);
+    ASSERT_EQ(cache.rasterisedCount(), 2);
+    ASSERT_EQ(cache.atlas().pageCount(), 1);
+
+    cache.Release(red);
+    EXPECT_TRUE(cache.Contains(redAgain));  // still held by its other user
+    cache.Release(redAgain);
+    EXPECT_FALSE(cache.Contains(red));
+    EXPECT_FALSE(cache.Contains(redAgain));
+    EXPECT_EQ(cache.artCount(), 1);
+    EXPECT_EQ(cache.atlas().pageCount(), 1);  // green still lives there
+    cache.Release(red);                       // no user left: ignored
+
+    // Art made after the pages were closed goes to a page of its own, which goes with it.
+    cache.StartNewPages();
+    const SpriteFrame& b = cache.Get(blue);
+    EXPECT_NE(b.texture, cache.Get(green).texture);
+    EXPECT_EQ(cache.atlas().pageCount(), 2);
+    cache.Release(blue);
+    EXPECT_EQ(cache.atlas().pageCount(), 1);
+
+    // Asked for again: made again, with its pixels.
+    const SpriteFrame& again = cache.Get(red);
+    EXPECT_EQ(cache.rasterisedCount(), 4);
+    EXPECT_TRUE(Near(again.GetPixel(10, 10), kRed));
+}
+
+// Large plain rectangles and emoji past the font's strike are kept smaller and scaled by the
+// GPU; what is sized from the sprite stays the same to the bit, and pixel picks read the same
+// colours (the picture is premultiplied, so compare straight colours within a step or two).
+TEST(SpriteArtCompact, SmallerPicturesKeepTheArtsWorldSizeAndLook) {
+    struct Case {
+        const char* id;
+        Vector2 worldSize;
+        int artWidth;  // pixels
+        bool compact;
+    };
+    const Case cases[] = {
+        {"shape:rect;size=1600x2600;gradient=#c8e6c9,#e3f2fd;angle=90", {16, 26}, 1600, true},
+        {"shape:rect;size=1080x1920;fill=#88ccff;ppu=50", {21.6f, 38.4f}, 1080, true},
+        {"emoji:🐱@400", {4, 4}, 400, true},
+        {"emoji:🐱@300;ppu=120", {2.5f, 2.5f}, 300, true},
+        {"emoji:🐱@64", {0.64f, 0.64f}, 64, false},                                        // under the strike
+        {"shape:rect;size=1600x2600;fill=#ff0000;border=8,8,8,8", {16, 26}, 1600, false},  // 9-slice
+        {"shape:rect;size=1600x2600;fill=#ff0000;outline=#000;outlineWidth=8", {16, 26}, 1600, false},
+        {"shape:rect;size=1600x2600;gradient=#000,#fff;angle=30", {16, 26}, 1600, false},  // not along an axis
+    };
+    SpriteArtCache cache(TestCacheOptions(2048));
+    for (const Case& c : cases) {
+        const SpriteFrame& f = cache.Get(c.id);
+        EXPECT_EQ(f.worldSize(), c.worldSize) << c.id;
+        EXPECT_EQ(f.width() < c.artWidth, c.compact) << c.id << ": " << f.width() << " texels";
+    }
+    // The gradient's colours where the full-size picture has them.
+    ShapeSpec full;
+    full.size = {1600, 2600};
+    full.gradient = true;
+    full.gradientFrom = *ParseHexColor("#c8e6c9");
+    full.gradientTo = *ParseHexColor("#e3f2fd");
+    full.gradientAngle = 90;
+    const Image reference = RasteriseShape(full);
+    const SpriteFrame& bg = cache.Get(cases[0].id);
+    for (int y : {5, 60, 130, 200, 255})
+        EXPECT_TRUE(Near(bg.GetPixel(80, y), reference.GetStraightPixel(800, y * 10 + 5), 0.01f)) << "row " << y;
 }
 
 using ArtOnGpuTest = GlTest;
@@ -600,6 +672,53 @@ TEST_F(ArtOnGpuTest, CachedArtDrawsFromItsAtlasPage) {
     EXPECT_TRUE(PixelIs(img, 16, 32, {0, 1, 0, 1}));  // white tinted green: no bleeding from neighbours
     EXPECT_TRUE(PixelIs(img, 33, 1, kRed));
     EXPECT_TRUE(PixelIs(img, 62, 62, kRed));
+}
+
+// Pages keep only their pictures on the CPU and come back from them after a context loss.
+TEST_F(ArtOnGpuTest, PagesComeBackAfterAContextLoss) {
+    SpriteArtCache cache(TestCacheOptions());
+    SpriteFrame red = cache.Get("shape:rect;size=16;fill=#ff0000");
+    SpriteFrame green = cache.Get("shape:circle;size=16;fill=#00ff00");
+    ASSERT_TRUE(red.texture->paged());
+    ASSERT_EQ(red.texture, green.texture);
+    const auto draw = [&] {
+        red.pixelsPerUnit = green.pixelsPerUnit = 1.0f;
+        red.pivot = green.pivot = {0, 0};
+        device->screen().Clear(kBlue);
+        SpriteBatch b;
+        b.Begin(device->screen(), PixelSpace());
+        b.Draw(red, At(0, 0, 32, 64));
+        b.Draw(green, At(32, 0, 32, 64));
+        b.End();
+        return device->screen().ReadPixels();
+    };
+    EXPECT_TRUE(PixelIs(draw(), 16, 32, kRed));
+    batch.reset();
+    device.reset();  // every GL name is gone
+    EXPECT_FALSE(red.texture->resident());
+    device = Device::CreateHeadless(kWidth, kHeight);
+    ASSERT_NE(device, nullptr);
+    const Image img = draw();
+    EXPECT_TRUE(PixelIs(img, 16, 32, kRed));
+    EXPECT_TRUE(PixelIs(img, 48, 32, {0, 1, 0, 1}));
+}
+
+// A rectangle kept smaller draws the gradient the full-size picture would have.
+TEST_F(ArtOnGpuTest, SmallerGradientDrawsLikeTheFullPicture) {
+    SpriteArtCache cache(TestCacheOptions(2048));
+    SpriteFrame bg = cache.Get("shape:rect;size=512x1024;gradient=#000000,#ffffff;angle=90");
+    ASSERT_LT(bg.width(), 512);
+    bg.pivot = {0, 0};
+    bg.pixelsPerUnit = static_cast<float>(bg.height()) / 64.0f;  // over the whole 64 px tall screen
+    device->screen().Clear(kBlue);
+    batch->Begin(device->screen(), PixelSpace());
+    batch->Draw(bg, SpriteDraw{});
+    batch->End();
+    const Image img = device->screen().ReadPixels();
+    for (int y = 2; y < 62; y += 6) {
+        const float t = (static_cast<float>(y) + 0.5f) / 64.0f;
+        EXPECT_TRUE(PixelIs(img, 10, y, {t, t, t, 1}, 0.015f)) << "row " << y;
+    }
 }
 
 }  // namespace

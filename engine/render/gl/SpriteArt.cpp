@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <numeric>
 #include <sstream>
 
 #include <fmt/format.h>
@@ -38,6 +39,18 @@ bool IsModifierOnly(char32_t cp) {
     return cp == 0x200D || cp == 0xFE0E || cp == 0xFE0F || cp == 0x20E3 || (cp >= 0xE0020 && cp <= 0xE007F);
 }
 
+// Rectangles from this many pixels up are kept smaller; the long side keeps this many texels.
+constexpr int kCompactArea = 256 * 256;
+constexpr int kCompactSide = 256;
+
+// True when `texels` drawn at TexelPixelsPerUnit for `artPixels` art pixels span exactly the
+// world size the art pixels span at `ppu`, so nothing sized from the sprite moves.
+bool SameWorldSize(int texels, int artPixels, float ppu) {
+    if (ppu <= 0) ppu = 100.0f;
+    const float texelPpu = TexelPixelsPerUnit(ppu, static_cast<float>(artPixels) / static_cast<float>(texels));
+    return texelPpu > 0 && static_cast<float>(texels) / texelPpu == static_cast<float>(artPixels) / ppu;
+}
+
 // Scales a picture to fit inside w x h, keeping its proportions, centred on a transparent canvas.
 Image FitCentred(const Image& src, int w, int h) {
     Image out(w, h);
@@ -50,6 +63,10 @@ Image FitCentred(const Image& src, int w, int h) {
 }
 
 }  // namespace
+
+float TexelPixelsPerUnit(float pixelsPerUnit, float artPixelsPerTexel) {
+    return static_cast<float>(static_cast<double>(pixelsPerUnit) / static_cast<double>(artPixelsPerTexel));
+}
 
 SpriteArt::SpriteArt(SpriteArtOptions options) : options_(std::move(options)) {
     if (options_.emojiFont.empty()) options_.emojiFont = TRICKSET_EMOJI_FONT;
@@ -100,7 +117,43 @@ ArtRaster SpriteArt::Rasterise(const ArtDescriptor& desc) {
     return Fail("unknown art kind", 32, 32);
 }
 
-ArtRaster SpriteArt::Emoji(const std::string& utf8, int size) {
+ArtRaster SpriteArt::RasteriseForSprite(const ArtDescriptor& desc) {
+    if (desc.sprite.border) return Rasterise(desc);  // 9-slice borders are in the art's pixels
+    if (desc.kind == ArtKind::Emoji)
+        return EmojiAt(desc.emoji, desc.emojiSize, true, desc.sprite.pixelsPerUnit.value_or(100.0f));
+    if (desc.kind != ArtKind::Shape) return Rasterise(desc);
+    const ShapeSpec& s = desc.shape;
+    const float turns = s.gradientAngle / 90.0f;
+    const bool plain = s.type == ShapeType::Rect && (s.outlineWidth <= 0.0f || s.outline.a <= 0.0f) &&
+                       (!s.gradient || turns == std::floor(turns));
+    const int w = static_cast<int>(s.size.x), h = static_cast<int>(s.size.y);
+    if (!plain || static_cast<float>(w) != s.size.x || static_cast<float>(h) != s.size.y || w < 1 || h < 1 ||
+        w * h < kCompactArea)
+        return Rasterise(desc);
+    // A plain or axis-gradient rectangle looks the same from fewer texels: the fill (or the
+    // gradient, linear along one axis) is what the GPU's filtering reproduces between texel
+    // centres. Keep the long side at kCompactSide texels or more so the ends stay within a
+    // fraction of a colour step.
+    const float ppu = desc.sprite.pixelsPerUnit.value_or(100.0f);
+    int k = 1;
+    for (int d = std::gcd(w, h); d > 1; --d)
+        if (w % d == 0 && h % d == 0 && std::max(w, h) / d >= kCompactSide && std::min(w, h) / d >= 4 &&
+            SameWorldSize(w / d, w, ppu) && SameWorldSize(h / d, h, ppu)) {
+            k = d;
+            break;
+        }
+    if (k == 1) return Rasterise(desc);
+    ShapeSpec small = s;
+    small.size = {static_cast<float>(w / k), static_cast<float>(h / k)};
+    ArtRaster r;
+    r.image = RasteriseShape(small);
+    r.artPixelsPerTexel = static_cast<float>(k);
+    return r;
+}
+
+ArtRaster SpriteArt::Emoji(const std::string& utf8, int size) { return EmojiAt(utf8, size, false, 100.0f); }
+
+ArtRaster SpriteArt::EmojiAt(const std::string& utf8, int size, bool atStrike, float ppu) {
     size = std::clamp(size, 1, 2048);
     std::vector<char32_t> cps;
     if (!DecodeUtf8(utf8, cps) || cps.empty()) return Fail(fmt::format("emoji '{}' is not valid UTF-8", utf8), size, size);
@@ -118,7 +171,17 @@ ArtRaster SpriteArt::Emoji(const std::string& utf8, int size) {
     const RectInt bounds = glyph.OpaqueBounds();
     if (bounds.empty()) return Fail(fmt::format("emoji '{}' renders blank", utf8), size, size);
     ArtRaster r;
-    r.image = FitCentred(glyph.Crop(bounds), size, size);
+    const Image crop = glyph.Crop(bounds);
+    const int side = std::max(crop.width(), crop.height());
+    // Larger than the strike: the glyph as the font draws it, centred in a square of its own
+    // (a texel or two more where that keeps the world size exact), and the GPU scales it up.
+    for (int square = side; atStrike && square < size && square <= side + 8; ++square) {
+        if (!SameWorldSize(square, size, ppu)) continue;
+        r.image = FitCentred(crop, square, square);
+        r.artPixelsPerTexel = static_cast<float>(size) / static_cast<float>(square);
+        return r;
+    }
+    r.image = FitCentred(crop, size, size);
     return r;
 }
 

@@ -32,7 +32,15 @@ struct ArtRaster {
     std::vector<std::string> errors;
     /// True when `image` is the placeholder.
     bool placeholder = false;
+    /// Art pixels each texel of `image` stands for (1, or more for art kept smaller than it
+    /// shows and scaled up by the GPU: a sprite divides its pixels per unit by it, see
+    /// TexelPixelsPerUnit).
+    float artPixelsPerTexel = 1.0f;
 };
+
+/// Pixels per unit of a picture whose texels each stand for `artPixelsPerTexel` art pixels, for
+/// art of `pixelsPerUnit`.
+float TexelPixelsPerUnit(float pixelsPerUnit, float artPixelsPerTexel);
 
 /// Rasterises art descs on the CPU: picture files (SDL_image), colour emoji and text (SDL_ttf),
 /// shapes and composites. Logs nothing itself; the caller reports `errors`.
@@ -43,6 +51,11 @@ public:
 
     /// Rasterises any art descriptor (White gives a 1x1 white picture).
     ArtRaster Rasterise(const ArtDescriptor& desc);
+    /// The same for a sprite of its own, which the GPU may scale: large plain or axis-gradient
+    /// rectangles come as a smaller picture of the same look, and emoji larger than the font's
+    /// strike come at the strike (see ArtRaster::artPixelsPerTexel); only where the sprite's world
+    /// size at the art's pixels per unit comes out the same to the bit.
+    ArtRaster RasteriseForSprite(const ArtDescriptor& desc);
 
     /// A colour emoji (one grapheme, UTF-8) cropped to its visible pixels and fitted, centred,
     /// into a size x size square. A glyph the font lacks gives the placeholder and an error.
@@ -58,6 +71,7 @@ public:
     static Image Placeholder(int width, int height);
 
 private:
+    ArtRaster EmojiAt(const std::string& utf8, int size, bool atStrike, float pixelsPerUnit);
     std::string Resolve(const std::string& path) const;
     ArtRaster Fail(std::string error, int width, int height);
 

@@ -1,5 +1,7 @@
 #include "engine/render/gl/SpriteArtCache.h"
 
+#include <cmath>
+
 #include <fmt/format.h>
 
 #include "engine/core/Log.h"
@@ -18,39 +20,57 @@ std::string Join(const std::vector<std::string>& lines) {
 SpriteArtCache::SpriteArtCache(SpriteArtCacheOptions options)
     : art_(std::move(options.art)), atlas_(options.pageSize, options.padding) {}
 
-SpriteFrame SpriteArtCache::MakeFrame(Image picture, const SpriteSettings& s) {
+SpriteArtCache::Entry SpriteArtCache::MakeEntry(Image picture, const SpriteSettings& s) {
     picture.Premultiply();
     const WrapMode wrap = s.wrap.value_or(WrapMode::Clamp);
     const FilterMode filter = s.filter.value_or(FilterMode::Linear);
-    std::shared_ptr<Texture> texture;
-    RectInt rect{0, 0, picture.width(), picture.height()};
+    Entry e;
     if (wrap == WrapMode::Repeat || filter == FilterMode::Nearest || picture.format() != PixelFormat::RGBA8) {
         // Repeating or point-sampled art needs sampling settings of its own.
-        texture = Texture::FromImage(std::move(picture), {filter, wrap});
+        e.placement.rect = {0, 0, picture.width(), picture.height()};
+        e.placement.texture = Texture::FromImage(std::move(picture), {filter, wrap});
     } else {
-        auto placed = atlas_.Add(std::move(picture));
-        texture = placed.texture;
-        rect = placed.rect;
+        e.placement = atlas_.Add(std::move(picture));
     }
-    return SpriteFrame::FromTexture(std::move(texture), rect, s.pivot.value_or(Vector2(0.5f)),
-                                    s.pixelsPerUnit.value_or(100.0f), s.border.value_or(Vector4(0.0f)));
+    e.frame = SpriteFrame::FromTexture(e.placement.texture, e.placement.rect, s.pivot.value_or(Vector2(0.5f)),
+                                       s.pixelsPerUnit.value_or(100.0f), s.border.value_or(Vector4(0.0f)));
+    e.frame.picture = e.placement.picture;
+    e.frame.pictureOrigin = e.placement.pictureOrigin;
+    return e;
+}
+
+void SpriteArtCache::Release(std::string_view id) {
+    auto it = byId_.find(id);
+    if (it == byId_.end()) return;
+    Entry* e = it->second;
+    if (--e->users > 0) return;
+    for (const std::string& alias : e->ids) byId_.erase(alias);
+    atlas_.Release(e->placement);
+    const std::string canonical = std::move(e->canonical);
+    byCanonical_.erase(canonical);
 }
 
 const SpriteFrame& SpriteArtCache::Get(std::string_view id) {
-    if (auto it = byId_.find(id); it != byId_.end()) return *it->second;
+    if (auto it = byId_.find(id); it != byId_.end()) {
+        ++it->second->users;
+        return it->second->frame;
+    }
     const std::string key(id);
 
     std::vector<std::string> errors;
     auto desc = ParseArtId(id, errors);
     const std::string canonical = desc ? CanonicalArtId(*desc) : "!bad:" + key;
     if (auto it = byCanonical_.find(canonical); it != byCanonical_.end()) {
-        byId_.emplace(key, &it->second);
-        return it->second;
+        Entry& e = it->second;
+        ++e.users;
+        e.ids.push_back(key);
+        byId_.emplace(key, &e);
+        return e.frame;
     }
 
     ArtRaster raster;
     if (desc) {
-        raster = art_.Rasterise(*desc);
+        raster = art_.RasteriseForSprite(*desc);
     } else {
         raster.image = SpriteArt::Placeholder(32, 32);
         raster.placeholder = true;
@@ -69,19 +89,27 @@ const SpriteFrame& SpriteArtCache::Get(std::string_view id) {
         if (o.filter) settings.filter = o.filter;
         if (o.wrap) settings.wrap = o.wrap;
     }
-    auto [it, inserted] = byCanonical_.emplace(canonical, MakeFrame(std::move(raster.image), settings));
+    if (raster.artPixelsPerTexel != 1.0f)
+        settings.pixelsPerUnit = TexelPixelsPerUnit(settings.pixelsPerUnit.value_or(100.0f), raster.artPixelsPerTexel);
+    return Insert(canonical, key, MakeEntry(std::move(raster.image), settings));
+}
+
+const SpriteFrame& SpriteArtCache::Insert(const std::string& canonical, const std::string& id, Entry entry) {
+    entry.users = 1;
+    entry.ids.push_back(id);
+    entry.canonical = canonical;
+    auto [it, inserted] = byCanonical_.emplace(canonical, std::move(entry));
     (void)inserted;
-    byId_.emplace(key, &it->second);
-    return it->second;
+    byId_.emplace(id, &it->second);
+    return it->second.frame;
 }
 
 const SpriteFrame& SpriteArtCache::Add(const std::string& key, const Image& picture, const SpriteSettings& settings) {
-    if (auto it = byId_.find(key); it != byId_.end()) return *it->second;
-    const std::string canonical = "added:" + key;
-    auto [it, inserted] = byCanonical_.emplace(canonical, MakeFrame(picture, settings));
-    (void)inserted;
-    byId_.emplace(key, &it->second);
-    return it->second;
+    if (auto it = byId_.find(key); it != byId_.end()) {
+        ++it->second->users;
+        return it->second->frame;
+    }
+    return Insert("added:" + key, key, MakeEntry(picture, settings));
 }
 
 }  // namespace engine::gl

@@ -20,16 +20,27 @@ struct SpriteArtCacheOptions {
 /// Turns art ids into sprite frames. Each distinct art is rasterised once on the CPU and packed
 /// into atlas pages; later requests for the same id (or another spelling of the same art) return
 /// the cached frame. Art that cannot be made gives a visible placeholder and one logged error per
-/// id. Pages keep their CPU pixels, so GetPixel works and textures rebuild after a context loss.
+/// id. Each picture keeps its CPU pixels (not the whole page), so GetPixel works and pages rebuild
+/// after a context loss.
+///
+/// Every Get counts one user of the art and every Release gives one back; art whose last user
+/// is gone leaves the cache and its atlas room (a page left empty is dropped), and is made again
+/// when asked for again.
 class SpriteArtCache {
 public:
     /// An empty cache; nothing is rasterised until asked for.
     explicit SpriteArtCache(SpriteArtCacheOptions options = {});
 
     /// The frame for an art id (see ArtDescriptor.cpp for the syntax), e.g. "emoji:🐱@256",
-    /// "shape:circle;r=64;fill=#ff8800", "Sprites/bg.png", "Hints/Level4.sprite.json".
-    /// The reference stays valid for the cache's life.
+    /// "shape:circle;r=64;fill=#ff8800", "Sprites/bg.png", "Hints/Level4.sprite.json"; one more
+    /// user of it. The reference stays valid until its art's last user releases it.
     const SpriteFrame& Get(std::string_view id);
+    /// One user of the id is done with it (an id never asked for is ignored).
+    void Release(std::string_view id);
+    /// Art made from now on goes to new atlas pages (see TextureAtlas::CloseOpenPages).
+    void StartNewPages() { atlas_.CloseOpenPages(); }
+    /// How many distinct arts are held.
+    int artCount() const { return static_cast<int>(byCanonical_.size()); }
     /// True when the id was requested before.
     bool Contains(std::string_view id) const { return byId_.find(id) != byId_.end(); }
     /// The 1x1 white sprite (in the atlas, so it batches with other art).
@@ -44,7 +55,15 @@ public:
     const TextureAtlas& atlas() const { return atlas_; }
 
 private:
-    SpriteFrame MakeFrame(Image picture, const SpriteSettings& settings);
+    struct Entry {
+        SpriteFrame frame;
+        TextureAtlas::Placement placement;
+        int users = 0;
+        std::vector<std::string> ids;  // the spellings that lead here
+        std::string canonical;
+    };
+    Entry MakeEntry(Image picture, const SpriteSettings& settings);
+    const SpriteFrame& Insert(const std::string& canonical, const std::string& id, Entry entry);
 
     // Lookups by string_view, so a cache hit allocates nothing.
     struct Hash {
@@ -55,8 +74,8 @@ private:
 
     SpriteArt art_;
     TextureAtlas atlas_;
-    Map<SpriteFrame> byCanonical_;
-    Map<const SpriteFrame*> byId_;
+    Map<Entry> byCanonical_;
+    Map<Entry*> byId_;
     int rasterised_ = 0;
 };
 

@@ -12,12 +12,13 @@ Vector2 SpriteFrame::worldSize() const {
 
 Color SpriteFrame::GetPixel(int x, int y) const {
     if (!texture || x < 0 || y < 0 || x >= rect.width || y >= rect.height) return Color::clear();
-    const Image* px = texture->pixels();
-    if (!px) {
+    if (picture) return picture->GetStraightPixel(pictureOrigin.x + x, pictureOrigin.y + y);
+    const auto c = texture->ReadPixel(rect.x + x, rect.y + y, true);
+    if (!c) {
         texture->ReportMissingPixelsOnce();
         return Color::clear();
     }
-    return px->GetStraightPixel(rect.x + x, rect.y + y);
+    return *c;
 }
 
 float SpriteFrame::AlphaAtUV(Vector2 uv) const {

@@ -21,6 +21,11 @@ struct SpriteFrame {
     float pixelsPerUnit = 100.0f;
     /// 9-slice border in pixels: left, bottom, right, top (all 0 for a plain sprite).
     Vector4 border{0.0f};
+    /// The CPU picture holding the sprite's texels, when the art cache made it (pixel reads go
+    /// there straight), and where the sprite's bottom-left texel sits in it; null: reads go
+    /// through the texture.
+    std::shared_ptr<const Image> picture;
+    glm::ivec2 pictureOrigin{0, 0};
 
     /// True when there is something to draw.
     bool valid() const { return texture != nullptr && !rect.empty(); }

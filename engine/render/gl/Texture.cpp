@@ -25,6 +25,13 @@ std::shared_ptr<Texture> Texture::CreateGpuOnly(int width, int height, PixelForm
     return std::shared_ptr<Texture>(new Texture(std::max(width, 1), std::max(height, 1), format, options, false));
 }
 
+std::shared_ptr<Texture> Texture::CreatePaged(int width, int height, TextureOptions options) {
+    auto t = std::shared_ptr<Texture>(
+        new Texture(std::max(width, 1), std::max(height, 1), PixelFormat::RGBA8, options, false));
+    t->paged_ = true;
+    return t;
+}
+
 Texture::~Texture() {
     if (resident()) glDeleteTextures(1, &id_);
 }
@@ -55,6 +62,9 @@ void Texture::CreateGlObject() {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, GL_RED);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
     }
+    for (const Placed& p : placed_)
+        glTexSubImage2D(GL_TEXTURE_2D, 0, p.area.x, p.area.y, p.area.width, p.area.height, DataFormat(format_),
+                        GL_UNSIGNED_BYTE, p.picture->data());
     ApplySampling();
     CheckError("creating a texture");
 }
@@ -109,6 +119,55 @@ bool Texture::Upload(RectInt area, const Image& src) {
         CheckError("uploading texture pixels");
     }
     return true;
+}
+
+bool Texture::Place(RectInt area, std::shared_ptr<const Image> picture) {
+    if (!paged_ || !picture) {
+        LogError("texture place: {}", paged_ ? "no picture" : "the texture is not paged");
+        return false;
+    }
+    if (picture->format() != format_ || picture->width() != area.width || picture->height() != area.height ||
+        area.empty() || area.x < 0 || area.y < 0 || area.xMax() > width_ || area.yMax() > height_) {
+        LogError("texture place: a {}x{} {} picture does not fill the area ({}, {}, {}x{}) of the {}x{} texture",
+                 picture->width(), picture->height(), FormatName(picture->format()), area.x, area.y, area.width,
+                 area.height, width_, height_);
+        return false;
+    }
+    if (resident()) {
+        glBindTexture(GL_TEXTURE_2D, id_);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, area.x, area.y, area.width, area.height, DataFormat(format_),
+                        GL_UNSIGNED_BYTE, picture->data());
+        CheckError("uploading texture pixels");
+    }
+    placed_.push_back({area, std::move(picture)});
+    return true;
+}
+
+void Texture::Unplace(RectInt area) {
+    for (auto it = placed_.begin(); it != placed_.end(); ++it)
+        if (it->area == area) {
+            placed_.erase(it);
+            return;
+        }
+}
+
+const Image* Texture::ImageAt(int& x, int& y) const {
+    if (keepsPixels_) return &cpu_;
+    for (const Placed& p : placed_)
+        if (x >= p.area.x && y >= p.area.y && x < p.area.xMax() && y < p.area.yMax()) {
+            x -= p.area.x;
+            y -= p.area.y;
+            return p.picture.get();
+        }
+    return nullptr;
+}
+
+std::optional<Color> Texture::ReadPixel(int x, int y, bool straight) const {
+    if (!keepsPixels_ && !paged_) return std::nullopt;
+    const Image* img = ImageAt(x, y);
+    if (!img) return Color::clear();
+    return straight ? img->GetStraightPixel(x, y) : img->GetPixel(x, y);
 }
 
 void Texture::ReportMissingPixelsOnce() const {

@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "engine/render/gl/Gl.h"
 #include "engine/render/gl/Image.h"
@@ -24,14 +26,20 @@ struct TextureOptions {
 ///
 /// A texture made from CPU pixels keeps them: the GL object is created (or rebuilt after the
 /// context was lost or replaced) from that copy on first use, sub-rectangle uploads update both,
-/// and GetPixel-style access reads it. A GPU-only texture (a render target's colour) keeps nothing
-/// on the CPU and comes back empty after a context loss.
+/// and GetPixel-style access reads it. A paged texture (an atlas page) is GPU storage that keeps
+/// only the pictures placed in it: they are uploaded by sub-rectangles, read for pixel queries
+/// and uploaded again after a context loss; the rest of it is undefined and never sampled. A
+/// GPU-only texture (a render target's colour) keeps nothing on the CPU and comes back empty
+/// after a context loss.
 class Texture {
 public:
     /// A texture holding `pixels` (kept on the CPU). No GL call is made until first use.
     static std::shared_ptr<Texture> FromImage(Image pixels, TextureOptions options = {});
     /// GPU-only storage of the given size; its contents are undefined until cleared or drawn.
     static std::shared_ptr<Texture> CreateGpuOnly(int width, int height, PixelFormat format, TextureOptions options = {});
+    /// RGBA8 storage of the given size holding only what Place() puts in it (see the class
+    /// comment). No GL call is made until first use.
+    static std::shared_ptr<Texture> CreatePaged(int width, int height, TextureOptions options = {});
 
     ~Texture();
     Texture(const Texture&) = delete;
@@ -54,6 +62,22 @@ public:
     /// Replaces every texel (`src` must have the texture's size and format).
     bool Upload(const Image& src) { return Upload({0, 0, width_, height_}, src); }
 
+    /// Paged textures: puts `picture` (the texture's format) at `area`, which it must fill, and
+    /// keeps it; uploaded at once when the GL object exists, else when it is made. Logs one error
+    /// and returns false on a mismatch, an area outside the texture or a texture that is not paged.
+    bool Place(RectInt area, std::shared_ptr<const Image> picture);
+    /// Paged textures: forgets the picture placed at exactly `area` (its texels become undefined).
+    void Unplace(RectInt area);
+    /// Paged textures: how many pictures are placed.
+    int placedCount() const { return static_cast<int>(placed_.size()); }
+    /// True for a paged texture.
+    bool paged() const { return paged_; }
+
+    /// The colour of texel (x, y) from the CPU side, as stored (premultiplied) or straight: the
+    /// full copy, or on a paged texture the placed picture covering it (transparent where none
+    /// does or outside); nothing for a GPU-only texture.
+    std::optional<Color> ReadPixel(int x, int y, bool straight = false) const;
+
     /// Changes sampling; applied the next time the texture is bound.
     void SetFilter(FilterMode filter);
     void SetWrap(WrapMode wrap);
@@ -71,12 +95,19 @@ private:
     Texture(int width, int height, PixelFormat format, TextureOptions options, bool keepsPixels);
     void CreateGlObject();
     void ApplySampling();
+    const Image* ImageAt(int& x, int& y) const;  // the CPU picture holding texel (x, y), made local
 
     int width_, height_;
     PixelFormat format_;
     TextureOptions options_;
     bool keepsPixels_;
+    bool paged_ = false;
     Image cpu_;
+    struct Placed {
+        RectInt area;
+        std::shared_ptr<const Image> picture;
+    };
+    std::vector<Placed> placed_;  // paged textures: what the GPU copy holds
     GLuint id_ = 0;
     std::uint64_t generation_ = 0;  // context generation the GL object belongs to
     bool samplingDirty_ = true;

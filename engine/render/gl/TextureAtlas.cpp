@@ -33,6 +33,12 @@ bool TextureAtlas::FitsAPage(const Image& art) const {
     return art.width() + padding_ <= pageSize_ && art.height() + padding_ <= pageSize_;
 }
 
+int TextureAtlas::pageCount() const {
+    int n = 0;
+    for (const Page& p : pages_) n += p.texture ? 1 : 0;
+    return n;
+}
+
 TextureAtlas::Placement TextureAtlas::Add(Image&& art) {
     if (art.empty() || art.format() != PixelFormat::RGBA8 || FitsAPage(art)) return Add(static_cast<const Image&>(art));
     Placement out;
@@ -56,22 +62,40 @@ TextureAtlas::Placement TextureAtlas::Add(const Image& art) {
     std::optional<RectInt> cell;
     std::size_t page = 0;
     for (; page < pages_.size(); ++page)
-        if ((cell = pages_[page].packer.Insert(cellW, cellH))) break;
+        if (pages_[page].texture && pages_[page].open && (cell = pages_[page].packer.Insert(cellW, cellH))) break;
     if (!cell) {
-        Image blank(pageSize_, pageSize_, PixelFormat::RGBA8);
-        pages_.push_back({SkylinePacker(pageSize_, pageSize_), Texture::FromImage(std::move(blank))});
-        page = pages_.size() - 1;
+        // A new page, in the slot of a dropped one when there is one. Allocated on the GPU only:
+        // nothing is zeroed or kept for the empty room.
+        Page fresh{SkylinePacker(pageSize_, pageSize_), Texture::CreatePaged(pageSize_, pageSize_)};
+        for (page = 0; page < pages_.size() && pages_[page].texture; ++page) {
+        }
+        if (page == pages_.size()) pages_.push_back(std::move(fresh));
+        else pages_[page] = std::move(fresh);
         cell = pages_[page].packer.Insert(cellW, cellH);
     }
     const int half = padding_ / 2;
     const int extrude = std::min(half, 1);
-    const Image padded = extrude > 0 ? Extrude(art, extrude) : art;
-    pages_[page].texture->Upload({cell->x + half - extrude, cell->y + half - extrude, padded.width(), padded.height()},
-                                 padded);
+    auto padded = std::make_shared<const Image>(extrude > 0 ? Extrude(art, extrude) : art);
+    out.area = {cell->x + half - extrude, cell->y + half - extrude, padded->width(), padded->height()};
+    pages_[page].texture->Place(out.area, padded);
     out.texture = pages_[page].texture;
     out.rect = {cell->x + half, cell->y + half, art.width(), art.height()};
     out.page = static_cast<int>(page);
+    out.picture = std::move(padded);
+    out.pictureOrigin = {extrude, extrude};
     return out;
+}
+
+void TextureAtlas::Release(const Placement& placement) {
+    if (placement.page < 0 || placement.page >= static_cast<int>(pages_.size())) return;
+    Page& page = pages_[static_cast<std::size_t>(placement.page)];
+    if (!page.texture || page.texture != placement.texture) return;
+    page.texture->Unplace(placement.area);
+    if (page.texture->placedCount() == 0) page = Page{SkylinePacker(1, 1), nullptr, false};
+}
+
+void TextureAtlas::CloseOpenPages() {
+    for (Page& p : pages_) p.open = false;
 }
 
 }  // namespace engine::gl
