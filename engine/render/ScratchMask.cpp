@@ -35,23 +35,31 @@ bool ScratchMask::Stamp(const ScratchBrush& brush, Rect rect, ScratchBlend blend
     if (x0 >= x1 || y0 >= y1) return false;
     const float sx = static_cast<float>(brush.width) / rect.width;
     const float sy = static_cast<float>(brush.height) / rect.height;
+    // The brush column under each covered texel's centre, worked out once per stamp.
+    std::vector<int>& columns = columns_;
+    columns.resize(static_cast<size_t>(x1 - x0));
+    for (int x = x0; x < x1; ++x)
+        columns[static_cast<size_t>(x - x0)] =
+            std::clamp(static_cast<int>((static_cast<float>(x) + 0.5f - rect.x) * sx), 0, brush.width - 1);
     std::int64_t delta = 0, countedDelta = 0;
     const bool counting = !counted_.empty();
+    const bool add = blend == ScratchBlend::Add;
     for (int y = y0; y < y1; ++y) {
-        const int by = std::min(brush.height - 1, static_cast<int>((static_cast<float>(y) + 0.5f - rect.y) * sy));
-        const std::uint8_t* brushRow = brush.coverage.data() + Index(0, std::max(by, 0), brush.width);
+        const int by = std::clamp(static_cast<int>((static_cast<float>(y) + 0.5f - rect.y) * sy), 0, brush.height - 1);
+        const std::uint8_t* brushRow = brush.coverage.data() + Index(0, by, brush.width);
         std::uint8_t* row = texels_.data() + Index(0, y, width_);
         const std::uint8_t* countRow = counting ? counted_.data() + Index(0, y, width_) : nullptr;
+        int rowDelta = 0, rowCounted = 0;
         for (int x = x0; x < x1; ++x) {
-            const int bx = std::min(brush.width - 1, static_cast<int>((static_cast<float>(x) + 0.5f - rect.x) * sx));
-            const int c = brushRow[std::max(bx, 0)];
-            if (c == 0) continue;
+            const int c = brushRow[columns[static_cast<size_t>(x - x0)]];
             const int before = row[x];
-            const int after = blend == ScratchBlend::Add ? std::min(255, before + c) : std::max(0, before - c);
+            const int after = add ? std::min(255, before + c) : std::max(0, before - c);
             row[x] = static_cast<std::uint8_t>(after);
-            delta += after - before;
-            if (countRow && countRow[x]) countedDelta += after - before;
+            rowDelta += after - before;
+            if (countRow && countRow[x]) rowCounted += after - before;
         }
+        delta += rowDelta;
+        countedDelta += rowCounted;
     }
     countedSum_ += counting ? countedDelta : delta;
     MarkDirty({x0, y0, x1 - x0, y1 - y0});

@@ -77,6 +77,7 @@ private:
     std::int64_t countedTexels_ = 0;
     std::int64_t countedSum_ = 0;
     gl::RectInt dirty_{};
+    std::vector<int> columns_;  // a stamp's brush column per covered mask column, reused
     std::shared_ptr<gl::Texture> texture_;
 };
 
