@@ -35,17 +35,6 @@ void ShakeBehaviour::Complete() {
     EventsManager::onLevelComplete();
 }
 
-void ShakeBehaviour::Describe(engine::Schema<ShakeBehaviour>& s) {
-    s.Base<engine::Behaviour>();
-    s.Field("shakeObjectTransform", &ShakeBehaviour::shakeObjectTransform);
-    s.Field("shakeDuration", &ShakeBehaviour::shakeDuration);
-    s.Field("shakeMagnitude", &ShakeBehaviour::shakeMagnitude);
-    s.Field("dampingSpeed", &ShakeBehaviour::dampingSpeed);
-    s.Field("initialPosition", &ShakeBehaviour::initialPosition);
-    s.Field("scratchCardManagers", &ShakeBehaviour::scratchCardManagers);
-    s.Field("eraseCounter", &ShakeBehaviour::eraseCounter);
-    s.Field("eraseParticles", &ShakeBehaviour::eraseParticles);
-    s.Method("getData", &ShakeBehaviour::getData);
-}
+void ShakeBehaviour::Describe(engine::Schema<ShakeBehaviour>& s) { Rub::DescribeBiteController(s); }
 
 }  // namespace Velmora::Trickset::CookiesEat

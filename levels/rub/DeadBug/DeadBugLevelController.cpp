@@ -28,10 +28,6 @@ constexpr float kLiftSeconds = 0.3f;
 constexpr float kCompleteShare = 0.65f;  // of the carry-off, plus the lift, before completion
 constexpr float kProgressStep = 0.0001f;
 constexpr float kDegrees = 3.14159265358979f / 180.0f;
-
-void SetSwipe(bool on) {
-    if (GameManager* gm = GameManager::instance.get()) gm->scratchWithSwipe = on;
-}
 }  // namespace
 
 void CirclingBug::Describe(engine::Schema<CirclingBug>& s) {
@@ -40,7 +36,7 @@ void CirclingBug::Describe(engine::Schema<CirclingBug>& s) {
 }
 
 void DeadBugLevelController::Start() {
-    SetSwipe(true);
+    Rub::SetSwipeSource(true);
     if (EraseProgress* meter = eraseProgress.get()) meter->OnProgress.Add(this, [this](float p) { OnProgress(p); });
     const size_t n = circlingBugs.size();
     for (size_t i = 0; i < n; ++i) {
@@ -106,7 +102,7 @@ void DeadBugLevelController::EndWiping() {
         card->SetEnabled(false);
     }
     if (eraseProgress) eraseProgress->SetEnabled(false);
-    SetSwipe(false);
+    Rub::SetSwipeSource(false);
     GameBase::isInputDisabled = true;
     const auto next = [self = engine::Ref<DeadBugLevelController>(this)] {
         if (!self) return;
@@ -176,7 +172,7 @@ void DeadBugLevelController::OnDestroy() {
     Rub::StopLoop(scratchLoopSource.get(), scratchLoopActive);
     Rub::StopLoop(antsWalkLoopSource.get(), walking);
     if (EraseProgress* meter = eraseProgress.get()) meter->OnProgress.Remove(this);
-    SetSwipe(false);
+    Rub::SetSwipeSource(false);
     if (roachRoot) engine::tweens::Kill(roachRoot.get());
     for (CirclingBug& bug : circlingBugs)
         if (bug.bugTransform) engine::tweens::Kill(bug.bugTransform.get());

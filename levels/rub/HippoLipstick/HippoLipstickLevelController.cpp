@@ -27,22 +27,18 @@ namespace {
 constexpr float kPickRadiusSquared = 4.0f;  // world units squared: within 2 units of the lipstick
 constexpr float kReturnSeconds = 0.25f;
 constexpr float kProgressStep = 0.0001f;
-
-void SetSwipe(bool on) {
-    if (GameManager* gm = GameManager::instance.get()) gm->scratchWithSwipe = on;
-}
 }  // namespace
 
 void HippoLipstickLevelController::Start() {
     cam = engine::Camera::main();
-    SetSwipe(true);
+    Rub::SetSwipeSource(true);
     if (EraseProgress* meter = eraseProgress.get()) meter->OnProgress.Add(this, [this](float p) { OnProgress(p); });
     SetCardInput(false);
 }
 
 void HippoLipstickLevelController::OnDestroy() {
     if (EraseProgress* meter = eraseProgress.get()) meter->OnProgress.Remove(this);
-    SetSwipe(false);
+    Rub::SetSwipeSource(false);
     StopLoop();
     if (lipstickRoot) engine::tweens::Kill(lipstickRoot.get());
 }
@@ -122,7 +118,7 @@ void HippoLipstickLevelController::Complete() {
     if (isComplete) return;
     isComplete = true;
     SetCardInput(false);
-    SetSwipe(false);
+    Rub::SetSwipeSource(false);
     StopLoop();
     if (engine::Transform* lipstick = lipstickRoot.get()) {
         engine::tweens::Kill(lipstick);

@@ -27,10 +27,6 @@ constexpr float kIronDepth = 10.0f;        // world units in front of the camera
 constexpr float kShowSeconds = 0.1f;       // unscaled, after the card is set up
 constexpr float kCompleteDelay = 0.2f;
 constexpr float kClearAt = 0.8f;
-
-void SetSwipe(bool on) {
-    if (GameManager* gm = GameManager::instance.get()) gm->scratchWithSwipe = on;
-}
 }  // namespace
 
 void IronDraManager::Start() { StartCoroutine(SetUp()); }
@@ -47,7 +43,7 @@ engine::Routine IronDraManager::SetUp() {
         GameBase::isInputDisabled = false;
     }).SetLink(gameObject());
     co_await engine::WaitForEndOfFrame();
-    SetSwipe(true);
+    Rub::SetSwipeSource(true);
     IronDragging = false;
     isParticlePlay = false;
 }
@@ -65,7 +61,7 @@ void IronDraManager::OnDisable() {
 void IronDraManager::OnDestroy() {
     IronDragging = false;
     isParticlePlay = false;
-    SetSwipe(false);
+    Rub::SetSwipeSource(false);
 }
 
 void IronDraManager::OnProgress(float progress) {
@@ -117,7 +113,7 @@ void IronDraManager::Complete() {
     isParticlePlay = false;
     if (ironParticles) ironParticles->Stop();
     GameBase::isInputDisabled = true;
-    SetSwipe(false);
+    Rub::SetSwipeSource(false);
     ScratchCard* card = scratchCardManager ? scratchCardManager->Card.get() : nullptr;
     if (card) card->InputEnabled = false;
     const auto finish = [self = engine::Ref<IronDraManager>(this)] {

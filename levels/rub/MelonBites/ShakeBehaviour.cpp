@@ -138,15 +138,7 @@ void ShakeBehaviour::Restore(engine::Transform* seed) {
 
 void ShakeBehaviour::Describe(engine::Schema<ShakeBehaviour>& s) {
     using C = ShakeBehaviour;
-    s.Base<engine::Behaviour>();
-    s.Field("shakeObjectTransform", &C::shakeObjectTransform);
-    s.Field("shakeDuration", &C::shakeDuration);
-    s.Field("shakeMagnitude", &C::shakeMagnitude);
-    s.Field("dampingSpeed", &C::dampingSpeed);
-    s.Field("initialPosition", &C::initialPosition);
-    s.Field("scratchCardManagers", &C::scratchCardManagers);
-    s.Field("eraseCounter", &C::eraseCounter);
-    s.Field("eraseParticles", &C::eraseParticles);
+    Rub::DescribeBiteController(s);
     s.Field("seedTransforms", &C::seedTransforms);
     s.Field("requiredProgress", &C::requiredProgress);
     s.Field("completionFadeDelay", &C::completionFadeDelay);
@@ -157,7 +149,6 @@ void ShakeBehaviour::Describe(engine::Schema<ShakeBehaviour>& s) {
     s.Field("seedExitOffset", &C::seedExitOffset);
     s.Field("seedExitDuration", &C::seedExitDuration);
     s.Field("poppedSeedSortingBoost", &C::poppedSeedSortingBoost);
-    s.Method("getData", &C::getData);
     s.Method("GetSeedReferences", &C::GetSeedReferences);
 }
 

@@ -8,6 +8,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+#include "engine/data/Schema.h"
 #include "levels/rub/scratch/ScratchEnums.h"
 
 class ScratchCardManager;
@@ -77,5 +78,20 @@ protected:
     /// Completes the level (once).
     virtual void Complete() = 0;
 };
+
+/// The bite controller's fields and its authoring operation, under the names every copy keeps.
+template <typename T>
+void DescribeBiteController(engine::Schema<T>& s) {
+    s.template Base<engine::Behaviour>();
+    s.Field("shakeObjectTransform", &T::shakeObjectTransform);
+    s.Field("shakeDuration", &T::shakeDuration);
+    s.Field("shakeMagnitude", &T::shakeMagnitude);
+    s.Field("dampingSpeed", &T::dampingSpeed);
+    s.Field("initialPosition", &T::initialPosition);
+    s.Field("scratchCardManagers", &T::scratchCardManagers);
+    s.Field("eraseCounter", &T::eraseCounter);
+    s.Field("eraseParticles", &T::eraseParticles);
+    s.Method("getData", &T::getData);
+}
 
 }  // namespace Velmora::Trickset::Rub

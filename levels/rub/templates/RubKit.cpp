@@ -36,6 +36,10 @@ bool InputGated() {
     return GameBase::isInputDisabled || GameBase::isInternetPanel || EventsManager::IsPointerOverUI();
 }
 
+void SetSwipeSource(bool on) {
+    if (GameManager* gm = GameManager::instance.get()) gm->scratchWithSwipe = on;
+}
+
 void PlayClip(Velmora::Core::AudioSources channel, const std::string& clip, bool loop) {
     if (auto* sound = Sound()) sound->PlaySound(channel, kGameplayFolder, clip, loop);
 }

@@ -22,6 +22,8 @@ engine::Camera* GameplayCamera();
 /// True while level input is held: input disabled, the no-network notice, or the pointer over
 /// the interface.
 bool InputGated();
+/// Sets or clears the gameplay controller's swipe source (nothing without a controller).
+void SetSwipeSource(bool on);
 /// Plays a clip of "Sounds/Gameplay/" on a channel (nothing without the sound service).
 void PlayClip(Velmora::Core::AudioSources channel, const std::string& clip, bool loop = false);
 /// Stops a channel.
