@@ -17,25 +17,19 @@ std::uint8_t ScratchBrush::At(int x, int y) const {
 
 ScratchBrush ScratchBrush::FromSprite(const Sprite& sprite) {
     ScratchBrush brush;
-    const gl::RectInt rect = sprite.rect();
-    const gl::Image* pixels = sprite.texture() ? sprite.texture()->pixels() : nullptr;
-    if (!pixels || rect.empty() || pixels->format() != gl::PixelFormat::RGBA8) {
+    const gl::Image pixels = sprite.CopyPixels();
+    if (pixels.empty() || pixels.format() != gl::PixelFormat::RGBA8) {
         LogError("scratch brush: the sprite '{}' has no CPU pixels to take the brush from", sprite.name);
         return brush;
     }
-    brush.width = rect.width;
-    brush.height = rect.height;
-    brush.coverage.resize(static_cast<size_t>(rect.width) * static_cast<size_t>(rect.height));
-    for (int y = 0; y < rect.height; ++y) {
-        const int ty = rect.y + y;
-        if (ty < 0 || ty >= pixels->height()) continue;
-        const std::uint8_t* row = pixels->row(ty);
-        for (int x = 0; x < rect.width; ++x) {
-            const int tx = rect.x + x;
-            if (tx < 0 || tx >= pixels->width()) continue;
-            brush.coverage[static_cast<size_t>(y) * static_cast<size_t>(rect.width) + static_cast<size_t>(x)] =
-                row[tx * 4 + 3];
-        }
+    brush.width = pixels.width();
+    brush.height = pixels.height();
+    brush.coverage.resize(static_cast<size_t>(brush.width) * static_cast<size_t>(brush.height));
+    for (int y = 0; y < brush.height; ++y) {
+        const std::uint8_t* row = pixels.row(y);
+        for (int x = 0; x < brush.width; ++x)
+            brush.coverage[static_cast<size_t>(y) * static_cast<size_t>(brush.width) + static_cast<size_t>(x)] =
+                row[x * 4 + 3];
     }
     return brush;
 }

@@ -53,6 +53,11 @@ public:
 
     /// Straight colour of sprite pixel (x, y), origin bottom-left of the sprite; clear outside.
     Color GetPixel(int x, int y) const { return frame_.GetPixel(x, y); }
+    /// True when its texels can be read on the CPU (false for a render target's colour).
+    bool HasPixels() const { return frame_.hasPixels(); }
+    /// A copy of its texels as stored (premultiplied RGBA), origin bottom-left; empty when they
+    /// cannot be read on the CPU.
+    gl::Image CopyPixels() const { return frame_.CopyPixels(); }
     /// Alpha at a UV over the sprite (0..1), nearest texel; 0 outside.
     float AlphaAtUV(Vector2 uv) const { return frame_.AlphaAtUV(uv); }
 

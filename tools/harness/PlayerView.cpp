@@ -56,7 +56,7 @@ struct PlayerView::Sprite {
         if (r.flipY) f.y = 1.0f - f.y;
         const Vector2 uv = f * r.uvScale + r.uvOffset;
         // Art without a CPU copy (a render texture's colour) counts as opaque.
-        const bool readable = s->texture() && s->texture()->pixels();
+        const bool readable = s->HasPixels();
         const float texel = readable ? s->AlphaAtUV(Vector2(Wrap(uv.x), Wrap(uv.y))) : 1.0f;
         return texel * r.color.a;
     }

@@ -41,7 +41,7 @@ bool OpaqueArea(const engine::SpriteRenderer& r, Vector2& lo, Vector2& hi) {
     hi = Vector2(local.max());
     const engine::Sprite* s = r.sprite.get();
     if (!s || !(hi.x > lo.x && hi.y > lo.y)) return false;
-    if (r.drawMode != engine::SpriteDrawMode::Simple || !s->texture() || !s->texture()->pixels()) return true;
+    if (r.drawMode != engine::SpriteDrawMode::Simple || !s->HasPixels()) return true;
     Vector2 uvLo(1.0f), uvHi(0.0f);
     const float cell = 1.0f / kGrid;
     for (int y = 0; y < kGrid; ++y)

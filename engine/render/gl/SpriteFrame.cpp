@@ -21,6 +21,13 @@ Color SpriteFrame::GetPixel(int x, int y) const {
     return *c;
 }
 
+Image SpriteFrame::CopyPixels() const {
+    if (rect.empty()) return {};
+    if (picture) return picture->Crop({pictureOrigin.x, pictureOrigin.y, rect.width, rect.height});
+    if (const Image* pixels = texture ? texture->pixels() : nullptr) return pixels->Crop(rect);
+    return {};
+}
+
 float SpriteFrame::AlphaAtUV(Vector2 uv) const {
     if (rect.empty()) return 0.0f;
     const int x = static_cast<int>(std::floor(uv.x * static_cast<float>(rect.width)));

@@ -44,6 +44,12 @@ struct SpriteFrame {
     Color GetPixel(int x, int y) const;
     /// Alpha at a sprite UV (0..1 over the sprite), nearest texel.
     float AlphaAtUV(Vector2 uv) const;
+    /// True when the sprite's texels can be read on the CPU (its own picture, or a texture that
+    /// keeps its pixels); false for a render target's colour.
+    bool hasPixels() const { return picture != nullptr || (texture && texture->pixels()); }
+    /// A copy of the sprite's texels as stored (premultiplied RGBA), origin bottom-left of the
+    /// sprite; empty when they cannot be read on the CPU.
+    Image CopyPixels() const;
 
     /// A sprite made at run time from a texture rectangle (pixels, clipped to the texture).
     static SpriteFrame FromTexture(std::shared_ptr<Texture> texture, RectInt rect, Vector2 pivot = {0.5f, 0.5f},

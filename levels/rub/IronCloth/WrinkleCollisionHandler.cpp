@@ -31,9 +31,9 @@ void WrinkleCollisionHandler::getSprite() {
 void WrinkleCollisionHandler::Start() {
     engine::SpriteRenderer* renderer = wrinkleRenderer.get();
     const engine::Sprite* sprite = renderer ? renderer->sprite.get() : nullptr;
-    const engine::gl::Image* atlas = sprite && sprite->texture() ? sprite->texture()->pixels() : nullptr;
-    if (!sprite || !atlas) return;
-    wrinklePixels_ = atlas->Crop(sprite->rect());
+    if (!sprite) return;
+    wrinklePixels_ = sprite->CopyPixels();
+    if (wrinklePixels_.empty()) return;
     alphaSum_ = 0;
     for (size_t i = 3; i < wrinklePixels_.byteSize(); i += 4) alphaSum_ += wrinklePixels_.data()[i];
     wrinkleTexture_ = engine::gl::Texture::FromImage(wrinklePixels_);
