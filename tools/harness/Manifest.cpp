@@ -52,11 +52,15 @@ std::optional<std::vector<ManifestEntry>> ReadManifest(const std::filesystem::pa
 std::filesystem::path ProjectManifest() { return std::filesystem::path(TRICKSET_SOURCE_DIR) / "levels" / "manifest.txt"; }
 
 namespace {
-std::vector<ManifestEntry> ProjectEntries() {
-    std::string error;
-    auto entries = ReadManifest(ProjectManifest(), error);
-    if (!entries) engine::LogError("harness: {}", error);
-    return entries ? std::move(*entries) : std::vector<ManifestEntry>{};
+// The project's manifest does not change while a test or tool runs: read it once.
+const std::vector<ManifestEntry>& ProjectEntries() {
+    static const std::vector<ManifestEntry> entries = [] {
+        std::string error;
+        auto read = ReadManifest(ProjectManifest(), error);
+        if (!read) engine::LogError("harness: {}", error);
+        return read ? std::move(*read) : std::vector<ManifestEntry>{};
+    }();
+    return entries;
 }
 }  // namespace
 
@@ -68,8 +72,7 @@ std::vector<std::string> ProjectFamily(const std::string& family) {
 }
 
 std::optional<ManifestEntry> ProjectLevel(const std::string& name) {
-    const std::vector<ManifestEntry> entries = ProjectEntries();
-    for (const ManifestEntry& e : entries)
+    for (const ManifestEntry& e : ProjectEntries())
         if (e.name == name) return e;
     engine::LogError("harness: no level '{}' in the manifest '{}'", name, ProjectManifest().string());
     return std::nullopt;

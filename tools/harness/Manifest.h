@@ -28,7 +28,7 @@ std::optional<std::vector<ManifestEntry>> ReadManifest(const std::filesystem::pa
 std::filesystem::path ProjectManifest();
 
 /// The entry of the project's manifest with that level name; nothing (and one logged error) when
-/// the manifest is unreadable or has no such level.
+/// it has no such level or is unreadable. The manifest is read once per process.
 std::optional<ManifestEntry> ProjectLevel(const std::string& name);
 /// The same by catalog number.
 std::optional<ManifestEntry> ProjectLevel(int number);
