@@ -9,6 +9,7 @@
 #include "engine/audio/AudioDecoder.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/Mixer.h"
+#include "engine/audio/WavHeader.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 
@@ -29,6 +30,22 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::filesystem::path& file) {
         return nullptr;
     }
     const std::string ext = LowerExtension(file);
+    detail::WavHeader header;
+    if (ext == ".wav" && detail::ReadWavHeader(file, header)) {
+        if (header.frames <= 0) {
+            LogError("Audio clip '{}' could not be loaded: it holds no samples", file.string());
+            return nullptr;
+        }
+        std::shared_ptr<AudioClip> clip(new AudioClip());
+        clip->name = file.stem().string();
+        clip->deferredFile_ = file;
+        clip->channels_ = header.channels >= 2 ? 2 : 1;
+        clip->frequency_ = Mixer::kRate;
+        const double frames = static_cast<double>(header.frames) * Mixer::kRate / header.frequency;
+        clip->frames_.store(static_cast<int>(std::min(frames, static_cast<double>(INT32_MAX / 2))),
+                            std::memory_order_release);
+        return clip;
+    }
     detail::DecodedAudio decoded;
     std::string error;
     bool ok = false;
@@ -51,10 +68,39 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::filesystem::path& file) {
     }
     std::shared_ptr<AudioClip> clip(new AudioClip());
     clip->name = file.stem().string();
-    clip->data_ = std::move(decoded.samples);
     clip->channels_ = decoded.channels;
     clip->frequency_ = Mixer::kRate;
+    clip->SetData(std::move(decoded.samples));
     return clip;
+}
+
+const std::vector<float>& AudioClip::data() const {
+    if (!decoded()) Decode();
+    return data_;
+}
+
+void AudioClip::Decode() const {
+    std::call_once(decodeOnce_, [this] {
+        if (!deferredFile_.empty()) {
+            detail::DecodedAudio decoded;
+            std::string error;
+            if (!detail::DecodeWav(deferredFile_, decoded, error)) {
+                LogError("Audio clip '{}' could not be decoded: {}", deferredFile_.string(), error);
+            } else if (decoded.channels != channels_) {
+                LogError("Audio clip '{}' could not be decoded: its channels changed since it was loaded",
+                         deferredFile_.string());
+            } else {
+                data_ = std::move(decoded.samples);
+            }
+        }
+        frames_.store(channels_ > 0 ? static_cast<int>(data_.size()) / channels_ : 0, std::memory_order_release);
+        decoded_.store(true, std::memory_order_release);
+    });
+}
+
+void AudioClip::SetData(std::vector<float> samples) {
+    data_ = std::move(samples);
+    Decode();
 }
 
 std::shared_ptr<AudioClip> AudioClip::Create(std::string name, std::vector<float> interleaved, int channels,
@@ -71,7 +117,7 @@ std::shared_ptr<AudioClip> AudioClip::Create(std::string name, std::vector<float
     clip->channels_ = channels;
     clip->frequency_ = Mixer::kRate;
     if (frequency == Mixer::kRate) {
-        clip->data_ = std::move(interleaved);
+        clip->SetData(std::move(interleaved));
         return clip;
     }
     detail::DecodedAudio decoded;
@@ -83,7 +129,7 @@ std::shared_ptr<AudioClip> AudioClip::Create(std::string name, std::vector<float
         LogError("AudioClip.Create('{}'): resampling failed: {}", clip->name, error.empty() ? "no samples" : error);
         return nullptr;
     }
-    clip->data_ = std::move(decoded.samples);
+    clip->SetData(std::move(decoded.samples));
     return clip;
 }
 

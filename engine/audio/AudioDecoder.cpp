@@ -18,6 +18,19 @@ bool ConvertToMixFormat(const std::uint8_t* data, std::size_t bytes, std::uint16
         return false;
     }
     const int outChannels = channels >= 2 ? 2 : 1;
+    if (format == AUDIO_S16SYS && frequency == Mixer::kRate && channels <= 2) {
+        // What nearly every clip is: only a scale to float (SDL's own factor), ten times faster
+        // than its general converter.
+        const std::size_t count = bytes / 2 - (bytes / 2) % static_cast<std::size_t>(channels);
+        out.channels = outChannels;
+        out.samples.resize(count);
+        for (std::size_t i = 0; i < count; ++i) {
+            std::int16_t v;
+            std::memcpy(&v, data + 2 * i, 2);
+            out.samples[i] = static_cast<float>(v) * (1.0f / 32768.0f);
+        }
+        return true;
+    }
     // A one-shot converter (not a stream): it keeps the exact length, where SDL's stream
     // resampler holds back the tail of a flushed clip.
     SDL_AudioCVT cvt;

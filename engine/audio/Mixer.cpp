@@ -19,7 +19,9 @@ double StepOf(const VoiceSettings& s, const AudioClip& clip) {
 }  // namespace
 
 Mixer::VoiceId Mixer::Start(std::shared_ptr<const AudioClip> clip, const VoiceSettings& settings) {
-    if (!clip || clip->samples() <= 0) return 0;
+    if (!clip) return 0;
+    clip->data();  // a deferred clip decodes here, on the caller's thread, never on the audio thread
+    if (clip->samples() <= 0) return 0;
     Lock lock(mutex_);
     Voice v;
     v.id = nextId_++;

@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <cctype>
 #include <chrono>
+#include <condition_variable>
 #include <cmath>
 #include <exception>
 #include <mutex>
 #include <thread>
 
-#include <curl/curl.h>
-
 #include "engine/core/Log.h"
+#include "engine/platform/CurlLibrary.h"
 
 namespace engine {
 namespace {
@@ -20,11 +20,6 @@ constexpr int kIdlePollMs = 1000;                      // worker wake-up when no
 
 // ASCII only: the C library's classification follows the locale.
 bool IsAsciiAlnum(unsigned char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-
-void InitCurlOnce() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
 
 // The scheme of a URL, lower-cased, when it is one we fetch ("http" or "https"); else empty.
 std::string FetchableScheme(std::string_view url) {
@@ -86,28 +81,31 @@ struct HttpSystem::Worker {
         return n;
     }
 
-    Worker() : multi(curl_multi_init()) {
-        if (multi) thread = std::thread([this] { Run(); });
-    }
+    // The library is loaded on the worker thread, so the first request costs the game no frame.
+    Worker() : thread([this] { Run(); }) {}
 
     ~Worker() {
+        CURLM* wake = nullptr;
         {
             std::lock_guard lock(mutex);
             stop = true;
+            wake = multi;
         }
-        if (multi) curl_multi_wakeup(multi);
+        if (wake) api->multi_wakeup(wake);
+        woken.notify_all();
         if (thread.joinable()) thread.join();
-        if (multi) curl_multi_cleanup(multi);
+        if (multi) api->multi_cleanup(multi);
     }
 
-    bool running() const { return multi != nullptr; }
-
     void Submit(Job job) {
+        CURLM* wake = nullptr;
         {
             std::lock_guard lock(mutex);
             incoming.push_back(std::move(job));
+            wake = multi;
         }
-        curl_multi_wakeup(multi);
+        if (wake) api->multi_wakeup(wake);
+        woken.notify_all();
     }
 
     std::vector<std::pair<std::uint64_t, HttpResponse>> TakeDone() {
@@ -115,7 +113,26 @@ struct HttpSystem::Worker {
         return std::exchange(done, {});
     }
 
+    // Without the library every request fails at once, with one logged reason for the run.
+    void RefuseAll(const std::string& why) {
+        LogError("HTTP GET failed: the transfer library could not start ({})", why);
+        std::unique_lock lock(mutex);
+        for (;;) {
+            for (auto& job : std::exchange(incoming, {})) done.emplace_back(job.id, Failure("transfer library unavailable"));
+            if (stop) return;
+            woken.wait(lock);
+        }
+    }
+
     void Run() {
+        std::string why;
+        api = LoadCurl(&why);
+        CURLM* m = api ? api->multi_init() : nullptr;
+        if (!m) return RefuseAll(api ? "no transfer handle" : why);
+        {
+            std::lock_guard lock(mutex);
+            multi = m;  // from here Submit wakes the poll below
+        }
         std::vector<std::unique_ptr<Transfer>> active;
         for (;;) {
             std::vector<Job> jobs;
@@ -126,27 +143,27 @@ struct HttpSystem::Worker {
             }
             for (auto& job : jobs) Start(job, active);
             int stillRunning = 0;
-            curl_multi_perform(multi, &stillRunning);
+            api->multi_perform(multi, &stillRunning);
             int left = 0;
-            while (CURLMsg* msg = curl_multi_info_read(multi, &left)) {
+            while (CURLMsg* msg = api->multi_info_read(multi, &left)) {
                 if (msg->msg != CURLMSG_DONE) continue;
                 auto it = std::find_if(active.begin(), active.end(),
                                        [&](const auto& t) { return t->easy == msg->easy_handle; });
                 if (it == active.end()) continue;
                 HttpResponse response = Complete(**it, msg->data.result);
                 const std::uint64_t id = (*it)->id;
-                curl_multi_remove_handle(multi, (*it)->easy);
-                curl_easy_cleanup((*it)->easy);
+                api->multi_remove_handle(multi, (*it)->easy);
+                api->easy_cleanup((*it)->easy);
                 active.erase(it);
                 Post(id, std::move(response));
             }
-            if (curl_multi_poll(multi, nullptr, 0, kIdlePollMs, nullptr) != CURLM_OK)
+            if (api->multi_poll(multi, nullptr, 0, kIdlePollMs, nullptr) != CURLM_OK)
                 std::this_thread::sleep_for(std::chrono::milliseconds(10));  // never spin on a broken poll
         }
         // Shutting down: abandon whatever is still in flight; nobody waits for it.
         for (auto& t : active) {
-            curl_multi_remove_handle(multi, t->easy);
-            curl_easy_cleanup(t->easy);
+            api->multi_remove_handle(multi, t->easy);
+            api->easy_cleanup(t->easy);
         }
     }
 
@@ -154,44 +171,44 @@ struct HttpSystem::Worker {
         auto t = std::make_unique<Transfer>();
         t->id = job.id;
         t->maxBodyBytes = job.maxBodyBytes;
-        t->easy = curl_easy_init();
+        t->easy = api->easy_init();
         if (!t->easy) {
             Post(job.id, Failure("could not create a transfer"));
             return;
         }
         CURL* e = t->easy;
-        curl_easy_setopt(e, CURLOPT_URL, job.url.c_str());
-        curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
-        curl_easy_setopt(e, CURLOPT_MAXREDIRS, kMaxRedirects);
-        curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, job.timeoutMs);
-        curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, job.timeoutMs);
-        curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);    // no SIGALRM from a worker thread
-        curl_easy_setopt(e, CURLOPT_QUICK_EXIT, 1L);  // shutdown does not wait for a name lookup
-        curl_easy_setopt(e, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
-        curl_easy_setopt(e, CURLOPT_USERAGENT, "Trickset");
-        curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, AppendBody);
-        curl_easy_setopt(e, CURLOPT_WRITEDATA, t.get());
-        curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t->error);
-        if (curl_multi_add_handle(multi, e) != CURLM_OK) {
-            curl_easy_cleanup(e);
+        api->easy_setopt(e, CURLOPT_URL, job.url.c_str());
+        api->easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
+        api->easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+        api->easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
+        api->easy_setopt(e, CURLOPT_MAXREDIRS, kMaxRedirects);
+        api->easy_setopt(e, CURLOPT_TIMEOUT_MS, job.timeoutMs);
+        api->easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, job.timeoutMs);
+        api->easy_setopt(e, CURLOPT_NOSIGNAL, 1L);    // no SIGALRM from a worker thread
+        api->easy_setopt(e, CURLOPT_QUICK_EXIT, 1L);  // shutdown does not wait for a name lookup
+        api->easy_setopt(e, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
+        api->easy_setopt(e, CURLOPT_USERAGENT, "Trickset");
+        api->easy_setopt(e, CURLOPT_WRITEFUNCTION, AppendBody);
+        api->easy_setopt(e, CURLOPT_WRITEDATA, t.get());
+        api->easy_setopt(e, CURLOPT_ERRORBUFFER, t->error);
+        if (api->multi_add_handle(multi, e) != CURLM_OK) {
+            api->easy_cleanup(e);
             Post(job.id, Failure("could not start the transfer"));
             return;
         }
         active.push_back(std::move(t));
     }
 
-    static HttpResponse Complete(Transfer& t, CURLcode result) {
+    HttpResponse Complete(Transfer& t, CURLcode result) const {
         HttpResponse r;
         long status = 0;
-        curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &status);
+        api->easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &status);
         r.status = static_cast<int>(status);
         r.body = std::move(t.body);
         if (t.bodyCut) {
             r.error = fmt::format("the answer is longer than {} bytes; cut off there", t.maxBodyBytes);
         } else if (result != CURLE_OK) {
-            r.error = t.error[0] ? t.error : curl_easy_strerror(result);
+            r.error = t.error[0] ? t.error : api->easy_strerror(result);
         } else if (status >= 400) {
             r.error = fmt::format("HTTP status {}", status);
         } else {
@@ -205,12 +222,14 @@ struct HttpSystem::Worker {
         done.emplace_back(id, std::move(response));
     }
 
+    const CurlApi* api = nullptr;  // set by the worker thread before `multi`
     CURLM* multi = nullptr;
-    std::mutex mutex;  // guards incoming, done and stop
+    std::mutex mutex;  // guards incoming, done, stop and multi
+    std::condition_variable woken;  // jobs or stop, while the library is missing
     std::vector<Job> incoming;
     std::vector<std::pair<std::uint64_t, HttpResponse>> done;
     bool stop = false;
-    std::thread thread;
+    std::thread thread;  // last: it starts once everything above exists
 };
 
 HttpSystem::HttpSystem() = default;
@@ -232,15 +251,7 @@ void HttpSystem::Get(std::string url, float timeoutSeconds, Callback callback, s
         refused_.emplace_back(id, Failure("invalid time-out"));
         return;
     }
-    if (!worker_) {
-        InitCurlOnce();
-        worker_ = std::make_unique<Worker>();
-    }
-    if (!worker_->running()) {
-        LogError("HTTP GET failed: the transfer library could not start");
-        refused_.emplace_back(id, Failure("transfer library unavailable"));
-        return;
-    }
+    if (!worker_) worker_ = std::make_unique<Worker>();
     const double ms = std::ceil(static_cast<double>(timeoutSeconds) * 1000.0);
     worker_->Submit({id, std::move(url), static_cast<long>(std::min<double>(ms, kMaxTimeoutMs)), maxBodyBytes});
 }

@@ -1,10 +1,14 @@
 // Loading clips from files: formats converted to the mixer's, and one error for each bad file.
 #include <gtest/gtest.h>
 
+#include <SDL_audio.h>
+
 #include <cmath>
+#include <filesystem>
 
 #include "audio_test_util.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioDecoder.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -70,6 +74,72 @@ TEST(AudioClipLoad, BadFilesGiveOneErrorAndNull) {
         EXPECT_EQ(log.lines().size(), 1u) << c.file;
         EXPECT_TRUE(log.Contains(c.reason, LogLevel::Error)) << c.file;
     }
+}
+
+// A screen loads dozens of clips and plays a few: plain WAV files are measured from their header
+// and decoded when they first start, with the length the decode then gives.
+TEST(AudioClipLoad, PlainWavDecodesWhenItFirstPlays) {
+    audiotest::TempDir dir;
+    struct Case {
+        const char* file;
+        int channels;
+        int rate;
+        float lengthTolerance;  // s; a resampled clip's header count is an estimate
+    } cases[] = {
+        {"mono.wav", 1, Mixer::kRate, 0.0f},
+        {"stereo.wav", 2, Mixer::kRate, 0.0f},
+        {"slow.wav", 2, 22050, 0.005f},
+    };
+    for (const Case& c : cases) {
+        audiotest::WriteConstantWav(dir.path() / c.file, 0.25f, c.channels, c.rate);
+        engine::LogCapture log;
+        auto clip = AudioClip::Load(dir.path() / c.file);
+        ASSERT_TRUE(clip) << c.file;
+        EXPECT_FALSE(clip->decoded()) << c.file;
+        EXPECT_EQ(clip->channels(), c.channels) << c.file;
+        EXPECT_NEAR(clip->length(), 0.25f, c.lengthTolerance + 1e-6f) << c.file;
+        const int headerFrames = clip->samples();
+
+        Mixer mixer;
+        EXPECT_NE(mixer.Start(clip, {}), 0u) << c.file;
+        EXPECT_TRUE(clip->decoded()) << c.file << ": the audio thread must never decode";
+        EXPECT_EQ(static_cast<int>(clip->data().size()), clip->samples() * c.channels) << c.file;
+        EXPECT_NEAR(clip->samples(), headerFrames, c.rate == Mixer::kRate ? 0 : 2) << c.file;
+        EXPECT_NEAR(clip->data()[clip->data().size() / 2], 0.5f, 2e-3f) << c.file;  // resampler ripple
+        EXPECT_EQ(log.lines().size(), 0u) << c.file;
+    }
+}
+
+TEST(AudioClipLoad, DeferredClipThatCannotBeDecodedPlaysNothing) {
+    audiotest::TempDir dir;
+    const auto file = dir.path() / "gone.wav";
+    audiotest::WriteConstantWav(file, 0.25f);
+    auto clip = AudioClip::Load(file);
+    ASSERT_TRUE(clip);
+    std::filesystem::remove(file);
+    engine::LogCapture log;
+    Mixer mixer;
+    EXPECT_EQ(mixer.Start(clip, {}), 0u);
+    EXPECT_EQ(log.Count(LogLevel::Error), 1);
+    EXPECT_TRUE(log.Contains("could not be decoded", LogLevel::Error));
+    EXPECT_EQ(clip->samples(), 0);
+    EXPECT_EQ(clip->length(), 0.0f);
+    EXPECT_EQ(mixer.Start(clip, {}), 0u);
+    EXPECT_EQ(log.Count(LogLevel::Error), 1) << "a clip decodes once";
+}
+
+// 16-bit clips at the mixer's rate skip SDL's converter: the same scale, the partial frame dropped.
+TEST(AudioClipLoad, SixteenBitFastPathScalesLikeSdl) {
+    const std::int16_t pcm[] = {-32768, 32767, 0, 16384, 1};
+    engine::detail::DecodedAudio out;
+    std::string error;
+    ASSERT_TRUE(engine::detail::ConvertToMixFormat(reinterpret_cast<const std::uint8_t*>(pcm), sizeof pcm,
+                                                   AUDIO_S16SYS, 2, Mixer::kRate, out, error));
+    ASSERT_EQ(out.samples.size(), 4u);
+    EXPECT_EQ(out.channels, 2);
+    EXPECT_EQ(out.samples[0], -1.0f);
+    EXPECT_EQ(out.samples[1], 32767.0f / 32768.0f);
+    EXPECT_EQ(out.samples[3], 0.5f);
 }
 
 TEST(AudioClipCreate, ResamplesAndRejectsBadShapes) {

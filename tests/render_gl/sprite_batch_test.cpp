@@ -3,6 +3,7 @@
 #include "GlFixture.h"
 #include "engine/core/Log.h"
 #include "engine/render/gl/RenderTarget.h"
+#include "engine/render/gl/ShaderProgram.h"
 
 namespace gltest {
 namespace {
@@ -314,6 +315,20 @@ TEST_F(SpriteBatchTest, DrawOutsideAPassIsDroppedWithOneError) {
     batch->Draw(white(), At(0, 0, 4, 4));
     EXPECT_EQ(log.Count(LogLevel::Error), 1);
     EXPECT_EQ(batch->stats().quads, 0);
+}
+
+// A level's first masked sprite must not compile its program during the level's entry: programs
+// nobody has drawn with yet are built one per presented frame, in order.
+TEST_F(SpriteBatchTest, ProgramsAreCompiledAheadOnePerPresentedFrame) {
+    ASSERT_FALSE(device->programReady(ProgramKind::Sprite));
+    ASSERT_FALSE(device->programReady(ProgramKind::Masked));
+    device->Present();
+    EXPECT_TRUE(device->programReady(ProgramKind::Sprite));
+    EXPECT_FALSE(device->programReady(ProgramKind::Masked)) << "one compile a frame";
+    device->Present();
+    EXPECT_TRUE(device->programReady(ProgramKind::Masked));
+    device->Present();  // nothing left to do
+    EXPECT_TRUE(device->programReady(ProgramKind::Sprite));
 }
 
 }  // namespace

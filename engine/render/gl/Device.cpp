@@ -185,6 +185,23 @@ void Device::Present() {
     if (headless_) glFlush();
     else SDL_GL_SwapWindow(window_);
     CheckError("presenting a frame");
+    WarmOneProgram();
+}
+
+void Device::WarmOneProgram() {
+    // After the first frame is shown, one program a frame is compiled ahead of its first draw, so a
+    // level's first masked sprite does not stall its entry (a compile is ~5-10 ms on slow drivers).
+    for (int k = 0; k < kProgramKindCount; ++k) {
+        const auto i = static_cast<std::size_t>(k);
+        if (programReady(static_cast<ProgramKind>(k)) || programFailed_[i] == generation_) continue;
+        program(static_cast<ProgramKind>(k));
+        return;
+    }
+}
+
+bool Device::programReady(ProgramKind kind) const {
+    const auto& slot = programs_[static_cast<std::size_t>(kind)];
+    return slot && slot->resident();
 }
 
 ShaderProgram* Device::program(ProgramKind kind) {

@@ -66,7 +66,7 @@ public:
     void ResizeHeadless(int width, int height);
 
     /// Ends a frame: polls pending asynchronous read-backs, then swaps the window buffers
-    /// (headless: flushes instead).
+    /// (headless: flushes instead), then compiles at most one program no draw has needed yet.
     void Present();
     /// Polls every pending asynchronous read-back (done / error); also called by Present().
     void PollReadbacks();
@@ -77,8 +77,11 @@ public:
     const std::shared_ptr<Texture>& whiteTexture() const { return white_; }
     /// The compiled program of a kind (compiled on first use; null with a logged error on failure).
     ShaderProgram* program(ProgramKind kind);
+    /// True when the program of a kind is compiled and usable in the current context.
+    bool programReady(ProgramKind kind) const;
 
 private:
+    void WarmOneProgram();
     Device() = default;
     static inline Device* current_ = nullptr;
     static inline std::uint64_t nextGeneration_ = 1;

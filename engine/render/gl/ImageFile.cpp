@@ -3,9 +3,9 @@
 #include <cstring>
 
 #include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
 
 #include "engine/core/Log.h"
+#include "engine/render/gl/ImageCodec.h"
 
 namespace engine::gl {
 
@@ -30,9 +30,11 @@ Image ImageFromSurface(SDL_Surface* surface) {
 }
 
 std::optional<Image> LoadImageFile(const std::string& path, std::string* error) {
-    SDL_Surface* s = IMG_Load(path.c_str());
+    std::string missing;
+    const ImageCodec* codec = LoadImageCodec(&missing);
+    SDL_Surface* s = codec ? codec->Load(path.c_str()) : nullptr;
     if (!s) {
-        std::string why = fmt::format("cannot read picture '{}': {}", path, IMG_GetError());
+        std::string why = fmt::format("cannot read picture '{}': {}", path, codec ? SDL_GetError() : missing.c_str());
         if (error) *error = std::move(why);
         else Log::Error("image: " + why);
         return std::nullopt;
@@ -53,6 +55,12 @@ bool SavePng(const Image& image, const std::string& path) {
         LogError("image: nothing to write to '{}' (empty image)", path);
         return false;
     }
+    std::string missing;
+    const ImageCodec* codec = LoadImageCodec(&missing);
+    if (!codec) {
+        LogError("image: cannot write PNG '{}': {}", path, missing);
+        return false;
+    }
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, image.width(), image.height(), 32, SDL_PIXELFORMAT_RGBA32);
     if (!s) {
         LogError("image: cannot allocate a surface for '{}': {}", path, SDL_GetError());
@@ -71,10 +79,10 @@ bool SavePng(const Image& image, const std::string& path) {
         }
     }
     SDL_UnlockSurface(s);
-    const int rc = IMG_SavePNG(s, path.c_str());
+    const int rc = codec->SavePNG(s, path.c_str());
     SDL_FreeSurface(s);
     if (rc != 0) {
-        LogError("image: cannot write PNG '{}': {}", path, IMG_GetError());
+        LogError("image: cannot write PNG '{}': {}", path, SDL_GetError());
         return false;
     }
     return true;
