@@ -16,6 +16,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/data/Resources.h"
+#include "framework/catalog/LevelArtPrefetch.h"
 #include "framework/catalog/LevelCatalog.h"
 #include "framework/service/ServiceManager.h"
 #include "framework/state/PlayerPrefsManager.h"
@@ -23,7 +24,8 @@
 namespace {
 
 constexpr const char* kGameplayScene = "GamePlayScene";
-constexpr int kFramesPerLevel = 150;  // 2.5 s at 1/60 s: the load, the fade-in and some play
+constexpr int kFramesPerLevel = 150;    // 2.5 s at 1/60 s: the load, the fade-in and some play
+constexpr int kFramesBeforeEntry = 60;  // 1 s of the end card before Next, or of the grid
 
 double ThreadCpuMs() {
     timespec t{};
@@ -91,11 +93,17 @@ struct Game {
         return out;
     }
 
-    /// Enters level n as a tap on its grid widget does; the CPU milliseconds of its frames.
+    /// Enters level n the way play reaches a level not seen before: a second of the previous
+    /// level's end card (or the grid), which starts making the level's art, then the load. The
+    /// CPU milliseconds of all those frames: the art made ahead counts where it is made.
     std::vector<double> Enter(int n) {
         Velmora::Trickset::PlayerPrefsManager::SetLevelPrefs(n);
+        Velmora::Core::PrefetchLevelArt(n);
+        std::vector<double> ms = Frames(kFramesBeforeEntry);
         engine::SceneManager::LoadScene(kGameplayScene);
-        return Frames(kFramesPerLevel);
+        const std::vector<double> level = Frames(kFramesPerLevel);
+        ms.insert(ms.end(), level.begin(), level.end());
+        return ms;
     }
 };
 

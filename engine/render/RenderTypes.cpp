@@ -28,7 +28,12 @@ std::shared_ptr<Sprite> LoadSpriteFile(const std::filesystem::path& file, std::s
         LogError("Resources: sprite '{}' needs a running engine", path);
         return nullptr;
     }
-    return lib->Get(std::string(path) + ext);
+    std::shared_ptr<Sprite> sprite = lib->Get(std::string(path) + ext);
+    if (!sprite) return nullptr;
+    // The resource cache gets its own count of users, which holds one use of the library's
+    // sprite: the two must not count each other as users, or neither ever lets a level's art go.
+    Sprite* raw = sprite.get();
+    return std::shared_ptr<Sprite>(raw, [hold = std::move(sprite)](Sprite*) mutable { hold.reset(); });
 }
 
 std::shared_ptr<gl::Texture> LoadTextureFile(const std::filesystem::path& file, std::string_view path) {

@@ -21,6 +21,7 @@
 #include "engine/platform/KeyValueStore.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/Tweens.h"
+#include "framework/catalog/LevelArtPrefetch.h"
 #include "framework/catalog/LevelCatalog.h"
 #include "framework/events/EventsManager.h"
 #include "framework/events/GameBase.h"
@@ -144,6 +145,8 @@ void GameManager::OnLevelComplete() {
     if (_uiManager) _uiManager->levelComplete();
     RevealWidget();
     StartCoroutine(AutoAdvance());
+    // The next level's art is made while the end card shows.
+    Velmora::Core::PrefetchLevelArt(CurrentLevel() + 1);
 }
 
 engine::Routine GameManager::AutoAdvance() {

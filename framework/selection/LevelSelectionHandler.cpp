@@ -1,5 +1,7 @@
 #include "framework/selection/LevelSelectionHandler.h"
 
+#include <algorithm>
+
 #include "ads/AdsManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
@@ -12,6 +14,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/PageScroller.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/catalog/LevelArtPrefetch.h"
 #include "framework/events/GameBase.h"
 #include "framework/sound/ServiceSounds.h"
 #include "framework/service/ServiceManager.h"
@@ -63,6 +66,8 @@ void LevelSelectionHandler::Start() {
     AutoLoadLevel = false;
     StartCoroutine(BannerRoutine());
     DelayedCallForAutoScene();
+    // The level the player most likely taps: its art is made while the grid shows.
+    Velmora::Core::PrefetchLevelArt(std::max(1, PlayerPrefsManager::levelPrefs()));
 }
 
 engine::Routine LevelSelectionHandler::BannerRoutine() {

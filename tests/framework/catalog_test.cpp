@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,10 +15,12 @@
 #include "engine/data/Resources.h"
 #include "engine/render/RenderTypes.h"
 #include "framework/catalog/CatalogTypes.h"
+#include "framework/catalog/LevelArtPrefetch.h"
 #include "framework/catalog/LevelCatalog.h"
 #include "framework/events/GameBase.h"
 #include "framework/service/ServiceManager.h"
 #include "framework/state/PlayerPrefsManager.h"
+#include "tests/common/temp_env.h"
 #include "tests/framework/FrameworkFixture.h"
 
 namespace {
@@ -334,6 +338,30 @@ TEST_F(CatalogTest, ReleaseKeepsOnlyTheWidgetPictures) {
     EXPECT_FALSE(record->HintSprite);
     EXPECT_EQ(record->WidgetSprite.get(), widget);
     EXPECT_NE(record->ResolveLevelTemplate(), nullptr) << "loaded afresh on the next use";
+}
+
+}  // namespace
+
+namespace {
+
+// What is made ahead of a level's entry: every sprite its data names, at any depth, in single
+// fields and lists, and nothing else; a file that cannot be read or parsed gives nothing.
+TEST(LevelArtPrefetchTest, CollectsTheSpritesALevelObjectNames) {
+    testutil::TempDir dir;
+    std::filesystem::create_directories(dir.path() / "Prefabs");
+    std::ofstream(dir.path() / "Prefabs/Level1.json") << R"({"name": "Level1",
+        "components": [{"type": "SpriteRenderer", "sprite": "emoji:🐿️@160"}],
+        "children": [{"name": "Bowl", "components": [
+            {"type": "Squirrels", "squirrelSprites": ["Sprites/Squirrel/Squirrel0", "", "Sprites/Squirrel/Squirrel1"],
+             "ScratchSurfaceSprite": "shape:rect;size=10x10", "hintsPath": "Sprites/hints/Hint1", "count": 3}]}]})";
+    std::ofstream(dir.path() / "Prefabs/Broken.json") << R"({"name": "Level1", "components": [)";
+    engine::Resources::SetRoot(dir.path());
+    const std::vector<std::string> expected = {"emoji:🐿️@160", "Sprites/Squirrel/Squirrel0", "Sprites/Squirrel/Squirrel1",
+                                               "shape:rect;size=10x10"};
+    EXPECT_EQ(Velmora::Core::LevelSpriteIds("Prefabs/Level1"), expected);
+    EXPECT_TRUE(Velmora::Core::LevelSpriteIds("Prefabs/Broken").empty());
+    EXPECT_TRUE(Velmora::Core::LevelSpriteIds("Prefabs/Missing").empty());
+    engine::Resources::SetRoot({});
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "engine/render/RenderTweens.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/render/SpriteLibrary.h"
+#include "engine/render/SpritePrefetch.h"
 #include "engine/render/SpriteMask.h"
 #include "engine/render/gl/ImageFile.h"
 #include "engine/tween/Tweens.h"
@@ -258,6 +259,70 @@ TEST_F(AssetTest, ALevelsArtGoesWhenItIsLeftAndComesBackWhenUsedAgain) {
     Resources::UnloadUnusedAssets();
     engine.Step(0.02f);
     EXPECT_EQ(lib->art().atlas().pageCount(), pages - 1);  // its page went with it
+}
+
+// Sprites named by resource path live in both the resource cache and the sprite library; a level's
+// own must still go once nothing shows it, and one something shows must stay.
+TEST_F(AssetTest, ALevelsArtLoadedByPathGoesWhenItIsLeft) {
+    Write("Sprites/Acorn.sprite.json", R"({"size": [20, 20], "layers": [{"shape": "circle", "size": 20, "fill": "#ff0000"}]})");
+    Write("Sprites/Leaf.sprite.json", R"({"size": [20, 20], "layers": [{"shape": "circle", "size": 20, "fill": "#00ff00"}]})");
+    SpriteLibrary* lib = SpriteLibrary::current();
+    GameObject* keeper = GameObject::Create("Keeper");
+    keeper->AddComponent<SpriteRenderer>()->sprite = Sprite::Load("Sprites/Leaf");
+    GameObject* level = GameObject::Create("Level");
+    for (const char* path : {"Sprites/Acorn", "Sprites/Leaf", "Sprites/Acorn.sprite.json"}) {
+        GameObject* piece = GameObject::Create("Piece", level->transform());
+        piece->AddComponent<SpriteRenderer>()->sprite = Sprite::Load(path);
+    }
+    engine.Step(0.02f);
+    EXPECT_EQ(Sprite::Load("Sprites/Acorn").get(), Sprite::Load("Sprites/Acorn.sprite.json").get()) << "one sprite";
+    const int arts = lib->art().artCount();
+
+    Destroy(level);
+    engine.Step(0.02f);
+    Resources::UnloadUnusedAssets();
+    engine.Step(0.02f);
+    EXPECT_EQ(lib->art().artCount(), arts - 1);
+    EXPECT_FALSE(lib->art().Contains("Sprites/Acorn.sprite.json"));
+    const auto& kept = keeper->GetComponent<SpriteRenderer>()->sprite;
+    ASSERT_TRUE(kept);
+    EXPECT_TRUE(rendertest::Near(kept->GetPixel(10, 10), rendertest::kGreen));
+    EXPECT_EQ(Sprite::Load("Sprites/Leaf").get(), kept.get());
+}
+
+// The art of the level about to be entered is made a few sprites a frame and held across the
+// scene change, so the level's own load finds it made; a new request lets the old art go.
+TEST_F(AssetTest, PrefetchedArtIsMadeOverFramesAndHeldUntilTheNextRequest) {
+    Write("Sprites/Acorn.sprite.json", R"({"size": [20, 20], "layers": [{"shape": "circle", "size": 20, "fill": "#ff0000"}]})");
+    SpriteLibrary* lib = SpriteLibrary::current();
+    SpritePrefetch* prefetch = SpritePrefetch::current();
+    ASSERT_NE(prefetch, nullptr);
+    prefetch->budgetMs = 0;  // one a frame
+    LogCapture log;
+    prefetch->Request({"Sprites/Acorn", "shape:circle;size=20;fill=#0000ff", "Sprites/Missing", "Sprites/Acorn"});
+    EXPECT_EQ(prefetch->pending(), 3u) << "duplicates are made once";
+    engine.Step(0.02f);
+    EXPECT_EQ(prefetch->pending(), 2u);
+    engine.Step(0.02f);
+    engine.Step(0.02f);
+    EXPECT_EQ(prefetch->pending(), 0u);
+    EXPECT_EQ(prefetch->held(), 2u);
+    EXPECT_EQ(log.lines().size(), 0u) << "a missing sprite is its real user's to report";
+
+    Resources::UnloadUnusedAssets();  // the scene change into the level
+    engine.Step(0.02f);
+    const int made = lib->art().rasterisedCount();
+    GameObject* level = GameObject::Create("Level");
+    level->AddComponent<SpriteRenderer>()->sprite = Sprite::Load("Sprites/Acorn");
+    EXPECT_EQ(lib->art().rasterisedCount(), made) << "the level found its art made";
+
+    prefetch->Request({});
+    Destroy(level);
+    engine.Step(0.02f);
+    Resources::UnloadUnusedAssets();
+    engine.Step(0.02f);
+    EXPECT_FALSE(lib->art().Contains("Sprites/Acorn.sprite.json"));
+    EXPECT_FALSE(lib->art().Contains("shape:circle;size=20;fill=#0000ff"));
 }
 
 // ---- tweens and quality ----
