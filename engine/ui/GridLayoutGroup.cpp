@@ -20,11 +20,7 @@ using layout::SetChildAlongAxis;
 void GridLayoutGroup::ApplyLayout() {
     RectTransform* self = GetComponent<RectTransform>();
     if (!self) return;
-    std::vector<RectTransform*> children;
-    for (Transform* c : transform()->children()) {
-        if (!c->gameObject()->activeSelf() || LayoutElement::Ignores(c->gameObject())) continue;
-        if (auto* rt = c->gameObject()->GetComponent<RectTransform>()) children.push_back(rt);
-    }
+    const std::vector<RectTransform*> children = layout::LaidOutChildren(*transform());
     const int count = static_cast<int>(children.size());
     if (count == 0) return;
     const Rect r = self->rect();

@@ -1,6 +1,9 @@
 #include "engine/ui/LayoutPlacement.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine::layout {
@@ -14,6 +17,15 @@ void SetChildAlongAxis(RectTransform& rt, int axis, float pos, float size) {
     const Vector2 pivot = rt.pivot();
     ap[axis] = axis == 0 ? pos + size * pivot.x : -pos - size * (1.0f - pivot.y);
     if (ap != rt.anchoredPosition()) rt.SetAnchoredPosition(ap);
+}
+
+std::vector<RectTransform*> LaidOutChildren(const Transform& parent) {
+    std::vector<RectTransform*> children;
+    for (Transform* c : parent.children()) {
+        if (!c->gameObject()->activeSelf() || LayoutElement::Ignores(c->gameObject())) continue;
+        if (auto* rt = c->gameObject()->GetComponent<RectTransform>()) children.push_back(rt);
+    }
+    return children;
 }
 
 }  // namespace engine::layout

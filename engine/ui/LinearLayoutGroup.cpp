@@ -17,11 +17,7 @@ using layout::SetChildAlongAxis;
 void LinearLayoutGroup::ApplyLayout() {
     RectTransform* self = GetComponent<RectTransform>();
     if (!self) return;
-    std::vector<RectTransform*> children;
-    for (Transform* c : transform()->children()) {
-        if (!c->gameObject()->activeSelf() || LayoutElement::Ignores(c->gameObject())) continue;
-        if (auto* rt = c->gameObject()->GetComponent<RectTransform>()) children.push_back(rt);
-    }
+    const std::vector<RectTransform*> children = layout::LaidOutChildren(*transform());
     if (children.empty()) return;
     const Rect r = self->rect();
     const int main = mainAxis_, cross = 1 - mainAxis_;

@@ -172,13 +172,7 @@ void CapybaraHandler::ResolveDrop(CapybaraItem& capybara) {
 }
 
 void CapybaraHandler::TryFinishLevel() {
-    if (levelCompleted) return;
-    for (const std::optional<CapybaraItem>& entry : capybaras)
-        if (entry && !entry->isPlacedCorrectly) return;
-    levelCompleted = true;
-    onAllCapybarasPlaced.Invoke();
-    EventsManager::onDisableUI();
-    PlayGrapeFinishSequence();
+    if (BeginFinish()) PlayGrapeFinishSequence();
 }
 
 void CapybaraHandler::PlayGrapeFinishSequence() {
@@ -199,10 +193,6 @@ void CapybaraHandler::PlayGrapeFinishSequence() {
 }
 
 void CapybaraHandler::CompleteLevel() { EventsManager::ScheduleLevelComplete(this, levelCompleteDelay); }
-
-void CapybaraHandler::PlayGameplaySound(Velmora::Core::AudioSources channel, const std::string& clipName) const {
-    Common::PlayGameplaySfx(channel, clipName);
-}
 
 void CapybaraHandler::Describe(engine::Schema<CapybaraHandler>& s) {
     using H = CapybaraHandler;

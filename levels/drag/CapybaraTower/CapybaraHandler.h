@@ -133,7 +133,6 @@ protected:
 private:
     void PlayGrapeFinishSequence();
     void CompleteLevel();
-    void PlayGameplaySound(Velmora::Core::AudioSources channel, const std::string& clipName) const;
 };
 
 }  // namespace Velmora::Trickset::CapybaraTower

@@ -116,17 +116,7 @@ void CupSizeHandler::ResolveDrop(CapybaraItem& capybara) {
 }
 
 void CupSizeHandler::TryFinishLevel() {
-    if (levelCompleted) return;
-    for (const std::optional<CapybaraItem>& entry : capybaras)
-        if (entry && !entry->isPlacedCorrectly) return;
-    levelCompleted = true;
-    onAllCapybarasPlaced.Invoke();
-    EventsManager::onDisableUI();
-    EventsManager::ScheduleLevelComplete(this, levelCompleteDelay);
-}
-
-void CupSizeHandler::PlayGameplaySound(Velmora::Core::AudioSources channel, const std::string& clipName) const {
-    Common::PlayGameplaySfx(channel, clipName);
+    if (BeginFinish()) EventsManager::ScheduleLevelComplete(this, levelCompleteDelay);
 }
 
 void CupSizeHandler::Describe(engine::Schema<CupSizeHandler>& s) {

@@ -61,9 +61,6 @@ public:
 protected:
     void Start() override;
     void OnDisable() override;
-
-private:
-    void PlayGameplaySound(Velmora::Core::AudioSources channel, const std::string& clipName) const;
 };
 
 }  // namespace Velmora::Trickset::CupSize

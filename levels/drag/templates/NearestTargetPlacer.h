@@ -30,6 +30,7 @@
 #include "framework/events/EventsManager.h"
 #include "framework/events/GameBase.h"
 #include "framework/sound/AudioSources.h"
+#include "levels/common/GameplaySfx.h"
 #include "levels/common/StepCamera.h"
 #include "levels/common/TouchFirstInput.h"
 
@@ -149,6 +150,24 @@ protected:
         Item* released = activeCapybara;
         ClearActiveCapybara();
         if (released) static_cast<Handler*>(this)->ResolveDrop(*released);
+    }
+
+    /// The start of the finish, once: false while done already or while a present piece is
+    /// unplaced (empty slots never count); else levelCompleted, onAllCapybarasPlaced, the
+    /// interface hidden, and true (the level's own finish follows).
+    bool BeginFinish() {
+        if (levelCompleted) return false;
+        for (const std::optional<Item>& entry : capybaras)
+            if (entry && !entry->IsPlacedCorrectly()) return false;
+        levelCompleted = true;
+        onAllCapybarasPlaced.Invoke();
+        EventsManager::onDisableUI();
+        return true;
+    }
+
+    /// A clip from "Sounds/Gameplay/" on the channel, not looping; a blank name plays nothing.
+    static void PlayGameplaySound(Velmora::Core::AudioSources channel, const std::string& clipName) {
+        Common::PlayGameplaySfx(channel, clipName);
     }
 
     void ClearActiveCapybara() {

@@ -130,6 +130,19 @@ TEST_F(CapybaraTowerTest, APlacedSpotIsSkippedAndTheTopCapybaraIsPicked) {
     h->Step();
 }
 
+// Without a touch the mouse drags, as finger -1.
+TEST_F(CapybaraTowerTest, TheMouseDragsAsFingerMinusOne) {
+    h->SetPointer(harness::PointerDevice::Mouse);
+    ASSERT_TRUE(h->press(Capy(1)));
+    EXPECT_EQ(handler->activeCapybara, &Item(1));
+    EXPECT_EQ(handler->activeFingerId, -1);
+    ASSERT_TRUE(h->release());
+    ASSERT_TRUE(Settle());
+    ASSERT_TRUE(h->drag(Capy(1), Spot(1), 0.4f));
+    ASSERT_TRUE(Settle());
+    EXPECT_TRUE(Item(1).isPlacedCorrectly);
+}
+
 // The last snap raises its own event, then the finish: the grape, then the completion 0.35 s after
 // it, once.
 TEST_F(CapybaraTowerTest, TheLastSnapFinishesOnceAfterTheGrape) {

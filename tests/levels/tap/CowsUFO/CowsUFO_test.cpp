@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/ui/Image.h"
+#include "framework/state/SettingsState.h"
 #include "levels/tap/CowsUFO/CowsUFOLevelController.h"
 #include "tests/levels/drag/templates/SlotDragFixture.h"
 
@@ -95,6 +96,19 @@ TEST_F(CowsUFOTest, TheBarFillsByThirdsAndTheLastLiftCompletes) {
     EXPECT_EQ(completions, 1);
     EXPECT_EQ(h->soundsPlayed("ufoBeam"), 3);
     EXPECT_EQ(h->soundsPlayed("ufoDone"), 1);
+}
+
+// The saucer's clips play on the level's own source, and still obey the player's sound switch.
+TEST_F(CowsUFOTest, TheOwnSourceObeysTheSoundSwitch) {
+    struct SoundOff {
+        SoundOff() { Velmora::Core::SettingsState::SetSoundState(false); }
+        ~SoundOff() { Velmora::Core::SettingsState::SetSoundState(true); }
+    } off;
+    WaitFree();
+    ASSERT_TRUE(h->tap("Cow1"));
+    WaitFree();
+    EXPECT_TRUE(Taken("Cow1"));
+    EXPECT_EQ(h->soundsPlayed("ufoBeam"), 0);
 }
 
 }  // namespace

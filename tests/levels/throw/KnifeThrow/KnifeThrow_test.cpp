@@ -36,11 +36,12 @@ protected:
 
 // Holds that throw and holds that do not.
 TEST_F(KnifeThrowTest, OnlyAHoldOnTheThrowAreaThrows) {
-    struct Case { const char* name; bool onArea; bool inputDisabled; bool thrown; };
+    struct Case { const char* name; bool onArea; bool inputDisabled; bool mouse; bool thrown; };
     const Case cases[] = {
-        {"on the throw area", true, false, true},
-        {"above the throw area", false, false, false},
-        {"on the area with input off", true, true, false},
+        {"on the throw area", true, false, false, true},
+        {"on the throw area with the mouse", true, false, true, true},
+        {"above the throw area", false, false, false, false},
+        {"on the area with input off", true, true, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -48,6 +49,7 @@ TEST_F(KnifeThrowTest, OnlyAHoldOnTheThrowAreaThrows) {
         SetUp();
         ASSERT_TRUE(WaitReady());
         auto* knife = Waiting();
+        if (c.mouse) h->SetPointer(harness::PointerDevice::Mouse);
         GameBase::isInputDisabled = c.inputDisabled;
         ASSERT_TRUE(h->tap(c.onArea ? Hold() : engine::Vector3(0.0f, -1.0f, 0.0f)));
         GameBase::isInputDisabled = false;
