@@ -10,32 +10,17 @@
 #include "engine/data/EnumNames.h"
 #include "engine/data/Schema.h"
 #include "engine/ui/LayoutElement.h"
+#include "engine/ui/LayoutPlacement.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
 
-namespace {
-// Sets one axis of a child: anchored to the top-left corner, `pos` from that corner inwards.
-void SetChildAlongAxis(RectTransform& rt, int axis, float pos, float size) {
-    if (rt.anchorMin() != Vector2(0, 1) || rt.anchorMax() != Vector2(0, 1)) rt.SetAnchors({0, 1}, {0, 1});
-    Vector2 sd = rt.sizeDelta();
-    sd[axis] = size;
-    if (sd != rt.sizeDelta()) rt.SetSizeDelta(sd);
-    Vector2 ap = rt.anchoredPosition();
-    const Vector2 pivot = rt.pivot();
-    ap[axis] = axis == 0 ? pos + size * pivot.x : -pos - size * (1.0f - pivot.y);
-    if (ap != rt.anchoredPosition()) rt.SetAnchoredPosition(ap);
-}
-}  // namespace
+using layout::SetChildAlongAxis;
 
 void GridLayoutGroup::ApplyLayout() {
     RectTransform* self = GetComponent<RectTransform>();
     if (!self) return;
-    std::vector<RectTransform*> children;
-    for (Transform* c : transform()->children()) {
-        if (!c->gameObject()->activeSelf() || LayoutElement::Ignores(c->gameObject())) continue;
-        if (auto* rt = c->gameObject()->GetComponent<RectTransform>()) children.push_back(rt);
-    }
+    const std::vector<RectTransform*> children = layout::LaidOutChildren(*transform());
     const int count = static_cast<int>(children.size());
     if (count == 0) return;
     const Rect r = self->rect();

@@ -16,6 +16,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/LinearLayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 
@@ -103,6 +104,8 @@ struct TreeWalk {
             for (const auto& owned : components)
                 if (Component* c = owned.get(); Is<GridLayoutGroup>(c) && static_cast<GridLayoutGroup*>(c)->isActiveAndEnabled())
                     static_cast<GridLayoutGroup*>(c)->ApplyLayout();
+                else if (c && c->Is<LinearLayoutGroup>() && static_cast<LinearLayoutGroup*>(c)->isActiveAndEnabled())
+                    static_cast<LinearLayoutGroup*>(c)->ApplyLayout();
         for (const auto& owned : components) {
             Component* c = owned.get();
             if (c->Is<Selectable>()) static_cast<Selectable*>(c)->SetGroupsAllowInteraction(interactable);

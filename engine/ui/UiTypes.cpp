@@ -10,6 +10,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/LinearLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/PageScroller.h"
@@ -57,6 +58,8 @@ void RegisterUiTypes() {
     RegisterComponent<ToggleGroup>("ToggleGroup");
     RegisterComponent<Slider>("Slider");
     RegisterComponent<GridLayoutGroup>("GridLayoutGroup");
+    RegisterComponent<HorizontalLayoutGroup>("HorizontalLayoutGroup");
+    RegisterComponent<VerticalLayoutGroup>("VerticalLayoutGroup");
     RegisterComponent<LayoutElement>("LayoutElement");
     RegisterComponent<ScrollRect>("ScrollRect");
     RegisterComponent<PageScroller>("PageScroller");

@@ -4,6 +4,7 @@
 // height) reach down to y 5.9 on the tablet's 18 units. Every picture of a level lies inside
 // x -5..5, y -9..5.9, and the backdrop covers the widest view (tablet width, phone height).
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -46,6 +47,16 @@ TEST_P(SlotDragLayoutTest, EveryPictureFitsTheNarrowestViewBelowTheButtonsAndThe
 }
 
 INSTANTIATE_TEST_SUITE_P(SlotDragFamily, SlotDragLayoutTest, ::testing::ValuesIn(harness::ProjectFamily("slotdrag")),
+                         [](const auto& info) { return info.param; });
+
+/// The second collection's drag and throw levels keep the same frame.
+std::vector<std::string> SecondCollectionLevels() {
+    std::vector<std::string> names;
+    for (const char* family : {"singletool", "nearesttarget", "knifethrow"})
+        for (const std::string& name : harness::ProjectFamily(family)) names.push_back(name);
+    return names;
+}
+INSTANTIATE_TEST_SUITE_P(SecondCollection, SlotDragLayoutTest, ::testing::ValuesIn(SecondCollectionLevels()),
                          [](const auto& info) { return info.param; });
 
 }  // namespace
