@@ -52,7 +52,9 @@ bool Controller(harness::Harness& h) {
 
     int releaseFrame = -1;
     for (int drags = 0; !copy->LevelDone(); ++drags) {
+        // A copy may start its win a while after the last drop: settling shows it.
         if (drags == kMostDrags || !h.WaitUntilIdle() || !alive) return done(false);
+        if (copy->LevelDone()) break;
         const std::vector<ControllerMove> moves = copy->RemainingMoves();
         if (moves.empty() || !moves.front().piece) {
             engine::LogError("controller solver: {} drag(s) done, the level is not complete and no drag is left", drags);
