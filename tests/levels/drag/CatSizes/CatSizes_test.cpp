@@ -89,9 +89,9 @@ TEST_F(CatSizesTest, GrabbingAnotherCatDuringAWrongShakeLeavesBothRight) {
 
 // The release's scale tween is spared by the later kills: every outcome ends at the start scale.
 TEST_F(CatSizesTest, EveryReleasedCatEndsAtItsStartScale) {
-    struct Case { const char* cat; const char* box; } cases[] = {
-        {"CatBig", "BoxSmall"},     // wrong size: shake and home
-        {"CatMedium", "BoxMedium"}, // right: snap and bounce
+    struct Case { const char* cat; const char* box; bool lands; } cases[] = {
+        {"CatBig", "BoxSmall", false},    // wrong size: shake and home
+        {"CatMedium", "BoxMedium", true}, // right: snap and bounce
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.cat);
@@ -99,9 +99,14 @@ TEST_F(CatSizesTest, EveryReleasedCatEndsAtItsStartScale) {
         // Let go while still growing from the pick.
         ASSERT_TRUE(h->touchDown(0, c.cat));
         h->Step(2);
+        ASSERT_EQ(controller->HeldPiece(), Obj(c.cat));
         ASSERT_TRUE(h->touchMove(0, Anchor(c.box)));
+        h->Step();
         ASSERT_TRUE(h->touchUp(0));
+        h->Step();
+        EXPECT_EQ(controller->HeldPiece(), nullptr);
         ASSERT_TRUE(h->WaitUntilIdle());
+        EXPECT_EQ(Obj(c.box)->GetComponent<BoxSlot>()->IsOccupied(), c.lands);
         EXPECT_NEAR(glm::distance(Obj(c.cat)->transform()->localScale(), start), 0.0f, 1e-4f);
     }
 }
