@@ -46,6 +46,9 @@ public:
     virtual int CountedPieces() const = 0;
     /// True once the copy has started its win.
     virtual bool LevelDone() const = 0;
+    /// Seconds to wait for the level to settle after a drag; 0 waits until nothing of it moves
+    /// (a copy with an endless tween or routine, such as an idle bob, names a time instead).
+    virtual float SettleSeconds() const { return 0.0f; }
 };
 
 }  // namespace Velmora::Trickset

@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "framework/events/EventsManager.h"
 #include "levels/drag/templates/ControllerCopy.h"
+#include "levels/drag/templates/ControllerSolving.h"
 #include "tools/harness/Harness.h"
 
 namespace levels::families {
@@ -53,7 +54,7 @@ bool Controller(harness::Harness& h) {
     int releaseFrame = -1;
     for (int drags = 0; !copy->LevelDone(); ++drags) {
         // A copy may start its win a while after the last drop: settling shows it.
-        if (drags == kMostDrags || !h.WaitUntilIdle() || !alive) return done(false);
+        if (drags == kMostDrags || !SettleController(h, *copy) || !alive) return done(false);
         if (copy->LevelDone()) break;
         const std::vector<ControllerMove> moves = copy->RemainingMoves();
         if (moves.empty() || !moves.front().piece) {

@@ -10,6 +10,7 @@
 #include "engine/physics/Collider2D.h"
 #include "framework/events/GameBase.h"
 #include "levels/drag/templates/ControllerCopy.h"
+#include "levels/drag/templates/ControllerSolving.h"
 #include "tests/levels/drag/templates/SlotDragFixture.h"
 #include "tools/harness/Manifest.h"
 
@@ -42,6 +43,7 @@ protected:
         return m.place ? h->drag(m.piece.get(), m.place.get(), 0.3f) : h->drag(m.piece.get(), m.point, 0.3f);
     }
     using SlotDragLevelTest::Play;
+    bool Settle() { return levels::SettleController(*h, *copy); }
     ControllerCopy* copy = nullptr;
 };
 
@@ -61,7 +63,7 @@ TEST_P(ControllerFamilyTest, AShortHopGoesHomeUncounted) {
     const engine::Vector3 home = m.piece->transform()->position();
     ASSERT_TRUE(h->drag(m.piece.get(), home + engine::Vector3(0.4f, 0.3f, 0.0f), 0.3f));
     EXPECT_EQ(copy->HeldPiece(), nullptr);
-    ASSERT_TRUE(h->WaitUntilIdle());
+    ASSERT_TRUE(Settle());
     EXPECT_NEAR(glm::distance(m.piece->transform()->position(), home), 0.0f, 1e-3f);
     EXPECT_EQ(copy->CountedPieces(), 0);
     EXPECT_EQ(h->errors().size(), 0u);
@@ -76,7 +78,7 @@ TEST_P(ControllerFamilyTest, ARightDropCountsOnceEvenWhenThePieceIsPressedAgainI
     // Caught in flight and dropped on its place again.
     const engine::Vector3 now = m.piece->transform()->position();
     h->drag(now, m.place ? m.place->transform()->position() : m.point, 0.2f);
-    ASSERT_TRUE(h->WaitUntilIdle());
+    ASSERT_TRUE(Settle());
     EXPECT_EQ(copy->CountedPieces(), 1);
     if (m.settlesAtPoint) {
         EXPECT_NEAR(glm::distance(m.piece->transform()->position(), m.point), 0.0f, 0.01f);
@@ -100,7 +102,7 @@ TEST_P(ControllerFamilyTest, OneDragShortOfTheGoalNeverCompletes) {
     int left = static_cast<int>(copy->RemainingMoves().size());
     ASSERT_GE(left, 1);
     for (; left > 1; --left) {
-        ASSERT_TRUE(h->WaitUntilIdle());
+        ASSERT_TRUE(Settle());
         ASSERT_TRUE(Play(First()));
     }
     h->Advance(copy->CompletionSeconds() + 2.0f);
