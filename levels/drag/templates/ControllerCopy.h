@@ -26,12 +26,14 @@
 namespace Velmora::Trickset {
 
 /// One drag that moves a level on: `piece` dropped on `place` (where it is seen), or on the world
-/// `point` when no place is given. With `settlesAtPoint` the piece comes to rest at `point`.
+/// `point` when no place is given. With `settlesAtPoint` the piece comes to rest at `point`; with
+/// `spawns` the press on `piece` makes a new piece to carry (the piece is its source).
 struct ControllerMove {
     engine::Ref<engine::GameObject> piece;
     engine::Ref<engine::GameObject> place;
     engine::Vector3 point{0.0f};
     bool settlesAtPoint = true;
+    bool spawns = false;
 };
 
 class ControllerCopy : public engine::Behaviour {

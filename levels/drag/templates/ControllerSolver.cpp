@@ -52,13 +52,12 @@ bool Controller(harness::Harness& h) {
     };
 
     int releaseFrame = -1;
-    for (int drags = 0; !copy->LevelDone(); ++drags) {
-        // A copy may start its win a while after the last drop: settling shows it.
+    // A copy may start its win a while after the winning drop: no drag left ends the play.
+    for (int drags = 0; !copy->LevelDone() && !copy->RemainingMoves().empty(); ++drags) {
         if (drags == kMostDrags || !SettleController(h, *copy) || !alive) return done(false);
-        if (copy->LevelDone()) break;
         const std::vector<ControllerMove> moves = copy->RemainingMoves();
         if (moves.empty() || !moves.front().piece) {
-            engine::LogError("controller solver: {} drag(s) done, the level is not complete and no drag is left", drags);
+            engine::LogError("controller solver: {} drag(s) done and none is left after settling", drags);
             return done(false);
         }
         const ControllerMove& move = moves.front();

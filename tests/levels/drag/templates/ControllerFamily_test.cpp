@@ -53,7 +53,10 @@ TEST_P(ControllerFamilyTest, APressOnAPiecesColliderHoldsThePieceThatOwnsIt) {
     // Where the collider is (often on a child of the piece), else the piece itself.
     engine::Collider2D* collider = m.piece->GetComponentInChildren<engine::Collider2D>();
     ASSERT_TRUE(collider ? h->press(collider->bounds().center) : h->press(m.piece.get()));
-    EXPECT_EQ(copy->HeldPiece(), m.piece.get());
+    if (m.spawns)
+        EXPECT_NE(copy->HeldPiece(), nullptr);
+    else
+        EXPECT_EQ(copy->HeldPiece(), m.piece.get());
     ASSERT_TRUE(h->release());
 }
 
