@@ -27,13 +27,16 @@ namespace Velmora::Trickset {
 
 /// One drag that moves a level on: `piece` dropped on `place` (where it is seen), or on the world
 /// `point` when no place is given. With `settlesAtPoint` the piece comes to rest at `point`; with
-/// `spawns` the press on `piece` makes a new piece to carry (the piece is its source).
+/// `spawns` the press on `piece` does not hold the piece itself (it makes a new one to carry, or
+/// steers); with `holdSeconds` the pointer stays down at the end that long, the level counting
+/// while it is held.
 struct ControllerMove {
     engine::Ref<engine::GameObject> piece;
     engine::Ref<engine::GameObject> place;
     engine::Vector3 point{0.0f};
     bool settlesAtPoint = true;
     bool spawns = false;
+    float holdSeconds = 0.0f;
 };
 
 class ControllerCopy : public engine::Behaviour {

@@ -44,15 +44,41 @@ engine::Vector3 PointerWorld(engine::Camera* camera, PointerPlane plane, const e
     return p;
 }
 
-void PlayGameplaySfx(const std::string& sfxName) {
-    bool blank = true;
-    for (const char c : sfxName) blank = blank && std::isspace(static_cast<unsigned char>(c));
-    if (blank) return;
+namespace {
+Velmora::Core::SoundManager* Sound() {
     Velmora::Core::ServiceManager* service = Velmora::Core::ServiceManager::instance();
-    Velmora::Core::SoundManager* sound = service ? service->soundManager.get() : nullptr;
-    if (!sound) return;
+    return service ? service->soundManager.get() : nullptr;
+}
+/// The sound service only when one is stored already: stopping a sound (also while a level is
+/// torn down with its scene) must never make a new service object.
+Velmora::Core::SoundManager* StoredSound() {
+    Velmora::Core::ServiceManager* service = Velmora::Core::ServiceManager::storedInstance();
+    return service ? service->soundManager.get() : nullptr;
+}
+bool Blank(const std::string& name) {
+    for (const char c : name)
+        if (!std::isspace(static_cast<unsigned char>(c))) return false;
+    return true;
+}
+void PlayOnChannel2(const std::string& sfxName, bool loop) {
+    Velmora::Core::SoundManager* sound = Sound();
+    if (Blank(sfxName) || !sound) return;
     sound->PlaySound(Velmora::Core::AudioSources::gameplaySounds2, Velmora::Core::SoundManagerConst::gameplaySounds,
-                     sfxName, false);
+                     sfxName, loop);
+}
+}  // namespace
+
+void PlayGameplaySfx(const std::string& sfxName) { PlayOnChannel2(sfxName, false); }
+
+void PlayGameplayLoop(const std::string& sfxName) { PlayOnChannel2(sfxName, true); }
+
+void StopGameplayChannel() {
+    if (Velmora::Core::SoundManager* sound = StoredSound()) sound->StopSound(Velmora::Core::AudioSources::gameplaySounds2);
+}
+
+bool GameplayChannelPlaying() {
+    Velmora::Core::SoundManager* sound = StoredSound();
+    return sound && sound->isAudioPlaying(Velmora::Core::AudioSources::gameplaySounds2);
 }
 
 void PlayOwnSource(engine::AudioSource* source) {

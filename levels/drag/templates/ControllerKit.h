@@ -48,6 +48,12 @@ engine::Vector3 PointerWorld(engine::Camera* camera, PointerPlane plane, const e
 /// The sound routine every copy carries as PlayGameplaySfx: nothing for a blank name or without
 /// the sound service; otherwise the clip of "Sounds/Gameplay/" on channel 2, not looped.
 void PlayGameplaySfx(const std::string& sfxName);
+/// The same clip looped on channel 2 (a level's song); nothing for a blank name or without the
+/// sound service.
+void PlayGameplayLoop(const std::string& sfxName);
+/// Stops channel 2, and says whether it still plays (false without the sound service).
+void StopGameplayChannel();
+bool GameplayChannelPlaying();
 /// Plays a level's own audio source when it is set and the sound switch is on (a level's own
 /// clips obey the switch as every other sound does).
 void PlayOwnSource(engine::AudioSource* source);

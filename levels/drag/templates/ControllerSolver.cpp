@@ -51,7 +51,7 @@ bool Controller(harness::Harness& h) {
         return ok;
     };
 
-    int releaseFrame = -1;
+    int releaseFrame = -1;  // the frame the winning move was counted at
     // A copy may start its win a while after the winning drop: no drag left ends the play.
     for (int drags = 0; !copy->LevelDone() && !copy->RemainingMoves().empty(); ++drags) {
         if (drags == kMostDrags || !SettleController(h, *copy) || !alive) return done(false);
@@ -63,10 +63,8 @@ bool Controller(harness::Harness& h) {
         const ControllerMove& move = moves.front();
         const std::string piece = move.piece->name;
         const int before = copy->CountedPieces();
-        const bool dragged = move.place ? h.drag(move.piece.get(), move.place.get(), kDragSeconds)
-                                        : h.drag(move.piece.get(), move.point, kDragSeconds);
-        if (!dragged || !alive) return done(false);
-        releaseFrame = h.frame();
+        releaseFrame = PlayControllerMove(h, *copy, move, kDragSeconds);
+        if (releaseFrame < 0 || !alive) return done(false);
         if (copy->CountedPieces() != before + 1) {
             engine::LogError("controller solver: the drag of '{}' counted {} piece(s), not one", piece,
                              copy->CountedPieces() - before);

@@ -15,4 +15,27 @@ inline bool SettleController(harness::Harness& h, const Velmora::Trickset::Contr
     return h.WaitUntilIdle();
 }
 
+/// Plays one move through the pointer and returns the frame the level counted it at (its
+/// release, or the moment during a hold that the count grew; -1 when a gesture failed).
+inline int PlayControllerMove(harness::Harness& h, const Velmora::Trickset::ControllerCopy& copy,
+                              const Velmora::Trickset::ControllerMove& move, float seconds = 0.3f) {
+    if (!move.piece) return -1;
+    if (move.holdSeconds <= 0.0f) {
+        const bool ok = move.place ? h.drag(move.piece.get(), move.place.get(), seconds)
+                                   : h.drag(move.piece.get(), move.point, seconds);
+        return ok ? h.frame() : -1;
+    }
+    const int before = copy.CountedPieces();
+    if (!h.touchDown(0, move.piece.get())) return -1;
+    h.Step();
+    if (!h.touchMove(0, move.point)) return -1;
+    h.Step();
+    int counted = -1;
+    h.AdvanceUntil([&] { return copy.CountedPieces() > before; }, move.holdSeconds);
+    if (copy.CountedPieces() > before) counted = h.frame();
+    if (!h.touchUp(0)) return -1;
+    h.Step();
+    return counted >= 0 ? counted : h.frame();
+}
+
 }  // namespace levels

@@ -39,9 +39,7 @@ protected:
         EXPECT_FALSE(moves.empty());
         return moves.empty() ? ControllerMove{} : moves.front();
     }
-    bool Play(const ControllerMove& m) {
-        return m.place ? h->drag(m.piece.get(), m.place.get(), 0.3f) : h->drag(m.piece.get(), m.point, 0.3f);
-    }
+    bool Play(const ControllerMove& m) { return levels::PlayControllerMove(*h, *copy, m) >= 0; }
     using SlotDragLevelTest::Play;
     bool Settle() { return levels::SettleController(*h, *copy); }
     ControllerCopy* copy = nullptr;
