@@ -1,13 +1,12 @@
 // The cat-sizes level, the canonical sorting copy: the nearest free box judges a drop, a box of
 // another size refuses the cat, and every released cat ends at its start scale.
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include <glm/geometric.hpp>
 #include <gtest/gtest.h>
 
 #include "levels/drag/CatSizes/CatSizesLevelController.h"
+#include "tests/levels/drag/templates/LevelDataEdit.h"
 #include "tests/levels/drag/templates/SlotDragFixture.h"
 
 namespace {
@@ -123,20 +122,12 @@ TEST_F(CatSizesTest, ALandedCatPlaysItsOwnClipAndShowsItsBoxFront) {
 
 // More cats of a size than boxes for it can never complete: one error at start, naming the level.
 TEST(CatSizesData, MoreCatsOfASizeThanBoxesForItIsOneErrorAtStart) {
-    std::ifstream file(std::string(TRICKSET_ASSETS_DIR) + "/Prefabs/Level23.json");
-    std::stringstream text;
-    text << file.rdbuf();
-    std::string json = text.str();
-    const size_t big = json.find("\"acceptsCatIndex\": 2");
-    ASSERT_NE(big, std::string::npos);
-    json.replace(big, 20, "\"acceptsCatIndex\": 0");
-    RegisterLevelTypes();
-    harness::Harness h;
-    ASSERT_NE(h.LoadJson(json, "Level23 with no big box"), nullptr);
-    h.Step();
-    ASSERT_EQ(h.errors().size(), 1u);
-    EXPECT_NE(h.errors()[0].find("Level23"), std::string::npos) << h.errors()[0];
-    EXPECT_NE(h.errors()[0].find("cannot complete"), std::string::npos) << h.errors()[0];
+    std::string json = controller_test::LevelJson("Level23");
+    ASSERT_TRUE(controller_test::Edit(json, "\"acceptsCatIndex\": 2", "\"acceptsCatIndex\": 0"));  // no big box
+    const auto errors = controller_test::ErrorsAtStart(json, "Level23 with no big box");
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("Level23"), std::string::npos) << errors[0];
+    EXPECT_NE(errors[0].find("cannot complete"), std::string::npos) << errors[0];
 }
 
 }  // namespace

@@ -1,12 +1,11 @@
 // The duck-tape level: strips come only from a press on the roll, places are taped strictly in
 // order, and too few places for the strips required is reported at start.
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "levels/drag/DuckTape/DuckTapeLevelController.h"
+#include "tests/levels/drag/templates/LevelDataEdit.h"
 #include "tests/levels/drag/templates/SlotDragFixture.h"
 
 namespace {
@@ -55,22 +54,15 @@ TEST_F(DuckTapeTest, PlacesAreTapedStrictlyInOrder) {
 
 // Fewer places than the strips required could never complete: one error at start.
 TEST(DuckTapeData, FewerPlacesThanStripsRequiredIsOneErrorAtStart) {
-    std::ifstream file(std::string(TRICKSET_ASSETS_DIR) + "/Prefabs/Level29.json");
-    std::stringstream text;
-    text << file.rdbuf();
-    std::string json = text.str();
+    std::string json = controller_test::LevelJson("Level29");
     const std::string last = "{\"ref\": \"Tapes/Tape7\"}";
     const size_t at = json.find(last);
     ASSERT_NE(at, std::string::npos);
     const size_t comma = json.rfind(',', at);
     json.erase(comma, at + last.size() - comma);
-    RegisterLevelTypes();
-    harness::Harness h;
-    ASSERT_NE(h.LoadJson(json, "Level29 with six places"), nullptr);
-    h.Step();
-    ASSERT_EQ(h.errors().size(), 1u);
-    EXPECT_NE(h.errors()[0].find("Level29: DuckTapeLevelController.tapeFrameRenderers"), std::string::npos)
-        << h.errors()[0];
+    const auto errors = controller_test::ErrorsAtStart(json, "Level29 with six places");
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("Level29: DuckTapeLevelController.tapeFrameRenderers"), std::string::npos) << errors[0];
 }
 
 }  // namespace

@@ -1,14 +1,13 @@
 // The octopus level: only a wanted object let go within 1 unit of its own free hand is caught,
 // every other drop goes back with the wrong sound, the drag lags the pointer, and data that could
 // never complete is reported at start.
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include <glm/geometric.hpp>
 #include <gtest/gtest.h>
 
 #include "levels/drag/Octopus/OctopusLevelController.h"
+#include "tests/levels/drag/templates/LevelDataEdit.h"
 #include "tests/levels/drag/templates/SlotDragFixture.h"
 
 namespace {
@@ -70,20 +69,12 @@ TEST_F(OctopusTest, TheDragLagsThePointer) {
 
 // Two wanted objects for one hand could never both be caught: one error at start.
 TEST(OctopusData, TwoWantedObjectsForOneHandIsOneErrorAtStart) {
-    std::ifstream file(std::string(TRICKSET_ASSETS_DIR) + "/Prefabs/Level27.json");
-    std::stringstream text;
-    text << file.rdbuf();
-    std::string json = text.str();
+    std::string json = controller_test::LevelJson("Level27");
     // The balloon, wanted by hand 1, is made to want hand 0 as the ice cream does.
-    const size_t balloon = json.find("\"targetSlotIndex\": 1");
-    ASSERT_NE(balloon, std::string::npos);
-    json.replace(balloon, 20, "\"targetSlotIndex\": 0");
-    RegisterLevelTypes();
-    harness::Harness h;
-    ASSERT_NE(h.LoadJson(json, "Level27 with two objects for hand 0"), nullptr);
-    h.Step();
-    ASSERT_EQ(h.errors().size(), 1u);
-    EXPECT_NE(h.errors()[0].find("Level27: OctopusLevelController.items"), std::string::npos) << h.errors()[0];
+    ASSERT_TRUE(controller_test::Edit(json, "\"targetSlotIndex\": 1", "\"targetSlotIndex\": 0"));
+    const auto errors = controller_test::ErrorsAtStart(json, "Level27 with two objects for hand 0");
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("Level27: OctopusLevelController.items"), std::string::npos) << errors[0];
 }
 
 }  // namespace

@@ -1,13 +1,12 @@
 // The singing level: the nearest animal to the wand sings while the finger is down (the earlier
 // on a tie), its singing time adds up over touches, its song does not restart while it sings,
 // and a gap in the row is reported at start.
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "levels/drag/Singing/SingingLevelController.h"
+#include "tests/levels/drag/templates/LevelDataEdit.h"
 #include "tests/levels/drag/templates/SlotDragFixture.h"
 
 namespace {
@@ -58,20 +57,11 @@ TEST_F(SingingTest, SingingTimeAddsUpOverTouchesAndTheSongDoesNotRestartWhileSin
 
 // A gap in the row keeps the level from ever completing: one error at start.
 TEST(SingingData, AGapInTheRowIsOneErrorAtStart) {
-    std::ifstream file(std::string(TRICKSET_ASSETS_DIR) + "/Prefabs/Level30.json");
-    std::stringstream text;
-    text << file.rdbuf();
-    std::string json = text.str();
-    const std::string frog = "{\"ref\": \"Row/Frog\"}";
-    const size_t at = json.find(frog);
-    ASSERT_NE(at, std::string::npos);
-    json.replace(at, frog.size(), "null");
-    RegisterLevelTypes();
-    harness::Harness h;
-    ASSERT_NE(h.LoadJson(json, "Level30 with a gap"), nullptr);
-    h.Step();
-    ASSERT_EQ(h.errors().size(), 1u);
-    EXPECT_NE(h.errors()[0].find("Level30: SingingLevelController.animals[2]"), std::string::npos) << h.errors()[0];
+    std::string json = controller_test::LevelJson("Level30");
+    ASSERT_TRUE(controller_test::Edit(json, "{\"ref\": \"Row/Frog\"}", "null"));
+    const auto errors = controller_test::ErrorsAtStart(json, "Level30 with a gap");
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("Level30: SingingLevelController.animals[2]"), std::string::npos) << errors[0];
 }
 
 }  // namespace
