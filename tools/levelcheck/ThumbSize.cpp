@@ -16,6 +16,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/gl/Texture.h"
+#include "levels/drag/templates/ControllerCopy.h"
 #include "levels/drag/templates/SlotDragManager.h"
 #include "tools/harness/Harness.h"
 #include "tools/harness/PlayerView.h"
@@ -88,6 +89,28 @@ void SlotDragFaults(const GameObject& level, std::vector<std::string>& faults) {
                                      manager->requiredDistance, Mm(manager->requiredDistance), kDropToleranceMm));
 }
 
+/// The level controller family: the pieces its controller still asks to be dragged, each picked
+/// by its own collider or a descendant's (a piece picked by its picture has none to measure).
+void ControllerFaults(const GameObject& level, std::vector<std::string>& faults) {
+    const auto* copy = level.GetComponent<Velmora::Trickset::ControllerCopy>();
+    if (!copy) {
+        faults.push_back("no level controller on the level object's root to measure");
+        return;
+    }
+    const float thumb = kThumbMm / PhoneMillimetresPerUnit();
+    for (const auto& move : copy->RemainingMoves()) {
+        if (!move.piece) continue;
+        const GameObject& piece = *move.piece;
+        const auto* collider = piece.GetComponentInChildren<engine::Collider2D>(true);
+        if (const float w = collider ? PickWidth(*collider->gameObject()) : thumb; w < thumb)
+            faults.push_back(fmt::format("piece '{}' is picked in an area {} across (a thumb needs {:.0f} mm)",
+                                         harness::PlayerView::PathOf(piece), Mm(w), kThumbMm));
+        if (const float l = PictureLength(piece); l < thumb)
+            faults.push_back(fmt::format("piece '{}' is drawn {} long (a thumb needs {:.0f} mm)",
+                                         harness::PlayerView::PathOf(piece), Mm(l), kThumbMm));
+    }
+}
+
 }  // namespace
 
 float PhoneMillimetresPerUnit() {
@@ -134,6 +157,7 @@ float PickWidth(const GameObject& object) {
 std::vector<std::string> ThumbFaults(const std::string& family, const GameObject& level) {
     std::vector<std::string> faults;
     if (family == "slotdrag") SlotDragFaults(level, faults);
+    if (family == "controller") ControllerFaults(level, faults);
     return faults;
 }
 
