@@ -3,6 +3,7 @@
 // Over the level the build scaffolded into its own tree (compiled into this suite): it passes the
 // lint, its level object is in canonical form, and its family's solver plays it to completion
 // with zero errors.
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -69,9 +70,11 @@ protected:
 TEST_F(NewLevelTest, WritesEveryPieceUnderTheNextNumberAndEachNamesTheOthers) {
     ASSERT_EQ(Run("slotdrag", "PaintPots"), 0) << err.str();
     const json catalog = json::parse(Read(root() / "assets/Data/LevelCatalog.json"));
-    const int n = static_cast<int>(catalog["levels"].size());
     const json& entry = catalog["levels"].back();
-    EXPECT_EQ(entry["levelNumber"], n);  // the catalog's levels are 1..n-1 before
+    int n = 0;  // one past the highest number before (the catalog may have gaps)
+    for (size_t i = 0; i + 1 < catalog["levels"].size(); ++i) n = std::max(n, catalog["levels"][i]["levelNumber"].get<int>());
+    ++n;
+    EXPECT_EQ(entry["levelNumber"], n);
     const std::string number = std::to_string(n);
     EXPECT_EQ(entry["levelNamePath"], "Prefabs/Level" + number);
 
@@ -101,7 +104,10 @@ TEST_F(NewLevelTest, ATakenNameOrFileOrABadRequestRefusesWithItsReasonAndWritesN
     ASSERT_EQ(Run("slotdrag", "PaintPots"), 0) << err.str();
     fs::create_directories(root() / "levels" / "tap" / "Lamp");
     std::ofstream(root() / "assets/Sounds/Gameplay/Other.recipes.json") << R"({"clips": {"bellDrop": {"segments": []}}})";
-    const std::string next = std::to_string(json::parse(Read(root() / "assets/Data/LevelCatalog.json"))["levels"].size() + 1);
+    const json catalog = json::parse(Read(root() / "assets/Data/LevelCatalog.json"));
+    int highest = 0;
+    for (const json& e : catalog["levels"]) highest = std::max(highest, e["levelNumber"].get<int>());
+    const std::string next = std::to_string(highest + 1);
     fs::create_directories(root() / "assets/Sprites/hints");
     std::ofstream(root() / ("assets/Sprites/hints/Hint" + next + ".sprite.json")) << "{}";
     const auto before = Snapshot(root());
