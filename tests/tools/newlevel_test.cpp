@@ -3,6 +3,7 @@
 // Over the level the build scaffolded into its own tree (compiled into this suite): it passes the
 // lint, its level object is in canonical form, and its family's solver plays it to completion
 // with zero errors.
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -42,6 +43,15 @@ std::map<std::string, std::string> Snapshot(const fs::path& root) {
     return files;
 }
 
+/// The highest level number in the catalog under `root`.
+int HighestLevel(const fs::path& root) {
+    int highest = 0;
+    const json catalog = json::parse(Read(root / "assets/Data/LevelCatalog.json"));
+    for (const json& e : catalog["levels"])
+        highest = std::max(highest, e["levelNumber"].get<int>());
+    return highest;
+}
+
 class NewLevelTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -67,11 +77,12 @@ protected:
 };
 
 TEST_F(NewLevelTest, WritesEveryPieceUnderTheNextNumberAndEachNamesTheOthers) {
+    const int highest = HighestLevel(root());
     ASSERT_EQ(Run("slotdrag", "PaintPots"), 0) << err.str();
     const json catalog = json::parse(Read(root() / "assets/Data/LevelCatalog.json"));
-    const int n = static_cast<int>(catalog["levels"].size());
+    const int n = highest + 1;  // one past the highest catalogued number, gaps or not
     const json& entry = catalog["levels"].back();
-    EXPECT_EQ(entry["levelNumber"], n);  // the catalog's levels are 1..n-1 before
+    EXPECT_EQ(entry["levelNumber"], n);
     const std::string number = std::to_string(n);
     EXPECT_EQ(entry["levelNamePath"], "Prefabs/Level" + number);
 
@@ -101,7 +112,7 @@ TEST_F(NewLevelTest, ATakenNameOrFileOrABadRequestRefusesWithItsReasonAndWritesN
     ASSERT_EQ(Run("slotdrag", "PaintPots"), 0) << err.str();
     fs::create_directories(root() / "levels" / "tap" / "Lamp");
     std::ofstream(root() / "assets/Sounds/Gameplay/Other.recipes.json") << R"({"clips": {"bellDrop": {"segments": []}}})";
-    const std::string next = std::to_string(json::parse(Read(root() / "assets/Data/LevelCatalog.json"))["levels"].size() + 1);
+    const std::string next = std::to_string(HighestLevel(root()) + 1);
     fs::create_directories(root() / "assets/Sprites/hints");
     std::ofstream(root() / ("assets/Sprites/hints/Hint" + next + ".sprite.json")) << "{}";
     const auto before = Snapshot(root());
