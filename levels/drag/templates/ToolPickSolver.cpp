@@ -88,6 +88,7 @@ bool ToolPick(harness::Harness& h) {
             engine::LogError("tool-pick solver: '{}' let go on its drop zone was not accepted", moved->gameObject()->name);
             return done(false);
         }
+        if (manager->LoosePieces().empty()) break;  // the last one: watch it settle from here
     }
 
     // The goal: the last piece settles, and the completion follows after the family's delay.

@@ -38,7 +38,8 @@ std::vector<SpawnedPiece*> ToolPickSpawnManager::LoosePieces() const {
 }
 
 bool ToolPickSpawnManager::IsAllPlaced() const {
-    return std::all_of(Pieces().begin(), Pieces().end(), [](const SpawnedPiece* p) { return p->isPlaced; });
+    const std::vector<SpawnedPiece*> pieces = Pieces();
+    return std::all_of(pieces.begin(), pieces.end(), [](const SpawnedPiece* p) { return p->isPlaced; });
 }
 
 void ToolPickSpawnManager::GameComplete() {
