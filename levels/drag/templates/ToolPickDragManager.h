@@ -43,7 +43,7 @@ public:
     /// becomes the held piece.
     void TryPickTool();
     /// The held piece follows the pointer with the grab offset, through the copy's clamp.
-    void DragTool();
+    virtual void DragTool();
     /// OnReleased() on the held piece, which is let go.
     virtual void DropTool();
 

@@ -25,7 +25,8 @@ namespace levels::families {
 namespace {
 constexpr float kDragSeconds = 0.35f;  // a quick, deliberate drag
 constexpr int kSlackFrames = 2;
-constexpr float kRestSpeed = 0.05f;  // world units per second: a body slower than this lies still
+constexpr float kRestSpeed = 0.02f;  // world units per second: a body slower than this lies still
+constexpr float kRestTurn = 0.5f;    // degrees per second
 }  // namespace
 
 bool ToolPick(harness::Harness& h) {
@@ -59,7 +60,8 @@ bool ToolPick(harness::Harness& h) {
     const auto resting = [&] {
         for (SpawnedPiece* p : manager->Pieces())
             if (const auto* body = p->GetComponent<engine::Rigidbody2D>())
-                if (glm::length(body->velocity()) > kRestSpeed) return false;
+                if (glm::length(body->velocity()) > kRestSpeed || std::fabs(body->angularVelocity()) > kRestTurn)
+                    return false;
         return true;
     };
     for (;;) {

@@ -2,11 +2,13 @@
 // such level of the manifest: a release just outside the radius misses and just inside is
 // accepted, a press on empty table holds nothing, and one piece short of all never completes.
 // Then the spawn's data checks: goal points fewer than sprites, and no sprites at all.
+#include <cmath>
 #include <string>
 
 #include <glm/geometric.hpp>
 #include <gtest/gtest.h>
 
+#include "engine/physics/Rigidbody2D.h"
 #include "levels/drag/UtensilsArrangement/Utensil.h"
 #include "levels/drag/templates/ToolPickDragManager.h"
 #include "levels/drag/templates/ToolPickSpawnManager.h"
@@ -35,8 +37,15 @@ protected:
     /// Waits out tweens, routines and falling bodies.
     bool Settle() {
         if (!h->WaitUntilIdle()) return false;
-        h->Advance(1.0f);
-        return h->WaitUntilIdle();
+        return h->AdvanceUntil(
+            [&] {
+                for (SpawnedPiece* p : manager->Pieces())
+                    if (const auto* body = p->GetComponent<engine::Rigidbody2D>())
+                        if (glm::length(body->velocity()) > 0.01f || std::fabs(body->angularVelocity()) > 0.5f)
+                            return false;
+                return true;
+            },
+            5.0f);
     }
     /// The loose piece on top of the pile that can be picked.
     SpawnedPiece* Top() {
