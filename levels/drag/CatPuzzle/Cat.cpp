@@ -12,8 +12,6 @@ using engine::Vector3;
 namespace {
 constexpr float kTurnSeconds = 0.1f;
 constexpr float kSwellScale = 1.15f;
-constexpr float kSwellSeconds = 0.15f;
-constexpr float kBounceSeconds = 0.3f;
 constexpr int kPlacedOrder = 2;
 constexpr int kMissOrder = 4;
 }  // namespace
@@ -25,13 +23,7 @@ void Cat::Start() {
 
 void Cat::Settle() {
     engine::tweens::Rotate(T(), Vector3(0.0f), kTurnSeconds).SetEase(engine::Ease::Linear);
-    engine::Ref<Cat> self(this);
-    engine::tweens::Scale(T(), kSwellScale, kSwellSeconds).OnComplete([self] {
-        if (!self) return;
-        engine::tweens::Scale(self->T(), 1.0f, kBounceSeconds).SetEase(engine::Ease::OutBounce);
-        self->SetOrder(kPlacedOrder);
-        self->Placed();
-    });
+    SwellIntoPlace(kSwellScale, kPlacedOrder);
 }
 
 void Cat::Miss() { SetOrder(kMissOrder); }

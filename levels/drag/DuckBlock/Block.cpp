@@ -15,22 +15,12 @@ using engine::Vector3;
 
 namespace {
 constexpr float kSwellScale = 1.12f;
-constexpr float kSwellSeconds = 0.15f;
-constexpr float kBounceSeconds = 0.3f;
 constexpr float kHomeSeconds = 0.25f;
 constexpr int kHomeOrder = 2;
 constexpr float kBannerExtraPixels = 16.0f;
 }  // namespace
 
-void Block::Settle() {
-    engine::Ref<Block> self(this);
-    engine::tweens::Scale(T(), kSwellScale, kSwellSeconds).OnComplete([self] {
-        if (!self) return;
-        engine::tweens::Scale(self->T(), 1.0f, kBounceSeconds).SetEase(engine::Ease::OutBounce);
-        self->SetOrder(self->finalSortingOrder);
-        self->Placed();
-    });
-}
+void Block::Settle() { SwellIntoPlace(kSwellScale, finalSortingOrder); }
 
 void Block::Miss() {
     engine::Ref<Block> self(this);

@@ -16,7 +16,6 @@ constexpr float kTurnSeconds = 0.1f;
 constexpr int kHungOrder = 3;
 constexpr float kHangBelow = 0.9f;   // world units below the hook
 constexpr float kDropSeconds = 0.3f;
-constexpr float kBounceSeconds = 0.3f;
 constexpr int kMissOrder = 5;
 }  // namespace
 
@@ -33,9 +32,7 @@ void KeyChain::Settle() {
     engine::tweens::MoveY(T(), GoalPosition().y - kHangBelow, kDropSeconds)
         .SetEase(engine::Ease::Linear)
         .OnComplete([self] {
-            if (!self) return;
-            engine::tweens::Scale(self->T(), 1.0f, kBounceSeconds).SetEase(engine::Ease::OutBounce);
-            self->Placed();
+            if (self) self->BounceIntoPlace(kHungOrder);
         });
 }
 

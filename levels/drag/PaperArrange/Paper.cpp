@@ -18,8 +18,6 @@ using engine::Vector3;
 
 namespace {
 constexpr float kSwellScale = 1.15f;
-constexpr float kSwellSeconds = 0.15f;
-constexpr float kBounceSeconds = 0.3f;
 constexpr float kHomeSeconds = 0.25f;
 constexpr int kHomeOrder = 8;
 constexpr float kShrinkSeconds = 0.1f;
@@ -34,15 +32,7 @@ void Paper::Start() {
     if (type >= 0 && type <= 5) sortingOrder = kTopOrder - type;
 }
 
-void Paper::Settle() {
-    engine::Ref<Paper> self(this);
-    engine::tweens::Scale(T(), kSwellScale, kSwellSeconds).OnComplete([self] {
-        if (!self) return;
-        engine::tweens::Scale(self->T(), 1.0f, kBounceSeconds).SetEase(engine::Ease::OutBounce);
-        self->SetOrder(self->sortingOrder);
-        self->Placed();
-    });
-}
+void Paper::Settle() { SwellIntoPlace(kSwellScale, sortingOrder); }
 
 void Paper::Miss() {
     engine::Ref<Paper> self(this);

@@ -13,7 +13,6 @@ constexpr int kPlacedOrder = 3;
 constexpr float kLift = 0.15f;  // world units above the place
 constexpr float kLiftSeconds = 0.3f;
 constexpr float kDownSeconds = 0.15f;
-constexpr float kBounceSeconds = 0.3f;
 constexpr int kMissOrder = 5;
 }  // namespace
 
@@ -25,9 +24,7 @@ void Utensil::Settle() {
     engine::tweens::MoveY(T(), goal.y + kLift, kLiftSeconds).SetEase(engine::Ease::Linear).OnComplete([self, goal] {
         if (!self) return;
         engine::tweens::Move(self->T(), goal, kDownSeconds).OnComplete([self] {
-            if (!self) return;
-            engine::tweens::Scale(self->T(), 1.0f, kBounceSeconds).SetEase(engine::Ease::OutBounce);
-            self->Placed();
+            if (self) self->BounceIntoPlace(kPlacedOrder);
         });
     });
 }

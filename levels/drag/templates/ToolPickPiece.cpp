@@ -19,6 +19,8 @@ using engine::Vector3;
 namespace {
 constexpr float kPickSeconds = 0.1f;
 constexpr float kMoveSeconds = 0.3f;
+constexpr float kSwellSeconds = 0.15f;
+constexpr float kBounceSeconds = 0.3f;
 }  // namespace
 
 void ToolPickPiece::Scaling(float endValue, float duration) {
@@ -96,6 +98,19 @@ void SpawnedPiece::Accept() {
         if (!self) return;
         if (self->options.placeClipAfterMove) PlayClip(self->options.placeChannel, self->options.placeClip);
         self->Settle();
+    });
+}
+
+void SpawnedPiece::BounceIntoPlace(int order) {
+    engine::tweens::Scale(T(), 1.0f, kBounceSeconds).SetEase(engine::Ease::OutBounce);
+    SetOrder(order);
+    Placed();
+}
+
+void SpawnedPiece::SwellIntoPlace(float scale, int order) {
+    engine::Ref<SpawnedPiece> self(this);
+    engine::tweens::Scale(T(), scale, kSwellSeconds).OnComplete([self, order] {
+        if (self) self->BounceIntoPlace(order);
     });
 }
 

@@ -129,6 +129,11 @@ protected:
     void Accept();
     /// The last settle step: isPlaced, then the manager's completion test (once).
     void Placed();
+    /// The settle's last steps most copies share: a scale back to 1 in 0.3 s OutBounce, sorting
+    /// order `order`, Placed().
+    void BounceIntoPlace(int order);
+    /// A swell to `scale` in 0.15 s, then BounceIntoPlace(order).
+    void SwellIntoPlace(float scale, int order);
     engine::Transform* T() const { return transform(); }
 };
 

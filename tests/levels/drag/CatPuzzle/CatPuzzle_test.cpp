@@ -6,6 +6,7 @@
 
 #include "engine/physics/Rigidbody2D.h"
 #include "levels/drag/CatPuzzle/Cat.h"
+#include "tests/levels/drag/templates/HeldGesture.h"
 #include "tests/levels/drag/templates/SlotDragFixture.h"
 #include "tools/harness/PickPoint.h"
 
@@ -24,22 +25,13 @@ protected:
         ASSERT_TRUE(h->WaitForLevelReady());
         h->Advance(2.5f);  // the heap settles
     }
-    Cat* Top() {
-        for (auto it = manager->spawned.rbegin(); it != manager->spawned.rend(); ++it)
-            if ((*it)->isClickable && harness::PickablePoint(*(*it)->gameObject(), dragger->layerMask)) return it->get();
-        return nullptr;
-    }
+    Cat* Top() { return drag_test::TopPickable(manager->spawned, dragger->layerMask); }
     /// Finger 0 down on the cat, then moved by `by` in 12 frames (held).
     void Lift(Cat* c, engine::Vector3 by) {
         const auto at = harness::PickablePoint(*c->gameObject(), dragger->layerMask);
         ASSERT_TRUE(at);
         const engine::Vector3 from(*at, 0.0f);
-        ASSERT_TRUE(h->touchDown(0, from));
-        h->Step();
-        for (int k = 1; k <= 12; ++k) {
-            ASSERT_TRUE(h->touchMove(0, from + by * (static_cast<float>(k) / 12.0f)));
-            h->Step();
-        }
+        ASSERT_TRUE(drag_test::HoldMove(*h, from, from + by));
     }
     CatPuzzleManager* manager = nullptr;
     CatDragManager* dragger = nullptr;

@@ -11,6 +11,7 @@
 #include "engine/render/Camera.h"
 #include "framework/camera/CameraViewportHandler.h"
 #include "levels/drag/DuckBlock/Block.h"
+#include "tests/levels/drag/templates/HeldGesture.h"
 #include "tests/levels/drag/templates/SlotDragFixture.h"
 #include "tools/harness/PickPoint.h"
 
@@ -29,23 +30,13 @@ protected:
         ASSERT_TRUE(h->WaitForLevelReady());
         ASSERT_TRUE(h->WaitUntilIdle());
     }
-    Block* Top() {
-        for (auto it = manager->spawned.rbegin(); it != manager->spawned.rend(); ++it)
-            if ((*it)->isClickable && harness::PickablePoint(*(*it)->gameObject(), dragger->layerMask)) return it->get();
-        return nullptr;
-    }
+    Block* Top() { return drag_test::TopPickable(manager->spawned, dragger->layerMask); }
     /// Puts finger 0 down on the block and carries it (held) so its position lands on `to`.
     void Hold(Block* b, engine::Vector3 to) {
         const auto at = harness::PickablePoint(*b->gameObject(), dragger->layerMask);
         ASSERT_TRUE(at);
         const engine::Vector3 from(*at, 0.0f);
-        const engine::Vector3 aim = to - (b->transform()->position() - from);
-        ASSERT_TRUE(h->touchDown(0, from));
-        h->Step();
-        for (int k = 1; k <= 12; ++k) {
-            ASSERT_TRUE(h->touchMove(0, from + (aim - from) * (static_cast<float>(k) / 12.0f)));
-            h->Step();
-        }
+        ASSERT_TRUE(drag_test::HoldMove(*h, from, to - (b->transform()->position() - from)));
     }
     DuckBlockManager* manager = nullptr;
     BlockDragManager* dragger = nullptr;

@@ -7,6 +7,7 @@
 #include "framework/service/ServiceManager.h"
 #include "framework/sound/SoundManager.h"
 #include "levels/drag/GlassRemover/LongLip.h"
+#include "tests/levels/drag/templates/HeldGesture.h"
 #include "tests/levels/drag/templates/SlotDragFixture.h"
 
 namespace {
@@ -30,12 +31,7 @@ protected:
     }
     /// Finger 0 down `from` the lip's position, then held `to` (offsets in x, world units).
     void Hold(float from, float to) {
-        ASSERT_TRUE(h->touchDown(0, at + engine::Vector3(from, 0.0f, 0.0f)));
-        h->Step();
-        for (int k = 1; k <= 8; ++k) {
-            ASSERT_TRUE(h->touchMove(0, at + engine::Vector3(from + (to - from) * (static_cast<float>(k) / 8.0f), 0.0f, 0.0f)));
-            h->Step();
-        }
+        ASSERT_TRUE(drag_test::HoldMove(*h, at + engine::Vector3(from, 0.0f, 0.0f), at + engine::Vector3(to, 0.0f, 0.0f), 8));
     }
     LongLip* lip = nullptr;
     engine::Vector3 at{0.0f};

@@ -9,6 +9,7 @@
 #include "framework/service/ServiceManager.h"
 #include "framework/sound/SoundManager.h"
 #include "levels/drag/RainingAnimals/UmbrellaLifter.h"
+#include "tests/levels/drag/templates/HeldGesture.h"
 #include "tests/levels/drag/templates/SlotDragFixture.h"
 
 namespace {
@@ -28,13 +29,7 @@ protected:
     float GoalY() const { return lifter->activeRenderer->transform()->position().y; }
     /// Finger 0 down on the umbrella, then moved to `to` in `steps` frames (held).
     void Hold(engine::Vector3 to, int steps = 12) {
-        const engine::Vector3 from = Umbrella();
-        ASSERT_TRUE(h->touchDown(0, from));
-        h->Step();
-        for (int k = 1; k <= steps; ++k) {
-            ASSERT_TRUE(h->touchMove(0, from + (to - from) * (static_cast<float>(k) / steps)));
-            h->Step();
-        }
+        ASSERT_TRUE(drag_test::HoldMove(*h, Umbrella(), to, steps));
     }
     void Release() {
         ASSERT_TRUE(h->touchUp(0));

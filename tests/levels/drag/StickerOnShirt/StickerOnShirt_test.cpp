@@ -6,6 +6,7 @@
 
 #include "engine/tween/Tweens.h"
 #include "levels/drag/StickerOnShirt/StickerOnShirtManager.h"
+#include "tests/levels/drag/templates/HeldGesture.h"
 #include "tests/levels/drag/templates/SlotDragFixture.h"
 #include "tools/harness/PickPoint.h"
 
@@ -83,12 +84,7 @@ TEST_F(StickerOnShirtTest, AnIronKeptOnAStickerLeavesOnePastePendingNotOnePerSte
     ASSERT_TRUE(at);
     const engine::Vector3 from(*at, 0.0f);
     const engine::Vector3 onStar = Pos("StarSticker") - (Pos("Iron") - from);
-    ASSERT_TRUE(h->touchDown(0, from));
-    h->Step();
-    for (int k = 1; k <= 15; ++k) {
-        ASSERT_TRUE(h->touchMove(0, from + (onStar - from) * (static_cast<float>(k) / 15.0f)));
-        h->Step();
-    }
+    ASSERT_TRUE(drag_test::HoldMove(*h, from, onStar, 15));
     ASSERT_TRUE(h->AdvanceUntil([&] { return Obj("Iron/Steam")->activeSelf(); }, 0.5f));
     h->Advance(0.7f);  // some 35 physics steps of contact
     EXPECT_FALSE(star->isStickerPasted);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "levels/drag/UtensilsArrangement/Utensil.h"
+#include "tests/levels/drag/templates/HeldGesture.h"
 #include "tests/levels/drag/templates/SlotDragFixture.h"
 #include "tools/harness/PickPoint.h"
 
@@ -24,11 +25,7 @@ protected:
         ASSERT_TRUE(h->WaitForLevelReady());
     }
     /// The utensil on top of the pile.
-    Utensil* Top() {
-        for (auto it = manager->spawned.rbegin(); it != manager->spawned.rend(); ++it)
-            if (harness::PickablePoint(*(*it)->gameObject(), mask)) return it->get();
-        return nullptr;
-    }
+    Utensil* Top() { return drag_test::TopPickable(manager->spawned, mask); }
     UtensilsArrangementManager* manager = nullptr;
     int mask = 0;
 };

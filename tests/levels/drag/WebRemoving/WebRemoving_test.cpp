@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "levels/drag/WebRemoving/Web.h"
+#include "tests/levels/drag/templates/HeldGesture.h"
 #include "tests/levels/drag/templates/SlotDragFixture.h"
 
 namespace {
@@ -27,12 +28,7 @@ protected:
     engine::Vector3 Bone() const { return web->bones[0]->position(); }
     /// Finger 0 down on the web, then held `pull` world units toward the middle.
     void Pull(float pull) {
-        ASSERT_TRUE(h->touchDown(0, at));
-        h->Step();
-        for (int k = 1; k <= 10; ++k) {
-            ASSERT_TRUE(h->touchMove(0, at + toward * (pull * static_cast<float>(k) / 10.0f)));
-            h->Step();
-        }
+        ASSERT_TRUE(drag_test::HoldMove(*h, at, at + toward * pull, 10));
     }
     void Release() {
         ASSERT_TRUE(h->touchUp(0));
