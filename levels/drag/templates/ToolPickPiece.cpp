@@ -63,6 +63,7 @@ bool SpawnedPiece::DropZone(Vector3& centre, float& radius) const {
 }
 
 void SpawnedPiece::OnPicked() {
+    if (ToolPickSpawnManager* m = manager.get()) m->BringToFront(*this);
     SetOrder(options.pickOrder);
     Scaling(options.pickScale, kPickSeconds);
     if (options.pickUpright)

@@ -66,6 +66,14 @@ int ToolPickSpawnManager::SpawnCount() const {
     return count;
 }
 
+void ToolPickSpawnManager::BringToFront(SpawnedPiece& piece) {
+    engine::Transform* t = piece.transform();
+    Vector3 p = t->position();
+    frontZ_ = std::min(frontZ_, p.z) - kLayerStep;
+    p.z = frontZ_;
+    t->SetPosition(p);
+}
+
 GameObject* ToolPickSpawnManager::MakeCopy(const GameObject& original) {
     if (options.copy == ToolPickCopy::AtTemplatePosition)
         return engine::Instantiate(&original, original.transform()->position(), engine::Quaternion(1, 0, 0, 0),
@@ -79,6 +87,7 @@ void ToolPickSpawnManager::SetUp(SpawnedPiece& piece, int index) {
     p.x += engine::Random::Range(-options.spreadX, options.spreadX);
     p.y += engine::Random::Range(options.spreadYLow, options.spreadYHigh);
     p.z -= kLayerStep * static_cast<float>(index + 1);
+    frontZ_ = std::min(frontZ_, p.z);
     t->SetPosition(p);
     if (options.tilt)
         t->SetEulerAngles(Vector3(0.0f, 0.0f, engine::Random::value() < 0.5f ? -kTiltDegrees : kTiltDegrees));

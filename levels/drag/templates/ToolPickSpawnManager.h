@@ -2,6 +2,7 @@
 // The tool-pick family's spawn-and-place manager: one piece per sprite when it starts, each with
 // its goal, and the completion once every piece reports that it is placed (see ToolPickPiece.h
 // for how a copy is written).
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,9 @@ public:
     void GameComplete();
     /// Seconds from the last placement to the completion.
     static constexpr float CompletionDelay() { return 1.0f; }
+    /// Puts the piece nearer the camera than every other, so the pick ray takes the piece last
+    /// handled where it lies over others (as it is drawn, its miss order being above the pile's).
+    void BringToFront(SpawnedPiece& piece);
 
 protected:
     explicit ToolPickSpawnManager(const ToolPickSpawnOptions& row) : options(row) {}
@@ -83,6 +87,7 @@ protected:
 
 private:
     bool completionRequested_ = false;
+    float frontZ_ = std::numeric_limits<float>::max();  // the nearest z any piece has had
 };
 
 /// The manager over its piece type.
