@@ -1,11 +1,13 @@
 #include "engine/render/SpriteColliderShape.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteOutline.h"
 #include "engine/render/SpriteRenderer.h"
 
 namespace engine {
@@ -47,19 +49,32 @@ bool SpriteShapeOf(const GameObject& object, SpriteShape& out) {
     out.center = toLocal({0.5f, 0.5f});
     out.size = size;
 
-    // Corners of every solid cell of a coarse alpha grid; their hull is the outline.
+    // The solid cells of a coarse alpha grid; their traced outlines (concave parts kept) are the
+    // shape, and the hull of their corners when the sprite is too small to trace.
+    std::vector<uint8_t> solid(static_cast<size_t>(kGrid) * kGrid, 0);
     std::vector<Vector2> corners;
     const float cell = 1.0f / kGrid;
     for (int y = 0; y < kGrid; ++y)
         for (int x = 0; x < kGrid; ++x) {
             const Vector2 uv((x + 0.5f) * cell, (y + 0.5f) * cell);
             if (sprite->AlphaAtUV(uv) < kOpaqueAlpha) continue;
+            solid[static_cast<size_t>(y) * kGrid + x] = 1;
             for (int c = 0; c < 4; ++c)
                 corners.push_back(toLocal({(x + (c & 1)) * cell, (y + (c >> 1)) * cell}));
         }
     out.outlines.clear();
-    auto hull = Hull(std::move(corners));
-    if (hull.size() >= 3) out.outlines.push_back(std::move(hull));
+    for (const std::vector<Vector2>& loop : TraceOutlines(solid, kGrid, kGrid)) {
+        std::vector<Vector2> local;
+        local.reserve(loop.size());
+        for (Vector2 p : loop) local.push_back(toLocal(p * cell));
+        // A flip mirrors the loop, which turns it clockwise.
+        if (flip.x * flip.y < 0.0f) std::reverse(local.begin(), local.end());
+        out.outlines.push_back(std::move(local));
+    }
+    if (out.outlines.empty()) {
+        auto hull = Hull(std::move(corners));
+        if (hull.size() >= 3) out.outlines.push_back(std::move(hull));
+    }
     return true;
 }
 

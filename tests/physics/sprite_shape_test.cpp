@@ -1,5 +1,8 @@
 // Colliders added at run time fit the sprite of their object: bounds for a box, the opaque
 // outline for a polygon.
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
@@ -7,6 +10,7 @@
 #include "engine/physics/PolygonCollider2D.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteColliderShape.h"
+#include "engine/render/SpriteOutline.h"
 #include "engine/render/SpriteRenderer.h"
 
 using namespace engine;
@@ -55,6 +59,72 @@ TEST_F(SpriteShapeTest, FlippedSpriteMirrorsTheShape) {
 TEST_F(SpriteShapeTest, WithoutASpriteTheDefaultsStay) {
     auto* box = GameObject::Create("Bare")->AddComponent<BoxCollider2D>();
     EXPECT_EQ(box->size(), Vector2(1, 1));
+}
+
+TEST_F(SpriteShapeTest, AConcaveSpriteKeepsItsNotchOutOfThePolygon) {
+    // An L two units a side with arms half a unit thick, centred on the pivot.
+    auto* go = WithSprite("shape:polygon;points=0,0 64,0 64,16 16,16 16,64 0,64;size=64;fill=#ffffff;ppu=32");
+    auto* poly = go->AddComponent<PolygonCollider2D>();
+    ASSERT_GE(poly->pathCount(), 1);
+    EXPECT_TRUE(poly->OverlapPoint({0.5f, -0.75f})) << "the bottom arm";
+    EXPECT_TRUE(poly->OverlapPoint({-0.75f, 0.5f})) << "the left arm";
+    EXPECT_FALSE(poly->OverlapPoint({0.1f, 0.1f})) << "the notch, which the hull covers";
+}
+
+TEST_F(SpriteShapeTest, AFlippedConcaveSpriteMirrorsItsNotch) {
+    auto* go = WithSprite("shape:polygon;points=0,0 64,0 64,16 16,16 16,64 0,64;size=64;fill=#ffffff;ppu=32",
+                          /*flipX=*/true);
+    auto* poly = go->AddComponent<PolygonCollider2D>();
+    EXPECT_TRUE(poly->OverlapPoint({-0.5f, -0.75f}));
+    EXPECT_TRUE(poly->OverlapPoint({0.75f, 0.5f}));
+    EXPECT_FALSE(poly->OverlapPoint({-0.1f, 0.1f}));
+}
+
+/// Grids drawn as text, top row first: '#' solid.
+std::vector<uint8_t> Grid(const std::vector<std::string>& rows) {
+    const int h = static_cast<int>(rows.size()), w = static_cast<int>(rows[0].size());
+    std::vector<uint8_t> g(static_cast<size_t>(w) * h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) g[static_cast<size_t>(y) * w + x] = rows[h - 1 - y][x] == '#';
+    return g;
+}
+
+TEST(SpriteOutlineTest, RegionsTouchingAtACornerAndHolesAndSpecks) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> rows;
+        size_t loops;
+    };
+    const std::vector<Case> cases{
+        {"one square", {"###", "###", "###"}, 1},
+        {"two squares touching at a corner are two loops", {"##..", "##..", "..##", "..##"}, 2},
+        {"a ring is its outer loop only", {"#####", "#...#", "#...#", "#...#", "#####"}, 1},
+        {"a speck under the minimum is left out", {"###.#", "###..", "###.."}, 1},
+        {"nothing solid", {"...", "..."}, 0},
+    };
+    for (const Case& c : cases) {
+        const int w = static_cast<int>(c.rows[0].size()), h = static_cast<int>(c.rows.size());
+        const auto loops = TraceOutlines(Grid(c.rows), w, h, 0.75f, 2);
+        EXPECT_EQ(loops.size(), c.loops) << c.what;
+        for (const auto& loop : loops) {
+            EXPECT_TRUE(IsSimpleLoop(loop)) << c.what;
+            float area2 = 0.0f;
+            for (size_t i = 0; i < loop.size(); ++i) {
+                const Vector2 a = loop[i], b = loop[(i + 1) % loop.size()];
+                area2 += a.x * b.y - a.y * b.x;
+            }
+            EXPECT_GT(area2, 0.0f) << c.what << ": counter-clockwise";
+        }
+    }
+}
+
+TEST(SpriteOutlineTest, StairStepsAreSmoothedWithinTheTolerance) {
+    // A 24-cell staircase triangle: the steps go, a few corners stay.
+    std::vector<std::string> rows;
+    for (int r = 0; r < 24; ++r) rows.push_back(std::string(24 - r, '#') + std::string(r, '.'));
+    const auto loops = TraceOutlines(Grid(rows), 24, 24);
+    ASSERT_EQ(loops.size(), 1u);
+    EXPECT_LE(loops[0].size(), 6u);
 }
 
 }  // namespace

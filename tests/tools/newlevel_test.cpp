@@ -43,6 +43,15 @@ std::map<std::string, std::string> Snapshot(const fs::path& root) {
     return files;
 }
 
+/// The highest level number in the catalog under `root`.
+int HighestLevel(const fs::path& root) {
+    int highest = 0;
+    const json catalog = json::parse(Read(root / "assets/Data/LevelCatalog.json"));
+    for (const json& e : catalog["levels"])
+        highest = std::max(highest, e["levelNumber"].get<int>());
+    return highest;
+}
+
 class NewLevelTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -68,12 +77,11 @@ protected:
 };
 
 TEST_F(NewLevelTest, WritesEveryPieceUnderTheNextNumberAndEachNamesTheOthers) {
+    const int highest = HighestLevel(root());
     ASSERT_EQ(Run("slotdrag", "PaintPots"), 0) << err.str();
     const json catalog = json::parse(Read(root() / "assets/Data/LevelCatalog.json"));
+    const int n = highest + 1;  // one past the highest catalogued number, gaps or not
     const json& entry = catalog["levels"].back();
-    int n = 1;  // one past the highest number before (the catalog may have gaps)
-    for (size_t i = 0; i + 1 < catalog["levels"].size(); ++i)
-        n = std::max(n, catalog["levels"][i]["levelNumber"].get<int>() + 1);
     EXPECT_EQ(entry["levelNumber"], n);
     const std::string number = std::to_string(n);
     EXPECT_EQ(entry["levelNamePath"], "Prefabs/Level" + number);
@@ -104,10 +112,7 @@ TEST_F(NewLevelTest, ATakenNameOrFileOrABadRequestRefusesWithItsReasonAndWritesN
     ASSERT_EQ(Run("slotdrag", "PaintPots"), 0) << err.str();
     fs::create_directories(root() / "levels" / "tap" / "Lamp");
     std::ofstream(root() / "assets/Sounds/Gameplay/Other.recipes.json") << R"({"clips": {"bellDrop": {"segments": []}}})";
-    int highest = 0;
-    const json catalog = json::parse(Read(root() / "assets/Data/LevelCatalog.json"));
-    for (const json& e : catalog["levels"]) highest = std::max(highest, e["levelNumber"].get<int>());
-    const std::string next = std::to_string(highest + 1);
+    const std::string next = std::to_string(HighestLevel(root()) + 1);
     fs::create_directories(root() / "assets/Sprites/hints");
     std::ofstream(root() / ("assets/Sprites/hints/Hint" + next + ".sprite.json")) << "{}";
     const auto before = Snapshot(root());
