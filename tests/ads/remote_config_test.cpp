@@ -3,7 +3,9 @@
 // kept), reports once per value, the A/B fields, and the rate-us schedule in the game.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
+#include <thread>
 
 #include "ads/config/FirebaseRemoteConfig.h"
 #include "ads/config/GameConfigurationManager.h"
@@ -147,7 +149,15 @@ TEST_F(RemoteConfigTest, AFetchFromALoopbackServer) {
     });
     rc().sourceOverride = server.url("/remote-config.json");
     Start();
-    ASSERT_TRUE(h.AdvanceUntil([&] { return manager->applied(); }, 5));
+    // The answer comes on the transfer thread in real time: frames are paced like the game's
+    // (1/60 s each), not run as fast as they go, so 5 s of game time is 5 s for the fetch too.
+    bool applied = manager->applied();
+    for (int frame = 0; frame < 300 && !applied; ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(16));
+        h.Step();
+        applied = manager->applied();
+    }
+    ASSERT_TRUE(applied);
     EXPECT_EQ(RemoteConfigurationManager::RateUsLevels(), std::set<int>{4});
     EXPECT_FLOAT_EQ(policy->fallbackAdDelay, 12);
 }
