@@ -12,6 +12,7 @@
 #include "framework/events/EventsManager.h"
 #include "levels/drag/templates/ControllerCopy.h"
 #include "levels/drag/templates/ControllerSolving.h"
+#include "tools/harness/CompletionFrame.h"
 #include "tools/harness/Harness.h"
 
 namespace levels::families {
@@ -42,54 +43,47 @@ bool Controller(harness::Harness& h) {
         return false;
     }
     const engine::Ref<ControllerCopy> alive(copy);
-    int completedFrame = -1;
-    EventsManager::levelComplete.Add(&completedFrame, [&] {
-        if (completedFrame < 0) completedFrame = h.frame();
-    });
-    const auto done = [&](bool ok) {
-        EventsManager::levelComplete.Remove(&completedFrame);
-        return ok;
-    };
+    const harness::CompletionFrame completion(h);
 
     int releaseFrame = -1;  // the frame the winning move was counted at
     // A copy may start its win a while after the winning drop: no drag left ends the play.
     for (int drags = 0; !copy->LevelDone() && !copy->RemainingMoves().empty(); ++drags) {
-        if (drags == kMostDrags || !SettleController(h, *copy) || !alive) return done(false);
+        if (drags == kMostDrags || !SettleController(h, *copy) || !alive) return false;
         const std::vector<ControllerMove> moves = copy->RemainingMoves();
         if (moves.empty() || !moves.front().piece) {
             engine::LogError("controller solver: {} drag(s) done and none is left after settling", drags);
-            return done(false);
+            return false;
         }
         const ControllerMove& move = moves.front();
         const std::string piece = move.piece->name;
         const int before = copy->CountedPieces();
         releaseFrame = PlayControllerMove(h, *copy, move, kDragSeconds);
-        if (releaseFrame < 0 || !alive) return done(false);
+        if (releaseFrame < 0 || !alive) return false;
         if (copy->CountedPieces() != before + 1) {
             engine::LogError("controller solver: the drag of '{}' counted {} piece(s), not one", piece,
                              copy->CountedPieces() - before);
-            return done(false);
+            return false;
         }
     }
 
     const float expected = CodeCompletionSeconds(*copy);
     const float frameSeconds = h.config().frameSeconds;
-    h.AdvanceUntil([&] { return completedFrame >= 0; }, expected + 1.0f);
-    if (completedFrame < 0) {
+    h.AdvanceUntil([&] { return completion.seen(); }, expected + 1.0f);
+    if (!completion.seen()) {
         engine::LogError("controller solver: no completion {:.2f} s after the winning drop", expected);
-        return done(false);
+        return false;
     }
-    const float took = static_cast<float>(completedFrame - releaseFrame) * frameSeconds;
+    const float took = static_cast<float>(completion.frame() - releaseFrame) * frameSeconds;
     if (std::fabs(took - expected) > kSlackFrames * frameSeconds) {
         engine::LogError("controller solver: the completion came {:.3f} s after the winning drop, not {:.3f} s", took,
                          expected);
-        return done(false);
+        return false;
     }
     if (alive && !copy->RemainingMoves().empty()) {
         engine::LogError("controller solver: the level completed with drags still to do");
-        return done(false);
+        return false;
     }
-    return done(true);
+    return true;
 }
 
 }  // namespace levels::families

@@ -14,6 +14,7 @@
 #include "engine/physics/Collider2D.h"
 #include "framework/events/EventsManager.h"
 #include "levels/drag/templates/SlotDragManager.h"
+#include "tools/harness/CompletionFrame.h"
 #include "tools/harness/Harness.h"
 
 namespace levels::families {
@@ -45,34 +46,27 @@ bool SlotDrag(harness::Harness& h) {
     }
     const engine::Ref<SlotDragManager> alive(manager);
     const int goal = manager->GoalCount();
-    int completedFrame = -1;
-    EventsManager::levelComplete.Add(&completedFrame, [&] {
-        if (completedFrame < 0) completedFrame = h.frame();
-    });
-    const auto fail = [&](bool ok) {
-        EventsManager::levelComplete.Remove(&completedFrame);
-        return ok;
-    };
+    const harness::CompletionFrame completion(h);
 
     std::vector<std::pair<engine::Ref<engine::GameObject>, engine::Ref<engine::GameObject>>> landed;
     int releaseFrame = -1;
     for (int placed = 0; placed < goal; ++placed) {
         // A landing that ends while the next piece is held clears that piece's slot: wait it out.
-        if (!h.WaitUntilIdle() || !alive) return fail(false);
+        if (!h.WaitUntilIdle() || !alive) return false;
         const std::vector<SlotDragManager::Piece> pieces = manager->LoosePieces();
         if (pieces.empty()) {
             engine::LogError("slot-drag solver: {} of {} landings done and no piece is left to place", placed, goal);
-            return fail(false);
+            return false;
         }
         const SlotDragManager::Piece piece = pieces.front();
         const std::string item = piece.item->name, slot = piece.slot->name;
         const int before = manager->counter;
-        if (!h.drag(piece.item, piece.slot, kDragSeconds)) return fail(false);
+        if (!h.drag(piece.item, piece.slot, kDragSeconds)) return false;
         landed.emplace_back(piece.item, piece.slot);
         releaseFrame = h.frame();
         if (!alive || manager->counter != before + 1) {
             engine::LogError("slot-drag solver: '{}' dropped on its slot '{}' did not land", item, slot);
-            return fail(false);
+            return false;
         }
     }
 
@@ -80,21 +74,21 @@ bool SlotDrag(harness::Harness& h) {
     // retuned it), with nothing the player still has to place.
     const float expected = CodeCompletionSeconds(*manager);
     const float frameSeconds = h.config().frameSeconds;
-    h.AdvanceUntil([&] { return completedFrame >= 0; }, expected + 1.0f);
-    if (completedFrame < 0) {
+    h.AdvanceUntil([&] { return completion.seen(); }, expected + 1.0f);
+    if (!completion.seen()) {
         engine::LogError("slot-drag solver: no completion {:.2f} s after the last of {} landings", expected, goal);
-        return fail(false);
+        return false;
     }
-    const float took = static_cast<float>(completedFrame - releaseFrame) * frameSeconds;
+    const float took = static_cast<float>(completion.frame() - releaseFrame) * frameSeconds;
     if (std::fabs(took - expected) > kSlackFrames * frameSeconds) {
         engine::LogError("slot-drag solver: the completion came {:.3f} s after the last landing, not {:.3f} s", took,
                          expected);
-        return fail(false);
+        return false;
     }
     if (alive) {
         if (const size_t loose = manager->LoosePieces().size()) {
             engine::LogError("slot-drag solver: the level completed with {} piece(s) still loose", loose);
-            return fail(false);
+            return false;
         }
     }
     // Each landed piece lies on its slot and can no longer be picked.
@@ -108,7 +102,7 @@ bool SlotDrag(harness::Harness& h) {
             settled = false;
         }
     }
-    return fail(settled);
+    return settled;
 }
 
 }  // namespace levels::families

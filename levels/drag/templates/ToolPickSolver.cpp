@@ -16,6 +16,7 @@
 #include "framework/events/EventsManager.h"
 #include "levels/drag/templates/ToolPickDragManager.h"
 #include "levels/drag/templates/ToolPickSpawnManager.h"
+#include "tools/harness/CompletionFrame.h"
 #include "tools/harness/Harness.h"
 #include "tools/harness/PlayerView.h"
 #include "tools/harness/PickPoint.h"
@@ -44,17 +45,10 @@ bool ToolPick(harness::Harness& h) {
         return false;
     }
     const engine::Ref<ToolPickSpawnManager> alive(manager);
-    int completedFrame = -1;
-    EventsManager::levelComplete.Add(&completedFrame, [&] {
-        if (completedFrame < 0) completedFrame = h.frame();
-    });
-    const auto done = [&](bool ok) {
-        EventsManager::levelComplete.Remove(&completedFrame);
-        return ok;
-    };
+    const harness::CompletionFrame completion(h);
     if (manager->Pieces().empty()) {
         engine::LogError("tool-pick solver: the level spawned no pieces");
-        return done(false);
+        return false;
     }
 
     const auto resting = [&] {
@@ -65,7 +59,7 @@ bool ToolPick(harness::Harness& h) {
         return true;
     };
     for (;;) {
-        if (!h.WaitUntilIdle() || !alive) return done(false);
+        if (!h.WaitUntilIdle() || !alive) return false;
         h.AdvanceUntil(resting, 3.0f);
         const std::vector<SpawnedPiece*> loose = manager->LoosePieces();
         if (loose.empty()) break;
@@ -75,20 +69,20 @@ bool ToolPick(harness::Harness& h) {
         if (!pick) {
             engine::LogError("tool-pick solver: none of the {} loose pieces can be picked where it is seen",
                              loose.size());
-            return done(false);
+            return false;
         }
         auto* piece = static_cast<SpawnedPiece*>(pick->piece);
         engine::Vector3 centre;
         float radius = 0.0f;
         if (!piece->DropZone(centre, radius)) {
             engine::LogError("tool-pick solver: '{}' has no drop zone", piece->gameObject()->name);
-            return done(false);
+            return false;
         }
         const engine::Ref<SpawnedPiece> moved(piece);
-        if (!harness::CarryTo(h, *piece->gameObject(), centre, dragger->layerMask, kDragSeconds)) return done(false);
+        if (!harness::CarryTo(h, *piece->gameObject(), centre, dragger->layerMask, kDragSeconds)) return false;
         if (moved && moved->isClickable && !moved->isPlaced) {
             engine::LogError("tool-pick solver: '{}' let go on its drop zone was not accepted", moved->gameObject()->name);
-            return done(false);
+            return false;
         }
         if (manager->LoosePieces().empty()) break;  // the last one: watch it settle from here
     }
@@ -96,22 +90,22 @@ bool ToolPick(harness::Harness& h) {
     // The goal: the last piece settles, and the completion follows after the family's delay.
     if (!h.AdvanceUntil([&] { return !alive || manager->IsAllPlaced(); }, 5.0f) || !alive) {
         engine::LogError("tool-pick solver: not every piece settled on its goal");
-        return done(false);
+        return false;
     }
     const int placedFrame = h.frame();
     const float expected = ToolPickSpawnManager::CompletionDelay();
-    h.AdvanceUntil([&] { return completedFrame >= 0; }, expected + 1.0f);
-    if (completedFrame < 0) {
+    h.AdvanceUntil([&] { return completion.seen(); }, expected + 1.0f);
+    if (!completion.seen()) {
         engine::LogError("tool-pick solver: no completion {:.2f} s after the last piece settled", expected);
-        return done(false);
+        return false;
     }
-    const float took = static_cast<float>(completedFrame - placedFrame) * h.config().frameSeconds;
+    const float took = static_cast<float>(completion.frame() - placedFrame) * h.config().frameSeconds;
     if (std::fabs(took - expected) > kSlackFrames * h.config().frameSeconds) {
         engine::LogError("tool-pick solver: the completion came {:.3f} s after the last piece settled, not {:.3f} s",
                          took, expected);
-        return done(false);
+        return false;
     }
-    return done(true);
+    return true;
 }
 
 }  // namespace levels::families

@@ -14,6 +14,7 @@
 #include "engine/core/Transform.h"
 #include "framework/events/EventsManager.h"
 #include "levels/selfdrag/templates/SelfDragLevel.h"
+#include "tools/harness/CompletionFrame.h"
 #include "tools/harness/Harness.h"
 
 namespace levels::families {
@@ -86,29 +87,22 @@ bool SelfDrag(harness::Harness& h) {
         engine::LogError("self-drag solver: the level root has no self-drag level manager");
         return false;
     }
-    int completedFrame = -1;
-    EventsManager::levelComplete.Add(&completedFrame, [&] {
-        if (completedFrame < 0) completedFrame = h.frame();
-    });
-    const auto done = [&](bool ok) {
-        EventsManager::levelComplete.Remove(&completedFrame);
-        return ok;
-    };
+    const harness::CompletionFrame completion(h);
 
     int moves = 0;
     float busy = 0.0f;
     while (alive && !level->GoalReached()) {
         if (moves >= kMaxMoves) {
             engine::LogError("self-drag solver: {} moves played and the goal is still open", moves);
-            return done(false);
+            return false;
         }
-        if (!h.WaitUntilIdle(kSettleLimit) || !alive) return done(false);
+        if (!h.WaitUntilIdle(kSettleLimit) || !alive) return false;
         const std::optional<SelfDragMove> move = level->NextMove();
         if (!move) {
             if (level->GoalReached()) break;
             if (busy >= kBusyLimit) {
                 engine::LogError("self-drag solver: no move for {:.0f} s and the goal is still open", busy);
-                return done(false);
+                return false;
             }
             h.Advance(kBusyPoll);
             busy += kBusyPoll;
@@ -117,17 +111,17 @@ bool SelfDrag(harness::Harness& h) {
         busy = 0.0f;
         if (!Play(h, *move)) {
             engine::LogError("self-drag solver: move {} could not be played", moves + 1);
-            return done(false);
+            return false;
         }
         ++moves;
     }
-    if (!alive) return done(false);
+    if (!alive) return false;
     const float wait = level->CompletionSeconds() + 1.0f;
-    if (!h.AdvanceUntil([&] { return completedFrame >= 0; }, wait)) {
+    if (!h.AdvanceUntil([&] { return completion.seen(); }, wait)) {
         engine::LogError("self-drag solver: the goal was reached but no completion came within {:.1f} s", wait);
-        return done(false);
+        return false;
     }
-    return done(true);
+    return true;
 }
 
 }  // namespace levels::families
