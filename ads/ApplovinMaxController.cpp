@@ -173,17 +173,9 @@ bool ApplovinMaxController::ShowRewardedVideo(std::function<void()> callBack) {
     if (LowEnd()) return false;
     grantReward = false;
     if (!network_->IsReady(AdFormat::Rewarded)) return false;
-    rewardCallBack_ = std::move(callBack);
-    rewardedClosed_ = false;
+    reward_.Arm(std::move(callBack));
     AdsManager::adTimer = engine::Time::time();
     return network_->Show(AdFormat::Rewarded);
-}
-
-void ApplovinMaxController::GiveReward() {
-    if (!rewardCallBack_ || !grantReward) return;
-    auto callback = std::move(rewardCallBack_);
-    rewardCallBack_ = nullptr;
-    callback();
 }
 
 // ---- network reports (main thread) ----
@@ -260,12 +252,11 @@ void ApplovinMaxController::Handle(const AdEvent& e) {
                 case AdEventKind::Shown: Analytics::LogExtraEvent("Monetization_Max_rewarded_shown"); return;
                 case AdEventKind::RewardEarned:
                     grantReward = true;
-                    if (rewardedClosed_) GiveReward();  // the reward report came after the close
+                    reward_.Earned(grantReward);
                     return;
                 case AdEventKind::Closed:
-                    rewardedClosed_ = true;
                     engine::Invocations::Invoke(this, "LoadRewardedAd", kReloadAfterCloseSeconds, [this] { LoadRewardedAd(); });
-                    GiveReward();
+                    reward_.Closed(grantReward);
                     return;
                 case AdEventKind::ShowFailed: LoadRewardedAd(); return;
                 default: return;

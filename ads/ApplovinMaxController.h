@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "ads/RewardHandOff.h"
 #include "engine/core/Behaviour.h"
 #include "sdk/ads/AdNetwork.h"
 
@@ -74,10 +75,8 @@ private:
     void LoadInterstitial();
     void LoadRewardedAd();
     void OnPaid(const sdk::ads::AdEvent& event);
-    void GiveReward();
 
     std::shared_ptr<sdk::ads::PrimaryAdNetwork> network_;
     bool initializing_ = false, initialized_ = false;
-    std::function<void()> rewardCallBack_;
-    bool rewardedClosed_ = false;
+    RewardHandOff reward_;
 };

@@ -260,21 +260,15 @@ void GoogleAdMobController::RequestAndLoadRewardedAd() {
 }
 
 bool GoogleAdMobController::ShowRewardedAd(std::function<void()> callback) {
-    rewardedCallback_ = std::move(callback);
+    reward_.Arm(std::move(callback));
     grantReward = false;
-    rewardedClosed_ = false;
     if (!network_->IsReady(AdFormat::Rewarded)) return false;
     AdsManager::adTimer = engine::Time::time();
     engine::Log::Info("Admob: Showing Rewarded Ad");
     return network_->Show(AdFormat::Rewarded);
 }
 
-void GoogleAdMobController::GiveReward() {
-    if (!rewardedCallback_ || !grantReward) return;
-    auto callback = std::move(rewardedCallback_);
-    rewardedCallback_ = nullptr;
-    callback();
-}
+void GoogleAdMobController::GiveReward() { reward_.Give(grantReward); }
 
 // ---- network reports (main thread) ----
 
@@ -374,14 +368,13 @@ void GoogleAdMobController::Handle(const AdEvent& e) {
                     return;
                 case AdEventKind::RewardEarned:
                     grantReward = true;
-                    if (rewardedClosed_) GiveReward();  // the reward report came after the close
+                    reward_.Earned(grantReward);
                     return;
                 case AdEventKind::Closed:
-                    rewardedClosed_ = true;
                     ShowBottomBanner();
                     if (ads) ads->OnRewardedClosed();
                     engine::Log::Info("Admob: Rewarded Ad full screen content closed.");
-                    GiveReward();
+                    reward_.Closed(grantReward);
                     RequestAndLoadRewardedAd();
                     return;
                 default: return;

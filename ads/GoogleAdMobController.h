@@ -4,6 +4,7 @@
 #include <string>
 
 #include "ads/AdsManager.h"
+#include "ads/RewardHandOff.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
@@ -93,7 +94,6 @@ private:
     std::shared_ptr<sdk::ads::FallbackAdNetwork> network_;
     bool initializing_ = false, initialized_ = false;
     bool hasBannerView_ = false, hasMrecView_ = false;
-    std::function<void()> rewardedCallback_;
-    bool rewardedClosed_ = false;  // the shown rewarded ad has closed
+    RewardHandOff reward_;
     engine::Coroutine privacyAcceptedAdsFallbackRoutine_;
 };

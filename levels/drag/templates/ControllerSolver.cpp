@@ -12,7 +12,7 @@
 #include "framework/events/EventsManager.h"
 #include "levels/drag/templates/ControllerCopy.h"
 #include "levels/drag/templates/ControllerSolving.h"
-#include "tools/harness/CompletionFrame.h"
+#include "tools/harness/CompletionWatch.h"
 #include "tools/harness/Harness.h"
 
 namespace levels::families {
@@ -43,7 +43,7 @@ bool Controller(harness::Harness& h) {
         return false;
     }
     const engine::Ref<ControllerCopy> alive(copy);
-    const harness::CompletionFrame completion(h);
+    const harness::CompletionWatch completion(h);
 
     int releaseFrame = -1;  // the frame the winning move was counted at
     // A copy may start its win a while after the winning drop: no drag left ends the play.
@@ -68,8 +68,8 @@ bool Controller(harness::Harness& h) {
 
     const float expected = CodeCompletionSeconds(*copy);
     const float frameSeconds = h.config().frameSeconds;
-    h.AdvanceUntil([&] { return completion.seen(); }, expected + 1.0f);
-    if (!completion.seen()) {
+    h.AdvanceUntil([&] { return completion.completed(); }, expected + 1.0f);
+    if (!completion.completed()) {
         engine::LogError("controller solver: no completion {:.2f} s after the winning drop", expected);
         return false;
     }

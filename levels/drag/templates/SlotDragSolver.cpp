@@ -14,7 +14,7 @@
 #include "engine/physics/Collider2D.h"
 #include "framework/events/EventsManager.h"
 #include "levels/drag/templates/SlotDragManager.h"
-#include "tools/harness/CompletionFrame.h"
+#include "tools/harness/CompletionWatch.h"
 #include "tools/harness/Harness.h"
 
 namespace levels::families {
@@ -46,7 +46,7 @@ bool SlotDrag(harness::Harness& h) {
     }
     const engine::Ref<SlotDragManager> alive(manager);
     const int goal = manager->GoalCount();
-    const harness::CompletionFrame completion(h);
+    const harness::CompletionWatch completion(h);
 
     std::vector<std::pair<engine::Ref<engine::GameObject>, engine::Ref<engine::GameObject>>> landed;
     int releaseFrame = -1;
@@ -74,8 +74,8 @@ bool SlotDrag(harness::Harness& h) {
     // retuned it), with nothing the player still has to place.
     const float expected = CodeCompletionSeconds(*manager);
     const float frameSeconds = h.config().frameSeconds;
-    h.AdvanceUntil([&] { return completion.seen(); }, expected + 1.0f);
-    if (!completion.seen()) {
+    h.AdvanceUntil([&] { return completion.completed(); }, expected + 1.0f);
+    if (!completion.completed()) {
         engine::LogError("slot-drag solver: no completion {:.2f} s after the last of {} landings", expected, goal);
         return false;
     }

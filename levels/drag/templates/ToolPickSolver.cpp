@@ -16,7 +16,7 @@
 #include "framework/events/EventsManager.h"
 #include "levels/drag/templates/ToolPickDragManager.h"
 #include "levels/drag/templates/ToolPickSpawnManager.h"
-#include "tools/harness/CompletionFrame.h"
+#include "tools/harness/CompletionWatch.h"
 #include "tools/harness/Harness.h"
 #include "tools/harness/PlayerView.h"
 #include "tools/harness/PickPoint.h"
@@ -45,7 +45,7 @@ bool ToolPick(harness::Harness& h) {
         return false;
     }
     const engine::Ref<ToolPickSpawnManager> alive(manager);
-    const harness::CompletionFrame completion(h);
+    const harness::CompletionWatch completion(h);
     if (manager->Pieces().empty()) {
         engine::LogError("tool-pick solver: the level spawned no pieces");
         return false;
@@ -94,8 +94,8 @@ bool ToolPick(harness::Harness& h) {
     }
     const int placedFrame = h.frame();
     const float expected = ToolPickSpawnManager::CompletionDelay();
-    h.AdvanceUntil([&] { return completion.seen(); }, expected + 1.0f);
-    if (!completion.seen()) {
+    h.AdvanceUntil([&] { return completion.completed(); }, expected + 1.0f);
+    if (!completion.completed()) {
         engine::LogError("tool-pick solver: no completion {:.2f} s after the last piece settled", expected);
         return false;
     }

@@ -1,7 +1,7 @@
 #pragma once
 // Moves shared by the rub family's solver and the rub levels' own solutions: where a card's
 // surface lies, how wide its brush is in the world, a zig-zag over it that the brush covers, a
-// grid of taps, and a watch on the level's completion.
+// grid of taps (the completion watch is the harness's).
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -13,10 +13,10 @@
 #include "engine/render/Camera.h"
 #include "engine/render/ScratchBrush.h"
 #include "engine/render/SpriteRenderer.h"
-#include "framework/events/EventsManager.h"
 #include "levels/rub/scratch/ScratchCard.h"
 #include "levels/rub/scratch/ScratchSources.h"
 #include "levels/rub/templates/RubKit.h"
+#include "tools/harness/CompletionWatch.h"
 #include "tools/harness/Harness.h"
 
 namespace levels::rub {
@@ -24,25 +24,7 @@ namespace levels::rub {
 /// A rub that a player would do briskly: world units a second.
 inline constexpr float kRubSpeed = 14.0f;
 
-/// Counts the level's completion events from its making to its end.
-class CompletionWatch {
-public:
-    explicit CompletionWatch(harness::Harness& h) : h_(h) {
-        Velmora::Trickset::EventsManager::levelComplete.Add(this, [this] {
-            if (frame_ < 0) frame_ = h_.frame();
-        });
-    }
-    ~CompletionWatch() { Velmora::Trickset::EventsManager::levelComplete.Remove(this); }
-    CompletionWatch(const CompletionWatch&) = delete;
-    CompletionWatch& operator=(const CompletionWatch&) = delete;
-    bool completed() const { return frame_ >= 0; }
-    /// Steps until the completion comes; false after `seconds`.
-    bool Await(float seconds) { return h_.AdvanceUntil([this] { return completed(); }, seconds); }
-
-private:
-    harness::Harness& h_;
-    int frame_ = -1;
-};
+using harness::CompletionWatch;
 
 /// The world rectangle a card's surface covers (empty without a surface).
 inline engine::Rect SurfaceArea(const ScratchCard& card) {

@@ -14,7 +14,7 @@
 #include "engine/core/Transform.h"
 #include "framework/events/EventsManager.h"
 #include "levels/selfdrag/templates/SelfDragLevel.h"
-#include "tools/harness/CompletionFrame.h"
+#include "tools/harness/CompletionWatch.h"
 #include "tools/harness/Harness.h"
 
 namespace levels::families {
@@ -87,7 +87,7 @@ bool SelfDrag(harness::Harness& h) {
         engine::LogError("self-drag solver: the level root has no self-drag level manager");
         return false;
     }
-    const harness::CompletionFrame completion(h);
+    const harness::CompletionWatch completion(h);
 
     int moves = 0;
     float busy = 0.0f;
@@ -117,7 +117,7 @@ bool SelfDrag(harness::Harness& h) {
     }
     if (!alive) return false;
     const float wait = level->CompletionSeconds() + 1.0f;
-    if (!h.AdvanceUntil([&] { return completion.seen(); }, wait)) {
+    if (!h.AdvanceUntil([&] { return completion.completed(); }, wait)) {
         engine::LogError("self-drag solver: the goal was reached but no completion came within {:.1f} s", wait);
         return false;
     }
