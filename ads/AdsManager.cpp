@@ -249,14 +249,15 @@ void AdsManager::OnInterstitialFailedToDisplay() { CompleteInterstitial(); }
 
 // ---- rewarded ----
 
-void AdsManager::ShowRewardedVideo(std::function<void()> rewardCallback) {
+bool AdsManager::ShowRewardedVideo(std::function<void()> rewardCallback) {
     if (isLowEndDevice) {
         engine::Log::Info("Admob: Calling Rewarded Ad");
     } else if (primary() && primary()->ShowRewardedVideo(rewardCallback)) {
-        return;
+        return true;
     }
-    if (fallback() && fallback()->ShowRewardedAd(std::move(rewardCallback))) return;
+    if (fallback() && fallback()->ShowRewardedAd(std::move(rewardCallback))) return true;
     engine::Log::Info("Rewarded video not available; nothing shown");
+    return false;
 }
 
 // ---- app-open ----

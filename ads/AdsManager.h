@@ -76,8 +76,9 @@ public:
     /// Shows a rewarded video; `rewardCallback` runs once, on the main thread, after the video
     /// closes with the reward earned. When no video can be shown (or it is closed early) the
     /// callback never runs and nothing else changes: the caller's interface stays as it was, so
-    /// the player can simply ask again. No delay, level or memory gate applies.
-    virtual void ShowRewardedVideo(std::function<void()> rewardCallback);
+    /// the player can simply ask again. No delay, level or memory gate applies. True when a
+    /// video is showing.
+    virtual bool ShowRewardedVideo(std::function<void()> rewardCallback);
     /// The interstitial gate for `level` (0: never blocked by the first-ad level). True when one
     /// shows; `onClosed` then runs exactly once, when it closes or fails to display. False when
     /// refused; `onClosed` is dropped and the caller goes on at once.

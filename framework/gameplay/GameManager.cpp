@@ -151,7 +151,7 @@ void GameManager::OnLevelComplete() {
 
 engine::Routine GameManager::AutoAdvance() {
     co_await engine::WaitForSeconds(kAutoAdvanceSeconds);
-    if (!alreadyClicked) ProceedToNextLevel();
+    if (!alreadyClicked && !autoAdvanceHeld_) ProceedToNextLevel();
 }
 
 void GameManager::UpdateLockedProgress() { AdvanceUnlockedLevel(); }

@@ -71,6 +71,9 @@ public:
     void clickOnHintButton();
     /// Leaves for level n + 1 (level 1 and the selection screen after the last level), once.
     void ProceedToNextLevel();
+    /// Keeps the automatic advance after completion from running: a video the player asked for
+    /// on the end card is showing, and leaving would drop its reward. Next, Replay and Home still act.
+    void HoldAutoAdvance() { autoAdvanceHeld_ = true; }
     /// Finishes Home: quit report, the Home flag saved, "LevelSelection" loaded; only while
     /// `isNavigatingHome`, which it clears.
     void NavigateHome();
@@ -105,7 +108,8 @@ private:
     /// Looks the level up, loads its template (asynchronously unless cached), places it, reports
     /// the start.
     engine::Routine SetUpLevel();
-    /// ProceedToNextLevel() 3 s (scaled) after completion unless a leave action began.
+    /// ProceedToNextLevel() 3 s (scaled) after completion unless a leave action began or the
+    /// advance is held.
     engine::Routine AutoAdvance();
     /// The skip video's reward: the delayed skip steps.
     void GrantSkipReward();
@@ -121,6 +125,7 @@ private:
     static void ReloadScene();
 
     engine::Ref<engine::GameObject> levelObject_;
+    bool autoAdvanceHeld_ = false;
 };
 
 }  // namespace Velmora::Trickset

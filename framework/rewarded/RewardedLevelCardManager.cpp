@@ -49,12 +49,15 @@ void RewardedLevelCardManager::OnClickCard() {
     AdsManager* ads = AdsManager::instance.get();
     if (!ads) return;
     engine::Ref<RewardedLevelCardManager> self(this);
-    ads->ShowRewardedVideo([self] {
+    const bool showing = ads->ShowRewardedVideo([self] {
         if (!self) return;
         self->gameObject()->SetActive(false);
         RewardedAnalytics::CardEvent(self->currentLevel, "_Grant");
         engine::SceneManager::LoadScene(kRewardScene);
     });
+    // The end card's automatic advance would reload the scene under the video and drop the reward.
+    GameManager* gm = gameManager ? gameManager.get() : GameManager::instance.get();
+    if (showing && gm) gm->HoldAutoAdvance();
 }
 
 void RewardedLevelCardManager::OnClickCross() {

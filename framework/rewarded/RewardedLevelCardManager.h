@@ -33,7 +33,8 @@ public:
     bool isClicked = false;
 
     /// "Tap", the click report, then a rewarded video; its reward hides the card, reports the
-    /// grant and loads "RewardLevelGamePlay".
+    /// grant and loads "RewardLevelGamePlay". While the video shows, the end card's automatic
+    /// advance is held.
     void OnClickCard();
     /// "Tap", the skip report, the card hidden, then the gameplay controller's ProceedToNextLevel().
     void OnClickCross();

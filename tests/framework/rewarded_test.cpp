@@ -240,6 +240,51 @@ TEST_F(RewardedTest, CardWithoutAVideoServiceOnlyReportsTheClick) {
     EXPECT_EQ(h.activeScene(), "GamePlayScene");
 }
 
+// The end card's own offer, pressed inside the 3 s window: the automatic advance must not reload
+// the scene under the video (it would drop the reward, or skip a level once the reward came).
+struct HeldVideoCase {
+    const char* name;
+    bool earned;
+};
+
+class RewardHeldVideoTest : public RewardedTest, public ::testing::WithParamInterface<HeldVideoCase> {};
+
+TEST_P(RewardHeldVideoTest, TheEndCardWaitsForTheOfferVideo) {
+    harness::TestAds* ads = h.InstallAds();
+    ads->holdRewardedVideos = true;
+    ASSERT_TRUE(h.PlayLevel(4));
+    EventsManager::onLevelComplete();
+    constexpr const char* kCard = "Canvas/EndCard/RewardedLevelPanel/Card";
+    ASSERT_TRUE(h.AdvanceUntil([&] {
+        GameObject* card = h.Find(kCard);
+        return card && card->activeInHierarchy();
+    }, 2.5f));
+    Press(kCard);
+    ASSERT_TRUE(ads->rewardedVideoOpen());
+    h.Advance(5.0f);  // well past the automatic advance
+    EXPECT_EQ(h.activeScene(), "GamePlayScene");
+    EXPECT_EQ(h.storedLevel(), 4);
+    EXPECT_EQ(h.analyticsCount("L4_EndCardClose"), 0);
+
+    ASSERT_TRUE(ads->FinishRewardedVideo(GetParam().earned));
+    h.Step(2);
+    if (GetParam().earned) {
+        EXPECT_EQ(h.activeScene(), kRewardScene);
+        EXPECT_EQ(h.storedLevel(), 4);  // the reward scene advances from the level just won
+        return;
+    }
+    // Closed early: the player stays on the end card and leaves with Next.
+    EXPECT_EQ(h.activeScene(), "GamePlayScene");
+    EXPECT_EQ(h.storedLevel(), 4);
+    Press("Canvas/EndCard/Card/NextButton");
+    EXPECT_EQ(h.storedLevel(), 5);
+    EXPECT_EQ(h.analyticsCount("L4_EndCardClose"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rewarded, RewardHeldVideoTest,
+                         ::testing::Values(HeldVideoCase{"Earned", true}, HeldVideoCase{"ClosedEarly", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // ---- the reward scene's life cycle ----
 
 TEST_F(RewardedTest, RewardSceneStartClearsTheGateAndShowsTheBanner) {

@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <system_error>
+#include <utility>
 
 #include <unistd.h>
 
@@ -46,9 +47,23 @@ void TestAds::HideBanner() { ++bannerHides; }
 void TestAds::ShowMrecBanner() { ++mrecShows; }
 void TestAds::HideMrecBanner() { ++mrecHides; }
 
-void TestAds::ShowRewardedVideo(std::function<void()> rewardCallback) {
+bool TestAds::ShowRewardedVideo(std::function<void()> rewardCallback) {
     ++rewardedRequests;
+    if (holdRewardedVideos) {
+        rewardedOpen_ = true;
+        reward_ = std::move(rewardCallback);
+        return true;
+    }
     if (grantRewards && rewardCallback) rewardCallback();
+    return true;
+}
+
+bool TestAds::FinishRewardedVideo(bool earned) {
+    if (!rewardedOpen_) return false;
+    rewardedOpen_ = false;
+    auto fn = std::exchange(reward_, nullptr);
+    if (earned && fn) fn();
+    return true;
 }
 
 bool TestAds::ShowInterstitial(int, std::function<void()> onClosed) {

@@ -25,6 +25,8 @@ class TestAds : public AdsManager {
 public:
     /// ShowRewardedVideo calls its reward at once (false: never).
     bool grantRewards = true;
+    /// ShowRewardedVideo keeps the video open until FinishRewardedVideo() (over grantRewards).
+    bool holdRewardedVideos = false;
     /// ShowInterstitial shows one (true) or refuses (false).
     bool showInterstitials = false;
 
@@ -35,18 +37,24 @@ public:
     bool interstitialOpen() const { return open_; }
     /// Closes the open interstitial and runs its close callback; false when none is open.
     bool CloseInterstitial();
+    /// True while a held rewarded video waits to be finished.
+    bool rewardedVideoOpen() const { return rewardedOpen_; }
+    /// Closes the held rewarded video, running its reward when `earned`; false when none is open.
+    bool FinishRewardedVideo(bool earned);
 
     void ShowBanner(BannerPosition position, bool isAdaptive) override;
     void HideBanner() override;
     void ShowMrecBanner() override;
     void HideMrecBanner() override;
-    void ShowRewardedVideo(std::function<void()> rewardCallback) override;
+    bool ShowRewardedVideo(std::function<void()> rewardCallback) override;
     using AdsManager::ShowInterstitial;
     bool ShowInterstitial(int level, std::function<void()> onClosed) override;
 
 private:
     bool open_ = false;
     std::function<void()> onClosed_;
+    bool rewardedOpen_ = false;
+    std::function<void()> reward_;
 };
 
 /// How the gameplay world is set up.
