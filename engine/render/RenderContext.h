@@ -47,6 +47,11 @@ struct RenderContext {
                     Color color, const gl::Material& material = {}) {
         batch.DrawQuad(texture, positions, uvs, color, material, stencil);
     }
+    /// As SubmitQuad, with the mask's texture coordinates at each corner (instead of spanning the quad).
+    void SubmitQuad(const std::shared_ptr<gl::Texture>& texture, const Vector2 positions[4], const Vector2 uvs[4],
+                    const Vector2 maskUvs[4], Color color, const gl::Material& material) {
+        batch.DrawQuad(texture, positions, uvs, maskUvs, color, material, stencil);
+    }
 };
 
 }  // namespace engine

@@ -6,6 +6,8 @@
 #include "engine/data/Resources.h"
 #include "engine/data/Schema.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/render/Sprite.h"
@@ -52,6 +54,8 @@ void RegisterRenderTypes() {
     RegisterComponent<Camera>("Camera");
     RegisterComponent<Renderer>("Renderer");
     RegisterComponent<SpriteRenderer>("SpriteRenderer");
+    RegisterComponent<MeshFilter>("MeshFilter");
+    RegisterComponent<MeshRenderer>("MeshRenderer");
     RegisterComponent<SortingGroup>("SortingGroup");
     RegisterComponent<SpriteMask>("SpriteMask");
     if (!Resources::HasLoader<Sprite>()) Resources::RegisterLoader<Sprite>({".png", ".sprite.json"}, &LoadSpriteFile);

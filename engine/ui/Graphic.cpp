@@ -41,15 +41,15 @@ void Graphic::DrawWithEffects(UiDrawContext& dc) {
 }
 
 void Graphic::SubmitRect(UiDrawContext& dc, const Matrix4& m, const std::shared_ptr<gl::Texture>& texture, Rect r,
-                         Rect uv, Color c) {
+                         Rect uv, Color c, const gl::Material& material) {
     const Vector2 local[4] = {{r.x, r.y}, {r.x + r.width, r.y}, {r.x + r.width, r.y + r.height}, {r.x, r.y + r.height}};
     const Vector2 uvs[4] = {{uv.x, uv.y}, {uv.x + uv.width, uv.y}, {uv.x + uv.width, uv.y + uv.height},
                             {uv.x, uv.y + uv.height}};
-    SubmitQuad(dc, m, texture, local, uvs, c);
+    SubmitQuad(dc, m, texture, local, uvs, c, material);
 }
 
 void Graphic::SubmitQuad(UiDrawContext& dc, const Matrix4& m, const std::shared_ptr<gl::Texture>& texture,
-                         const Vector2 local[4], const Vector2 uv[4], Color c) {
+                         const Vector2 local[4], const Vector2 uv[4], Color c, const gl::Material& material) {
     if (!texture) return;
     Vector2 offset{0.0f};
     if (dc.shadow) {
@@ -58,7 +58,7 @@ void Graphic::SubmitQuad(UiDrawContext& dc, const Matrix4& m, const std::shared_
     }
     Vector2 world[4];
     for (int i = 0; i < 4; ++i) world[i] = Vector2(m * Vector4(local[i] + offset, 0.0f, 1.0f));
-    dc.ctx.SubmitQuad(texture, world, uv, c);
+    dc.ctx.SubmitQuad(texture, world, uv, c, material);
 }
 
 void Graphic::Awake() {

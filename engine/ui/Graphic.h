@@ -3,6 +3,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
+#include "engine/render/gl/DrawState.h"
 
 namespace engine {
 
@@ -75,12 +76,14 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
 
-    /// Draws a rectangle of the element's local space with a texture rectangle (uv 0..1).
+    /// Draws a rectangle of the element's local space with a texture rectangle (uv 0..1); a
+    /// material's mask spans the rectangle.
     static void SubmitRect(UiDrawContext& dc, const Matrix4& localToWorld, const std::shared_ptr<gl::Texture>& texture,
-                           Rect local, Rect uv, Color color);
+                           Rect local, Rect uv, Color color, const gl::Material& material = {});
     /// Draws a quad of local points (bottom-left, bottom-right, top-right, top-left) with uvs.
     static void SubmitQuad(UiDrawContext& dc, const Matrix4& localToWorld, const std::shared_ptr<gl::Texture>& texture,
-                           const Vector2 local[4], const Vector2 uv[4], Color color);
+                           const Vector2 local[4], const Vector2 uv[4], Color color,
+                           const gl::Material& material = {});
 
 private:
     Color tint_ = Color::white();

@@ -99,7 +99,10 @@ void Image::Draw(UiDrawContext& dc) {
         dc.ctx.Submit(f, d);
         return;
     }
-    SubmitRect(dc, m, frame.texture, r, frame.uv, c);
+    gl::Material material;
+    material.mask = maskTexture;
+    material.invertMask = invertMask;
+    SubmitRect(dc, m, frame.texture, r, frame.uv, c, material);
 }
 
 void Image::DrawFilled(UiDrawContext& dc, const gl::SpriteFrame& frame, const Matrix4& m, Rect r, Color c) {

@@ -44,6 +44,10 @@ public:
     bool fillClockwise = true;
     /// Edge or side the fill starts from (see FillMethod).
     int fillOrigin = 0;
+    /// Simple images: a mask texture multiplied into the picture, spanning the drawn rectangle
+    /// (null: none); with invertMask, 1 - mask (hidden where the mask is full).
+    std::shared_ptr<gl::Texture> maskTexture;
+    bool invertMask = false;
 
     /// Sets the sprite from code.
     void SetSprite(std::shared_ptr<Sprite> s) { sprite = AssetRef<Sprite>(std::move(s), {}); }

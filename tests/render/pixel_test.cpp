@@ -10,6 +10,8 @@
 #include <unistd.h>
 
 #include "engine/data/Resources.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/render/SpriteMask.h"
@@ -227,6 +229,7 @@ struct MaskTextureCase {
     const char* what;
     bool invert;
     Color left, right;
+    bool mesh;  // drawn by a mesh renderer (the mask read through the mesh's texture coordinates)
 };
 
 std::ostream& operator<<(std::ostream& os, const MaskTextureCase& c) { return os << c.what; }
@@ -240,17 +243,29 @@ TEST_P(MaskTexturePixelTest, ASpriteIsShownThroughItsMaskTexture) {
     texels.data()[0] = 255;
     texels.data()[1] = 0;
     ASSERT_TRUE(mask->Upload(texels));
-    SpriteRenderer* surface = Square("Surface", kBlue, {0, 0, 0}, 6);
-    surface->SetMaskTexture(mask);
-    surface->invertMask = GetParam().invert;
+    if (GetParam().mesh) {
+        GameObject* go = GameObject::Create("Surface");
+        go->AddComponent<MeshFilter>()->quadSize = {6, 6};
+        auto* r = go->AddComponent<MeshRenderer>();
+        r->texture = AssetRef<Sprite>(Sprite::White(), {});
+        r->color = kBlue;
+        r->maskTexture = mask->texture();
+        r->invertMask = GetParam().invert;
+    } else {
+        SpriteRenderer* surface = Square("Surface", kBlue, {0, 0, 0}, 6);
+        surface->SetMaskTexture(mask);
+        surface->invertMask = GetParam().invert;
+    }
     const gl::Image img = Frame();
     EXPECT_TRUE(WorldIs(img, -2.7f, 0, GetParam().left));
     EXPECT_TRUE(WorldIs(img, 2.7f, 0, GetParam().right));
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, MaskTexturePixelTest,
-                         ::testing::Values(MaskTextureCase{"shown where the mask is full", false, kBlue, kBlack},
-                                           MaskTextureCase{"hidden where the mask is full", true, kBlack, kBlue}));
+                         ::testing::Values(MaskTextureCase{"shown where the mask is full", false, kBlue, kBlack, false},
+                                           MaskTextureCase{"hidden where the mask is full", true, kBlack, kBlue, false},
+                                           MaskTextureCase{"a mesh shown where the mask is full", false, kBlue, kBlack, true},
+                                           MaskTextureCase{"a mesh hidden where the mask is full", true, kBlack, kBlue, true}));
 
 TEST_F(GpuRenderTest, SlicedSpriteCornersKeepTheirPixelSize) {
     // 30 x 30 texels: 10-texel red corners, blue elsewhere; 10 texels per unit = 1 texel per pixel.

@@ -4,6 +4,7 @@
 
 #include "UiFixture.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/gl/Device.h"
@@ -148,6 +149,23 @@ TEST_F(CanvasPixelTest, CameraCanvasesSortAmongSprites) {
     EXPECT_TRUE(Near(At(Render(), 540, 960), kGreen));
     canvas->sortingOrder = -1;
     EXPECT_TRUE(Near(At(Render(), 540, 960), kRed));
+}
+
+TEST_F(CanvasPixelTest, AnImageIsShownThroughItsInvertedMask) {
+    // A scratch-surface mask over the image: full (surface hidden) on the left, empty on the right.
+    auto mask = RenderTexture::Create(2, 1, gl::PixelFormat::R8, false);
+    gl::Image texels(2, 1, gl::PixelFormat::R8);
+    texels.data()[0] = 255;
+    texels.data()[1] = 0;
+    ASSERT_TRUE(mask->Upload(texels));
+    Canvas* canvas = MakeCanvas();
+    Image* surface = MakeImage(canvas->transform(), "Surface", {0, 0}, {800, 400});
+    surface->color = kBlue;
+    surface->maskTexture = mask->texture();
+    surface->invertMask = true;
+    const gl::Image img = Render();
+    EXPECT_TRUE(Near(At(img, 540 - 300, 960), kBlack));
+    EXPECT_TRUE(Near(At(img, 540 + 300, 960), kBlue));
 }
 
 }  // namespace

@@ -160,9 +160,15 @@ void SpriteBatch::AddQuad(const std::shared_ptr<Texture>& texture, const Vector2
 void SpriteBatch::DrawQuad(const std::shared_ptr<Texture>& texture, const Vector2 positions[4], const Vector2 uvs[4],
                            Color color, const Material& material, const StencilState& stencil) {
     static constexpr Vector2 kMaskUv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    DrawQuad(texture, positions, uvs, kMaskUv, color, material, stencil);
+}
+
+void SpriteBatch::DrawQuad(const std::shared_ptr<Texture>& texture, const Vector2 positions[4], const Vector2 uvs[4],
+                           const Vector2 maskUvs[4], Color color, const Material& material,
+                           const StencilState& stencil) {
     const std::uint8_t rgba[4] = {Byte(color.r * color.a), Byte(color.g * color.a), Byte(color.b * color.a),
                                   Byte(color.a)};
-    AddQuad(texture, positions, uvs, kMaskUv, rgba, material, stencil);
+    AddQuad(texture, positions, uvs, maskUvs, rgba, material, stencil);
 }
 
 void SpriteBatch::Draw(const SpriteFrame& frame, const SpriteDraw& d) {

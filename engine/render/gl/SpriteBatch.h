@@ -73,6 +73,9 @@ public:
     /// top-left, with their texture coordinates; the mask (if the material has one) spans the quad.
     void DrawQuad(const std::shared_ptr<Texture>& texture, const Vector2 positions[4], const Vector2 uvs[4],
                   Color color, const Material& material = {}, const StencilState& stencil = {});
+    /// As DrawQuad, with the mask's texture coordinates at each corner.
+    void DrawQuad(const std::shared_ptr<Texture>& texture, const Vector2 positions[4], const Vector2 uvs[4],
+                  const Vector2 maskUvs[4], Color color, const Material& material, const StencilState& stencil = {});
 
     /// Counts since the last ResetStats().
     const BatchStats& stats() const { return stats_; }

@@ -1,6 +1,7 @@
 #include "levels/rub/scratch/ScratchCard.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -8,10 +9,17 @@
 #include "engine/core/Transform.h"
 #include "engine/data/Schema.h"
 #include "engine/input/Input.h"
+#include "engine/core/Ray.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/ScratchBrush.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/gameplay/GameManager.h"
 #include "levels/rub/scratch/ScratchSources.h"
 
@@ -44,17 +52,64 @@ void ScratchCard::Start() {
     }
 }
 
-bool ScratchCard::Initialize() {
+bool ScratchCard::MeasureSurface() {
     engine::Transform* surface = Surface.get();
-    engine::SpriteRenderer* sprite = surface ? surface->gameObject()->GetComponent<engine::SpriteRenderer>() : nullptr;
-    if (!sprite || !sprite->sprite.get()) {
-        engine::LogError("Can't find Renderer or RectTransform Component!");
+    engine::GameObject* go = surface ? surface->gameObject() : nullptr;
+    surfaceSpriteRenderer = nullptr;
+    surfaceMeshRenderer = nullptr;
+    surfaceMeshFilter = nullptr;
+    surfaceRectTransform = nullptr;
+    surfaceImage = nullptr;
+    isCanvasOverlay = false;
+    const engine::Camera* camera = ViewCamera();
+    const bool perspective = camera && !camera->orthographic;
+    const auto xy = [](engine::Vector3 v) { return engine::Vector2(v.x, v.y); };
+
+    engine::SpriteRenderer* sprite = go ? go->GetComponent<engine::SpriteRenderer>() : nullptr;
+    engine::MeshRenderer* mesh = go ? go->GetComponent<engine::MeshRenderer>() : nullptr;
+    if (sprite && sprite->sprite.get()) {
+        surfaceSpriteRenderer = sprite;
+        imageSize = sprite->sprite.get()->frame().pixelSize();
+        boundsSize = xy(perspective ? sprite->localBounds().size() : sprite->bounds().size());
+        return true;
+    }
+    if (mesh && mesh->texture.get() && mesh->mesh()) {
+        surfaceMeshRenderer = mesh;
+        surfaceMeshFilter = go->GetComponent<engine::MeshFilter>();
+        imageSize = mesh->texture.get()->frame().pixelSize();
+        boundsSize = xy(perspective ? mesh->mesh()->bounds().size() : mesh->bounds().size());
+        return true;
+    }
+    if (engine::RectTransform* rt = go ? go->GetComponent<engine::RectTransform>() : nullptr) {
+        surfaceRectTransform = rt;
+        surfaceImage = go->GetComponent<engine::Image>();
+        const engine::Rect r = rt->rect();
+        imageSize = {r.width, r.height};
+        const engine::Vector3 scale = surface->lossyScale();
+        boundsSize = perspective ? imageSize : engine::Vector2(r.width * scale.x, r.height * scale.y);
+        const engine::Canvas* canvas = go->GetComponentInParent<engine::Canvas>(true);
+        isCanvasOverlay = canvas && canvas->drawsAsOverlay();
+        return true;
+    }
+    engine::LogError("Can't find Renderer or RectTransform Component!");
+    return false;
+}
+
+const engine::Sprite* ScratchCard::SurfacePicture() const {
+    if (const engine::SpriteRenderer* s = surfaceSpriteRenderer.get()) return s->sprite.get();
+    if (const engine::MeshRenderer* m = surfaceMeshRenderer.get()) return m->texture.get();
+    if (const engine::Image* i = surfaceImage.get()) return i->sprite.get();
+    return nullptr;
+}
+
+bool ScratchCard::Initialize() {
+    if (!MeasureSurface()) return false;
+    if (imageSize.x < 1.0f || imageSize.y < 1.0f) {
+        engine::LogError("ScratchCard: the surface '{}' is {} x {} pixels; nothing can be scratched",
+                         Surface->name(), imageSize.x, imageSize.y);
         return false;
     }
-    surfaceSpriteRenderer = sprite;
-    imageSize = sprite->sprite.get()->frame().pixelSize();
-    const engine::Bounds b = sprite->bounds();
-    boundsSize = {b.size().x, b.size().y};
+    triangle = Rubwick::Core::Data::Triangle(boundsSize);
 
     cardInput = std::make_unique<Rubwick::Core::ScratchCardInput>(this);
     cardInput->OnScratchStart = [this] { OnScratchStart(); };
@@ -71,16 +126,23 @@ bool ScratchCard::Initialize() {
 
 void ScratchCard::BindMask() {
     engine::ScratchMask* m = mask();
-    engine::SpriteRenderer* sprite = surfaceSpriteRenderer.get();
-    if (!m || !sprite) return;
-    sprite->maskTexture = m->texture();
-    sprite->invertMask = true;
-    if (!ProgressCutOff) {
+    if (!m) return;
+    if (engine::SpriteRenderer* s = surfaceSpriteRenderer.get()) {
+        s->maskTexture = m->texture();
+        s->invertMask = true;
+    } else if (engine::MeshRenderer* r = surfaceMeshRenderer.get()) {
+        r->maskTexture = m->texture();
+        r->invertMask = true;
+    } else if (engine::Image* i = surfaceImage.get()) {
+        i->maskTexture = m->texture();
+        i->invertMask = true;
+    }
+    const engine::Sprite* picture = SurfacePicture();
+    if (!ProgressCutOff || !picture) {
         m->SetCounted({});
         return;
     }
     // Texels count where the surface picture is opaque enough, sampled at their centres.
-    const engine::Sprite* picture = sprite->sprite.get();
     std::vector<std::uint8_t> counted(static_cast<size_t>(m->width()) * static_cast<size_t>(m->height()), 0);
     for (int y = 0; y < m->height(); ++y)
         for (int x = 0; x < m->width(); ++x) {
@@ -182,8 +244,23 @@ engine::Camera* ScratchCard::ViewCamera() const {
 engine::Vector2 ScratchCard::GetScratchPosition(engine::Vector2 s) const {
     engine::Camera* camera = ViewCamera();
     engine::Transform* surface = Surface.get();
-    if (!camera || !surface || boundsSize.x <= 0.0f || boundsSize.y <= 0.0f) return {0.0f, 0.0f};
-    const engine::Vector3 world = camera->ScreenToWorldPoint({s.x, s.y, 0.0f});
+    if (!surface || boundsSize.x <= 0.0f || boundsSize.y <= 0.0f) return {0.0f, 0.0f};
+    if (!isCanvasOverlay && !camera) return {0.0f, 0.0f};
+    if (!isCanvasOverlay && !camera->orthographic) {
+        // The ray through the point against the surface's plane, read through the triangle.
+        const engine::Ray ray = camera->ScreenPointToRay(s);
+        engine::Vector3 normal = surface->forward();
+        const float length = glm::length(normal);
+        normal = length < 0.00001f ? engine::Vector3(0.0f) : normal / length;
+        const float facing = glm::dot(ray.direction, normal);
+        if (std::fabs(facing) < 1e-6f) return {0.0f, 0.0f};
+        const float t = glm::dot(surface->position() - ray.origin, normal) / facing;
+        if (t <= 0.0f) return {0.0f, 0.0f};
+        const engine::Vector2 uv = triangle.GetUV(surface->InverseTransformPoint(ray.GetPoint(t)));
+        return {uv.x * imageSize.x, uv.y * imageSize.y};
+    }
+    const engine::Vector3 world = isCanvasOverlay ? engine::Vector3(s.x, s.y, 0.0f)
+                                                  : camera->ScreenToWorldPoint({s.x, s.y, 0.0f});
     const engine::Vector3 local = surface->InverseTransformPoint(world);
     const engine::Vector3 scale = surface->lossyScale();
     const float w = boundsSize.x, h = boundsSize.y;

@@ -9,9 +9,14 @@
 #include "levels/rub/scratch/ScratchCardInput.h"
 #include "levels/rub/scratch/ScratchCardRenderer.h"
 #include "levels/rub/scratch/ScratchEnums.h"
+#include "levels/rub/scratch/Triangle.h"
 
 namespace engine {
 class Camera;
+class Image;
+class MeshFilter;
+class MeshRenderer;
+class RectTransform;
 class Sprite;
 class SpriteRenderer;
 class Transform;
@@ -19,7 +24,7 @@ struct ScratchBrush;
 template <typename T> class Schema;
 }  // namespace engine
 
-/// An erasable surface: a sprite shown through a mask (8 bits a texel, kept on the CPU and sent to
+/// An erasable surface: a sprite, mesh or interface image shown through a mask (8 bits a texel, kept on the CPU and sent to
 /// its texture in dirty rectangles) that a brush is stamped into. Without a scratch-position
 /// source it stamps once per press (tap mode); with one, every frame the pointer is held (swipe
 /// mode). Set up by its ScratchCardManager, measured by an EraseProgress.
@@ -30,7 +35,8 @@ public:
 
     /// Camera that maps screen points onto the surface.
     engine::Ref<engine::Camera> MainCamera;
-    /// The surface object (a sprite renderer), set by the manager.
+    /// The surface object (a sprite renderer, a mesh renderer or an interface image), set by the
+    /// manager.
     engine::Ref<engine::Transform> Surface;
     /// Mask resolution divisor and stamp spacing (picture pixels).
     Quality RenderTextureQuality = Quality::High;
@@ -47,9 +53,14 @@ public:
     /// Alpha (0..1) below which surface texels do not count toward progress.
     float ProgressCutOffValue = 0.33f;
 
-    /// Size of the surface in world units and of its picture in pixels.
+    /// Size of the surface in the mapping's units (world units; local units under a perspective
+    /// camera) and of its picture in pixels (an image's rectangle in canvas units).
     engine::Vector2 boundsSize{0.0f, 0.0f};
     engine::Vector2 imageSize{0.0f, 0.0f};
+    /// The surface lies on a screen-space-overlay canvas (screen points are its world points).
+    bool isCanvasOverlay = false;
+    /// The surface's plane-to-picture map for perspective views.
+    Rubwick::Core::Data::Triangle triangle;
     /// The mask must still be cleared.
     bool isFirstFrame = true;
     /// Frame in which the card last ran its input and drawing.
@@ -106,10 +117,18 @@ private:
     void OnScratchHole(engine::Vector2 position);
     void OnScratchLine(engine::Vector2 start, engine::Vector2 end);
     engine::Camera* ViewCamera() const;
+    /// Finds what shows the surface and measures it; false (logged) with nothing usable.
+    bool MeasureSurface();
+    /// The picture the surface shows (null for an image without a sprite).
+    const engine::Sprite* SurfacePicture() const;
 
     std::unique_ptr<Rubwick::Core::ScratchCardRenderer> cardRenderer;
     std::unique_ptr<Rubwick::Core::ScratchCardInput> cardInput;
     engine::Ref<engine::SpriteRenderer> surfaceSpriteRenderer;
+    engine::Ref<engine::MeshRenderer> surfaceMeshRenderer;
+    engine::Ref<engine::MeshFilter> surfaceMeshFilter;
+    engine::Ref<engine::RectTransform> surfaceRectTransform;
+    engine::Ref<engine::Image> surfaceImage;
     mutable std::shared_ptr<engine::ScratchBrush> brush_;
     mutable const engine::Sprite* brushSprite_ = nullptr;
 };

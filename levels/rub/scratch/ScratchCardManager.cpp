@@ -4,7 +4,9 @@
 #include "engine/core/Log.h"
 #include "engine/data/Schema.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Image.h"
 #include "levels/rub/scratch/EraseProgress.h"
 #include "levels/rub/scratch/ScratchCard.h"
 
@@ -34,8 +36,16 @@ void ScratchCardManager::Awake() {
             if (SpriteCard)
                 if (auto* sprite = SpriteCard->GetComponent<engine::SpriteRenderer>()) sprite->sprite = ScratchSurfaceSprite;
             break;
-        case ScratchCardRenderType::MeshRenderer: use(MeshCard); break;
-        case ScratchCardRenderType::CanvasRenderer: use(ImageCard); break;
+        case ScratchCardRenderType::MeshRenderer:
+            use(MeshCard);
+            if (MeshCard)
+                if (auto* mesh = MeshCard->GetComponent<engine::MeshRenderer>()) mesh->texture = ScratchSurfaceSprite;
+            break;
+        case ScratchCardRenderType::CanvasRenderer:
+            use(ImageCard);
+            if (ImageCard)
+                if (auto* image = ImageCard->GetComponent<engine::Image>()) image->sprite = ScratchSurfaceSprite;
+            break;
     }
 }
 
