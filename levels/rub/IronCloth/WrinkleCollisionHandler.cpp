@@ -46,6 +46,8 @@ void WrinkleCollisionHandler::Update() {
     if (IronDraManager::IronDragging) Press();
 }
 
+void WrinkleCollisionHandler::OnTriggerStay2D(engine::Collider2D*) { Press(); }
+
 void WrinkleCollisionHandler::Press() {
     const int frame = engine::Time::frameCount();
     if (!isInitialized || lastProcessedFrame == frame) return;

@@ -4,6 +4,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
+#include "engine/physics/PhysicsCallbacks.h"
 #include "engine/render/gl/Image.h"
 
 namespace engine {
@@ -17,8 +18,9 @@ namespace Velmora::Trickset::IronCloth {
 class IronDraManager;
 
 /// A wrinkle picture that fades texel by texel wherever the iron's bounds cover it, in a readable
-/// copy of its texture, and goes once its mean opacity is down to 12.5 %.
-class WrinkleCollisionHandler : public engine::Behaviour {
+/// copy of its texture, and goes once its mean opacity is down to 12.5 %. It presses while the
+/// iron is dragged, and while the iron's collider rests in its trigger.
+class WrinkleCollisionHandler : public engine::Behaviour, public engine::IPhysicsCallbacks {
 public:
     engine::Ref<engine::SpriteRenderer> wrinkleRenderer;
     /// The iron's picture: its bounds are the pressing area.
@@ -41,6 +43,7 @@ public:
 protected:
     void Start() override;
     void Update() override;
+    void OnTriggerStay2D(engine::Collider2D* other) override;
 
 private:
     void Press();

@@ -60,6 +60,24 @@ TEST_F(IronClothTest, AWrinkleTexelUnderTheIronLosesItsOpacityInAboutHalfASecond
     EXPECT_NEAR(seconds, 0.5f, 0.1f);
 }
 
+TEST_F(IronClothTest, TheIronSetDownOnAWrinkleKeepsPressingIt) {
+    auto* wrinkle = Get<WrinkleCollisionHandler>("Wrinkle3");
+    ASSERT_NE(wrinkle, nullptr);
+    const auto& texture = wrinkle->wrinkleTexture();
+    ASSERT_NE(texture, nullptr);
+    const int cx = texture->width() / 2, cy = texture->height() / 2;
+    CarryIronTo(Pos("Wrinkle3"));
+    Up();
+    ASSERT_FALSE(IronDraManager::IronDragging);
+    const int before = texture->pixels()->row(cy)[cx * 4 + 3];
+    ASSERT_GT(before, 0);
+    h->Advance(0.2f);
+    EXPECT_LT(texture->pixels()->row(cy)[cx * 4 + 3], before) << "the resting iron's collider stays in the trigger";
+    // A wrinkle away from the iron is left alone.
+    const auto& far = Get<WrinkleCollisionHandler>("Wrinkle1")->wrinkleTexture();
+    EXPECT_EQ(far->pixels()->row(far->height() / 2)[far->width() / 2 * 4 + 3], 255);
+}
+
 TEST_F(IronClothTest, ASmoothedWrinklePulsesOnceAndIsGoneWithinHalfASecondWhileTheIronStaysOnIt) {
     CarryIronTo(Pos("Wrinkle3"));
     auto* wrinkle = Get<WrinkleCollisionHandler>("Wrinkle3");
