@@ -12,6 +12,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "framework/events/GameBase.h"
 #include "levels/selfdrag/BerryPicking/BerryManager.h"
 #include "tests/levels/drag/templates/SlotDragFixture.h"
 
@@ -55,6 +56,19 @@ TEST_F(BerryPickingTest, TheStickStaysInsideItsBox) {
         EXPECT_GE(p.y, 3.4f);
         EXPECT_LE(p.y, 11.0f);
     }
+    ASSERT_TRUE(h->touchUp(0));
+    h->Step();
+}
+
+TEST_F(BerryPickingTest, TheNoNetworkNoticeFreezesTheHeldStick) {
+    const engine::Vector3 at = stick->transform()->position();
+    ASSERT_TRUE(h->touchDown(0, at));
+    h->Step();
+    Velmora::Trickset::GameBase::isInternetPanel = true;
+    ASSERT_TRUE(h->touchMove(0, at + engine::Vector3(2.0f, -2.0f, 0.0f)));
+    h->Step(3);
+    EXPECT_NEAR(glm::distance(stick->transform()->position(), at), 0.0f, 1e-4f);
+    Velmora::Trickset::GameBase::isInternetPanel = false;
     ASSERT_TRUE(h->touchUp(0));
     h->Step();
 }

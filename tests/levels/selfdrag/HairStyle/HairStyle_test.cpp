@@ -11,6 +11,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "framework/events/GameBase.h"
 #include "levels/selfdrag/HairStyle/HairStyleManager.h"
 #include "tests/levels/drag/templates/LevelDataEdit.h"
 #include "tests/levels/drag/templates/SlotDragFixture.h"
@@ -110,6 +111,25 @@ TEST_F(HairStyleTest, LeavingDuringTheSteamStopsItsSteps) {
     h->Advance(7.0f);
     EXPECT_EQ(h->soundsPlayed("HairStyle_RightPlaced"), 0);
     EXPECT_EQ(completions, 0);
+}
+
+TEST_F(HairStyleTest, TheNoNetworkNoticeHoldsTheSteamer) {
+    ASSERT_TRUE(Ready());
+    Velmora::Trickset::GameBase::isInternetPanel = true;
+    Pull(-4.0f, true);
+    EXPECT_FLOAT_EQ(Y(), 15.0f);
+    EXPECT_FALSE(steamer->hasProcessedCharacter);
+    Velmora::Trickset::GameBase::isInternetPanel = false;
+    Pull(-1.0f, false);  // held, then the notice comes up: it stays where it is
+    const float held = Y();
+    Velmora::Trickset::GameBase::isInternetPanel = true;
+    const engine::Vector3 at = steamer->transform()->position();
+    ASSERT_TRUE(h->touchMove(0, at - engine::Vector3(0.0f, 3.0f, 0.0f)));
+    h->Step(3);
+    EXPECT_FLOAT_EQ(Y(), held);
+    Velmora::Trickset::GameBase::isInternetPanel = false;
+    ASSERT_TRUE(h->touchUp(0));
+    h->Step();
 }
 
 TEST(HairStyleData, StartsWithoutAGameplayInterface) {
