@@ -169,7 +169,7 @@ void SlotDragManager::PlaceItemOnRequiredPlace() {
     engine::Haptics::Play(engine::HapticType::Medium);
     PlayGameplayClip(options.placementChannel, PlacementClip(item));
     ++counter;
-    item->transform()->SetParent(slot->transform()->parent(), true);
+    if (!options.keepParent) item->transform()->SetParent(slot->transform()->parent(), true);
     if (options.hideSlot) slot->SetActive(false);
     StartPlacementTweens(item, slot);
     if (options.releaseSlotAtPlacement) activeRenderer.reset();
