@@ -21,8 +21,7 @@ void PuzzleInfo::RotateBone() {
 }
 
 void PuzzleInfo::OnMouseDown() {
-    if (puzzleDragManager && puzzleDragManager->gameType == GameType::DrawingPuzzle)
-        Common::PlayGameplaySfx(Velmora::Core::AudioSources::gameplaySounds2, "drawingclick");
+    if (puzzleDragManager) puzzleDragManager->PieceClicked();
 }
 
 void PuzzleInfo::Describe(engine::Schema<PuzzleInfo>& s) {
@@ -35,18 +34,8 @@ void PuzzleInfo::Describe(engine::Schema<PuzzleInfo>& s) {
                         .Method("RotateBone", &PuzzleInfo::RotateBone));
 }
 
-void PuzzleDragManager::Start() {
-    OutlinePuzzleCopy::Start();
-    for (const engine::Ref<PuzzleInfo>& info : nailInfos)
-        if (info) info->puzzleDragManager = engine::Ref<PuzzleDragManager>(this);
-}
-
-std::string PuzzleDragManager::PlacementClip(engine::GameObject* /*item*/) const {
-    return gameType == GameType::DrawingPuzzle ? "drawingmove" : "shoeDrop";
-}
-
 void PuzzleDragManager::Landed(engine::GameObject* item, engine::GameObject* slot) {
-    OutlinePuzzleCopy::Landed(item, slot);
+    DrawingPuzzleCopy::Landed(item, slot);
     if (item && item->activeInHierarchy()) PopObject(item);
 }
 

@@ -1,6 +1,4 @@
 #pragma once
-#include <string>
-
 #include "engine/core/GameObject.h"
 #include "engine/data/NamedEnum.h"
 #include "levels/drag/PlaceFrog/PuzzleInfo.h"
@@ -16,17 +14,15 @@ TRICKSET_ENUM(SFX, shoeDrop = 0)
 /// The pieces of a figure dragged onto their places, each popping as it lands. When the figure
 /// is whole every bone wiggles once, "RatSound" plays, the background grows and the level asks for
 /// completion. A drag over the interface goes on (no interface test).
-class PuzzleDragManager : public OutlinePuzzleCopy<PuzzleInfo> {
+class PuzzleDragManager : public DrawingPuzzleCopy<PuzzleInfo, PuzzleDragManager> {
 public:
     GameType gameType = GameType::Other;
 
-    PuzzleDragManager() : OutlinePuzzleCopy(Row()) {}
+    PuzzleDragManager() : DrawingPuzzleCopy(Row()) {}
 
     static void Describe(engine::Schema<PuzzleDragManager>& s);
 
 protected:
-    void Start() override;
-    std::string PlacementClip(engine::GameObject* item) const override;
     /// The outline-puzzle landing, then the pop of the piece.
     void Landed(engine::GameObject* item, engine::GameObject* slot) override;
     /// The bones in list order, then "RatSound".

@@ -3,29 +3,17 @@
 #include "engine/core/Transform.h"
 #include "engine/data/Schema.h"
 #include "engine/tween/Tweens.h"
-#include "levels/common/GameplaySfx.h"
 
 namespace Velmora::Trickset::PuzzleLevel {
 
 void PuzzleInfo::OnMouseDown() {
-    if (puzzleDragManager && puzzleDragManager->gameType == GameType::DrawingPuzzle)
-        Common::PlayGameplaySfx(Velmora::Core::AudioSources::gameplaySounds2, "drawingclick");
+    if (puzzleDragManager) puzzleDragManager->PieceClicked();
 }
 
 void PuzzleInfo::Describe(engine::Schema<PuzzleInfo>& s) {
     DescribeWith(s, engine::FieldTable<PuzzleInfo>()
                         .Field("puzzleDragManager", &PuzzleInfo::puzzleDragManager)
                         .Field("disableNailObj", &PuzzleInfo::disableNailObj));
-}
-
-void PuzzleDragManager::Start() {
-    OutlinePuzzleCopy::Start();
-    for (const engine::Ref<PuzzleInfo>& info : nailInfos)
-        if (info) info->puzzleDragManager = engine::Ref<PuzzleDragManager>(this);
-}
-
-std::string PuzzleDragManager::PlacementClip(engine::GameObject* /*item*/) const {
-    return gameType == GameType::DrawingPuzzle ? "drawingmove" : "shoeDrop";
 }
 
 void PuzzleDragManager::BagPackClose() {

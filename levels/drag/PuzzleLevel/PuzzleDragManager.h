@@ -1,6 +1,4 @@
 #pragma once
-#include <string>
-
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/data/NamedEnum.h"
@@ -17,7 +15,7 @@ TRICKSET_ENUM(SFX, shoeDrop = 0)
 /// Pieces dragged into their outlines. When the last is in, the background grows, the open case
 /// gives way to the closed one, a case pulses and the level asks for completion. The drawing
 /// puzzle plays its own click and move sounds.
-class PuzzleDragManager : public OutlinePuzzleCopy<PuzzleInfo> {
+class PuzzleDragManager : public DrawingPuzzleCopy<PuzzleInfo, PuzzleDragManager> {
 public:
     GameType gameType = GameType::Other;
     /// Hidden at the goal.
@@ -27,7 +25,7 @@ public:
     /// Pulses (to 1.2 and back, twice) at the goal.
     engine::Ref<engine::GameObject> suitCase;
 
-    PuzzleDragManager() : OutlinePuzzleCopy(OutlinePuzzleRow()) {}
+    PuzzleDragManager() : DrawingPuzzleCopy(OutlinePuzzleRow()) {}
 
     /// The bags at the goal: the open one hidden, the closed one shown, the case pulsing.
     void BagPackClose();
@@ -35,8 +33,6 @@ public:
     static void Describe(engine::Schema<PuzzleDragManager>& s);
 
 protected:
-    void Start() override;
-    std::string PlacementClip(engine::GameObject* item) const override;
     void GoalExtras() override { BagPackClose(); }
 };
 

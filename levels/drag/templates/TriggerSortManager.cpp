@@ -4,13 +4,13 @@
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider2D.h"
-#include "engine/physics/Physics2D.h"
 #include "engine/platform/Haptics.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
 #include "framework/events/EventsManager.h"
 #include "framework/events/GameBase.h"
 #include "framework/gameplay/GameManager.h"
+#include "levels/common/CameraPick.h"
 #include "levels/common/GameplaySfx.h"
 #include "levels/drag/templates/TriggerSortItem.h"
 
@@ -19,10 +19,6 @@ namespace Velmora::Trickset {
 using engine::GameObject;
 using engine::Vector2;
 using engine::Vector3;
-
-namespace {
-constexpr float kPointerDepth = 10.0f;  // world units in front of the camera: the scene plane
-}  // namespace
 
 engine::Camera* TriggerSortManager::stepCamera() const {
     if (options.cameraField) return stepCameraField.get();
@@ -47,10 +43,7 @@ void TriggerSortManager::MoveObject() {
     if (!camera) return;
     const engine::PointerState pointer = engine::Input::PrimaryPointer();
     if (pointer.down) {
-        const engine::Ray ray = camera->ScreenPointToRay(pointer.position);
-        const engine::RaycastHit2D hit = engine::Physics2D::Raycast(
-            Vector2(ray.origin), Vector2(ray.direction), engine::Physics2D::kInfinity, componentsLayer);
-        engine::Collider2D* collider = hit.collider.get();
+        engine::Collider2D* collider = Common::CameraPick(camera, pointer.position, componentsLayer);
         if (TriggerSortItem* item = collider ? collider->GetComponent<TriggerSortItem>() : nullptr)
             if (!item->placed) PickItem(item);
     }
@@ -65,10 +58,7 @@ void TriggerSortManager::MoveObject() {
 }
 
 Vector3 TriggerSortManager::MousePos() const {
-    engine::Camera* camera = stepCamera();
-    if (!camera) return Vector3(0.0f);
-    const Vector2 screen = engine::Input::PrimaryPointer().position;
-    return camera->ScreenToWorldPoint(Vector3(screen, kPointerDepth));
+    return Common::PointerWorld(stepCamera(), engine::Input::PrimaryPointer().position);
 }
 
 void TriggerSortManager::PickItem(TriggerSortItem* item) {
