@@ -18,6 +18,8 @@
 #include "engine/render/gl/Texture.h"
 #include "levels/drag/templates/ControllerCopy.h"
 #include "levels/drag/templates/SlotDragManager.h"
+#include "levels/drag/templates/TriggerSortItem.h"
+#include "levels/drag/templates/TriggerSortManager.h"
 #include "tools/harness/Harness.h"
 #include "tools/harness/PlayerView.h"
 
@@ -89,6 +91,28 @@ void SlotDragFaults(const GameObject& level, std::vector<std::string>& faults) {
                                      manager->requiredDistance, Mm(manager->requiredDistance), kDropToleranceMm));
 }
 
+/// The trigger-sort family: its loose items and the holders they belong on.
+void TriggerSortFaults(const GameObject& level, std::vector<std::string>& faults) {
+    const auto* manager = level.GetComponent<Velmora::Trickset::TriggerSortManager>();
+    if (!manager) {
+        faults.push_back("no trigger-sort manager on the level object's root to measure");
+        return;
+    }
+    const float thumb = kThumbMm / PhoneMillimetresPerUnit();
+    for (const auto& piece : manager->LoosePieces()) {
+        const GameObject& item = *piece.item->gameObject();
+        if (const float w = PickWidth(item); w < thumb)
+            faults.push_back(fmt::format("piece '{}' is picked in an area {} across (a thumb needs {:.0f} mm)",
+                                         harness::PlayerView::PathOf(item), Mm(w), kThumbMm));
+        if (const float l = PictureLength(item); l < thumb)
+            faults.push_back(fmt::format("piece '{}' is drawn {} long (a thumb needs {:.0f} mm)",
+                                         harness::PlayerView::PathOf(item), Mm(l), kThumbMm));
+        if (const float l = PictureLength(*piece.home); l < thumb)
+            faults.push_back(fmt::format("place '{}' is drawn {} long (a thumb needs {:.0f} mm)",
+                                         harness::PlayerView::PathOf(*piece.home), Mm(l), kThumbMm));
+    }
+}
+
 /// The level controller family: the pieces its controller still asks to be dragged, each picked
 /// by its own collider or a descendant's (a piece picked by its picture has none to measure).
 void ControllerFaults(const GameObject& level, std::vector<std::string>& faults) {
@@ -158,6 +182,7 @@ std::vector<std::string> ThumbFaults(const std::string& family, const GameObject
     std::vector<std::string> faults;
     if (family == "slotdrag") SlotDragFaults(level, faults);
     if (family == "controller") ControllerFaults(level, faults);
+    if (family == "triggersort") TriggerSortFaults(level, faults);
     return faults;
 }
 

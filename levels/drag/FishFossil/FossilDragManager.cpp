@@ -4,10 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"
-#include "engine/render/SpriteRenderer.h"
-#include "framework/camera/CameraViewportHandler.h"
 #include "levels/common/BannerSafe.h"
 
 namespace Velmora::Trickset::FishFossil {
@@ -22,24 +19,14 @@ void FossilDragManager::MoveObject() {
     SlotDragCopy::MoveObject();
 }
 
-float FossilDragManager::GetSelectedObjectBottomOffset() const {
-    const engine::GameObject* item = selectedItem.get();
-    if (!item) return 0.0f;
-    if (const auto* r = item->GetComponent<engine::SpriteRenderer>()) return r->bounds().extents.y;
-    if (const auto* c = item->GetComponent<engine::Collider2D>()) return c->bounds().extents.y;
-    return 0.0f;
-}
+float FossilDragManager::GetSelectedObjectBottomOffset() const { return Common::HalfHeight(selectedItem.get()); }
 
 engine::Vector3 FossilDragManager::MousePos() const {
     const engine::Vector3 p = SlotDragCopy::MousePos();
     const engine::GameObject* item = selectedItem.get();
     engine::Camera* camera = stepCamera();
     if (!item || !camera) return p;
-    const float inset = Common::BottomBannerInset(camera);
-    const CameraViewportHandler* view = CameraViewportHandler::Instance.get();
-    const float viewBottom =
-        view ? view->_bc.y : camera->transform()->position().y - camera->orthographicSize;
-    return engine::Vector3(p.x, std::max(p.y, inset + viewBottom + GetSelectedObjectBottomOffset()),
+    return engine::Vector3(p.x, std::max(p.y, Common::BannerFloor(*camera, GetSelectedObjectBottomOffset())),
                            item->transform()->position().z);
 }
 

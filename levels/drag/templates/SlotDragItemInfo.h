@@ -2,7 +2,8 @@
 // The record on each item of a slot-drag level: its index in the manager's list, its own slot and
 // the few per-item switches of the copies. A copy's record is one line, named in its own namespace
 // (so its data name is "Velmora.Trickset.<Level>.<Record>"), whose string lists the fields the copy
-// declares, in its order and spelling; the index is `nailID` or `itemID` after that list:
+// declares, in its order and spelling; the index is `nailID` or `itemID` after that list (a record
+// whose copy never numbers its items names neither):
 //
 //   class ItemInfo : public SlotDragItemInfo<"itemID nailObj enableNailObj changeLayer onComplete ChangeLayer()"> {};
 //
@@ -68,8 +69,8 @@ using IndexFor = std::conditional_t<HasWord(Fields.view(), "nailID"), NailIndex,
 
 template <engine::FixedName Fields, SlotLayerChange Change = SlotLayerChange::Default>
 class SlotDragItemInfo : public engine::Behaviour, public slotdrag_detail::IndexFor<Fields> {
-    static_assert(slotdrag_detail::HasWord(Fields.view(), "nailID") != slotdrag_detail::HasWord(Fields.view(), "itemID"),
-                  "a record names its index once, as nailID or itemID");
+    static_assert(!(slotdrag_detail::HasWord(Fields.view(), "nailID") && slotdrag_detail::HasWord(Fields.view(), "itemID")),
+                  "a record names its index at most once, as nailID or itemID");
 
 public:
     /// The item's own slot: where it must be dropped and where it lands.

@@ -8,6 +8,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/platform/Haptics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
@@ -162,13 +163,16 @@ void SlotDragManager::PlaceItemOnRequiredPlace() {
     if (!isPlacable || !item || !slot) return;
     isPlacable = false;
     isDragging = false;
+    if (options.removeBody)
+        if (auto* body = item->GetComponent<engine::Rigidbody2D>()) engine::Destroy(body);
     RemoveCollider(item);
     engine::Haptics::Play(engine::HapticType::Medium);
     PlayGameplayClip(options.placementChannel, PlacementClip(item));
     ++counter;
-    item->transform()->SetParent(slot->transform()->parent(), true);
+    if (!options.keepParent) item->transform()->SetParent(slot->transform()->parent(), true);
     if (options.hideSlot) slot->SetActive(false);
     StartPlacementTweens(item, slot);
+    if (options.releaseSlotAtPlacement) activeRenderer.reset();
 }
 
 void SlotDragManager::StartPlacementTweens(GameObject* item, GameObject* slot) {
@@ -185,8 +189,10 @@ void SlotDragManager::StartPlacementTweens(GameObject* item, GameObject* slot) {
 }
 
 void SlotDragManager::FinishLanding(GameObject* item, GameObject* slot) {
-    activeRenderer.reset();
-    isPlacable = false;
+    if (!options.releaseSlotAtPlacement) {
+        activeRenderer.reset();
+        isPlacable = false;
+    }
     if (options.restoreLayerOnLanding && item) RestoreLayer(item);
     Landed(item, slot);
     if (GoalReached()) CompleteLevel();

@@ -44,7 +44,9 @@
 //   slot's angles), JumpBack (at once to the pick point with z 0), GlideWorld / GlideLocal (to the
 //   pick point in `glideSeconds`, OutQuad, scale back to 1);
 // - place ease: `useEndEase` (the `endEase` field) or the fixed `placeEase`; `hideSlot` hides the
-//   slot object at placement; `restoreLayerOnLanding` puts `lastLayerName` back when the landing
+//   slot object at placement; `removeBody` removes the item's rigid body with its collider;
+//   `releaseSlotAtPlacement` lets go of the slot when the placement starts; `keepParent` leaves the
+//   placed item under its parent (KeptParentSlotDrag.h); `restoreLayerOnLanding` puts `lastLayerName` back when the landing
 //   ends; `placementChannel` and `placementClip` are the placement clip's channel and name;
 // - goal: `fixedGoal` (0: ListCount()); `resetCounterAtGoal`;
 // - end delay: `useEndDelay` (the `endDelay` field) or `fixedEndDelay`;
@@ -103,6 +105,13 @@ struct SlotDragOptions {
     engine::Ease placeEase = engine::Ease::OutBounce;
     /// The slot object is hidden at placement.
     bool hideSlot = false;
+    /// The item's 2D rigid body, if any, is removed with its collider at placement.
+    bool removeBody = false;
+    /// activeRenderer and isPlacable are cleared when a placement starts, not when its landing
+    /// ends (an item picked during a landing keeps its own slot).
+    bool releaseSlotAtPlacement = false;
+    /// The placed item keeps its parent (else it goes under the slot's parent, world position kept).
+    bool keepParent = false;
     /// lastLayerName goes back on the item when its landing ends ("Spoon" items excepted).
     bool restoreLayerOnLanding = false;
     /// Channel and name of the placement clip (under "Sounds/Gameplay/").
