@@ -15,6 +15,7 @@
 #include "framework/events/GameBase.h"
 #include "framework/gameplay/GameManager.h"
 #include "levels/common/GameplaySfx.h"
+#include "levels/common/InterfaceCanvas.h"
 #include "levels/tap/WeightLifting/Character.h"
 
 using Velmora::Core::AudioSources;
@@ -37,8 +38,7 @@ void WeightLiftingManager::Describe(engine::Schema<WeightLiftingManager>& s) {
 }
 
 void WeightLiftingManager::Start() {
-    auto* gm = Velmora::Trickset::GameManager::instance.get();
-    if (canvas) canvas->worldCamera = gm ? gm->mainCamera.get() : nullptr;
+    Velmora::Trickset::Common::LendGameplayCamera(canvas.get());
 }
 
 void WeightLiftingManager::CountDeadLift() {

@@ -15,6 +15,7 @@
 #include "framework/events/GameBase.h"
 #include "framework/gameplay/GameManager.h"
 #include "levels/common/GameplaySfx.h"
+#include "levels/common/InterfaceCanvas.h"
 
 namespace Velmora::Trickset {
 
@@ -29,15 +30,10 @@ constexpr float kCompleteSeconds = 2.0f;  // real time
 constexpr float kShakeSeconds = 0.25f;
 constexpr float kShakeStrength = 10.0f;  // canvas units
 
-engine::Camera* MainCamera() {
-    GameManager* gm = GameManager::instance.get();
-    return gm ? gm->mainCamera.get() : nullptr;
-}
-
 }  // namespace
 
 void KeyboardWord::Start() {
-    if (stepCanvas) stepCanvas->worldCamera = MainCamera();
+    Common::LendGameplayCamera(stepCanvas.get());
     // A word longer than its row of letters could never be shown typed: say so once, and the
     // letters past the row light nothing.
     if (charTexts.size() < targetWord.size())
@@ -104,10 +100,7 @@ void KeyboardWord::WordComplete() {
     // Real time, and tied to the level object: leaving first completes nothing.
     const engine::Ref<engine::Canvas> canvas = stepCanvas;
     engine::tweens::DelayedCall(kCompleteSeconds, [canvas] {
-        if (engine::Canvas* c = canvas.get()) {
-            c->worldCamera = MainCamera();
-            c->renderMode = engine::RenderMode::WorldSpace;
-        }
+        Common::SwitchCanvasToWorld(canvas.get(), false);
         EventsManager::onLevelComplete();
     }).SetLink(gameObject());
 }
