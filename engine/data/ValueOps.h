@@ -135,6 +135,16 @@ struct ValueOps<bool> : PlainValueOps {
     static void Write(const bool& v, Json& out, WriteContext&) { out = v; }
 };
 
+/// A character is written as a one-letter string ("H"); a key's letter reads as it is shown.
+template <>
+struct ValueOps<char> : PlainValueOps {
+    static void Read(char& v, const Json& j, ReadContext& ctx) {
+        if (j.is_string() && j.get_ref<const std::string&>().size() == 1) v = j.get_ref<const std::string&>()[0];
+        else ctx.Error(fmt::format("expected a one-character string, got {}", detail::JsonKindName(j)));
+    }
+    static void Write(const char& v, Json& out, WriteContext&) { out = std::string(1, v); }
+};
+
 template <>
 struct ValueOps<std::string> : PlainValueOps {
     static void Read(std::string& v, const Json& j, ReadContext& ctx) {

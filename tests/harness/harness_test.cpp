@@ -31,6 +31,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTypes.h"
 #include "tools/harness/Harness.h"
+#include "tools/harness/TapConditions.h"
 
 namespace {
 
@@ -480,6 +481,90 @@ TEST_F(HarnessTest, BadGesturesLogOneErrorAndStepNothing) {
         {"rub without an area", [](Harness& h) { return h.rub("Lamp", 2, 0.5f); }, "collider or renderer"},
         {"rub a point", [](Harness& h) { return h.rub(Vector2(1, 1), 2, 0.5f); }, "no object"},
         {"finger not down", [](Harness& h) { return h.touchUp(3); }, "finger 3"},
+    });
+    EXPECT_TRUE(probe->samples.empty());
+}
+
+// ---- tap gestures ----
+
+TEST_F(HarnessTest, TapTimesTapsWithAGapAndFollowsAMovingTarget) {
+    const int start = h.frame();
+    ASSERT_TRUE(h.tapTimes("Shoe", 3, 0.05f));  // 3 frames between a release and the next press
+    EXPECT_EQ(h.frame(), start + 3 * 2 + 2 * 3);
+    ASSERT_EQ(probe->presses().size(), 3u);
+    ASSERT_EQ(probe->releases().size(), 3u);
+    for (const Vector3& p : probe->presses()) EXPECT_TRUE(Near(p, At("Shoe")));
+
+    // The shoe slides away while it is tapped: every tap aims at it where it is then.
+    probe->samples.clear();
+    engine::tweens::Move(h.Find("Shoe")->transform(), Vector3(3, -4, 0), 0.15f).SetEase(engine::Ease::Linear);
+    ASSERT_TRUE(h.tapTimes("Shoe", 3, 0.05f));
+    ASSERT_EQ(probe->presses().size(), 3u);
+    EXPECT_GT(probe->presses()[1].x, probe->presses()[0].x + 0.5f);
+    EXPECT_TRUE(Near(probe->presses()[2], Vector3(3, -4, 0)));
+    EXPECT_TRUE(h.errors().empty());
+}
+
+TEST_F(HarnessTest, HoldKeepsThePointerStillForTheDuration) {
+    ASSERT_TRUE(h.hold("Shoe", 0.5f));  // 30 frames after the press frame
+    EXPECT_EQ(probe->held().size(), 31u);
+    for (const Vector3& p : probe->held()) EXPECT_TRUE(Near(p, At("Shoe")));
+    EXPECT_EQ(probe->releases().size(), 1u);
+    EXPECT_FALSE(h.pressed());
+}
+
+TEST_F(HarnessTest, HoldUntilReleasesAtTheConditionOrAfterOneErrorAtTheTimeOut) {
+    const int start = h.frame();
+    ASSERT_TRUE(h.holdUntil("Shoe", [&] { return h.frame() >= start + 10; }, 2.0f));
+    EXPECT_EQ(probe->held().size(), 10u);
+    EXPECT_FALSE(h.pressed());
+    EXPECT_TRUE(h.errors().empty());
+
+    EXPECT_FALSE(h.holdUntil("Shoe", [] { return false; }, 0.1f));
+    EXPECT_FALSE(h.pressed()) << "the finger is lifted on a time-out too";
+    ASSERT_EQ(h.errors().size(), 1u);
+    EXPECT_NE(h.errors()[0].find("Shoe"), std::string::npos);
+}
+
+// A piece tweened across the screen is tapped the frame it reaches the window, where it is then.
+TEST_F(HarnessTest, TapWhenWaitsForTheMomentAndTapsWhereTheTargetIsThen) {
+    engine::Transform* shoe = h.Find("Shoe")->transform();
+    engine::tweens::Move(shoe, Vector3(3, -4, 0), 1.0f).SetEase(engine::Ease::Linear);
+    ASSERT_TRUE(h.tapWhen("Shoe", harness::WithinRange(h, "Shoe", 0, 0.0f, 0.2f), 2.0f));
+    ASSERT_EQ(probe->presses().size(), 1u);
+    const Vector3 pressed = probe->presses()[0];
+    EXPECT_GE(pressed.x, -0.05f);
+    EXPECT_LE(pressed.x, 0.3f);
+    EXPECT_TRUE(harness::NearPoint(h, "Shoe", pressed, 0.35f)()) << "two frames of 0.1 units later";
+
+    EXPECT_FALSE(h.tapWhen("Shoe", harness::NearPoint(h, "Shoe", Vector3(9, 9, 0), 0.1f), 0.1f));
+    EXPECT_EQ(probe->presses().size(), 1u) << "no tap after a time-out";
+    EXPECT_EQ(h.errors().size(), 1u);
+    EXPECT_FALSE(harness::NearPoint(h, "Nope", Vector3(0), 100.0f)()) << "a missing object never holds";
+}
+
+// One press, a frame on each object in turn, one release: a held pointer seen on every object.
+TEST_F(HarnessTest, SweepHoldsThePointerAcrossEachObjectInTurn) {
+    ASSERT_TRUE(h.sweep({"Shoe", "Feet/Foot1", "Glass"}, 2));
+    ASSERT_EQ(probe->presses().size(), 1u);
+    const auto held = probe->held();
+    ASSERT_EQ(held.size(), 5u);  // the press, then two frames to each next object
+    EXPECT_TRUE(Near(held[0], At("Shoe")));
+    EXPECT_TRUE(Near(held[1], (At("Shoe") + At("Feet/Foot1")) * 0.5f));
+    EXPECT_TRUE(Near(held[2], At("Feet/Foot1")));
+    EXPECT_TRUE(Near(held[4], At("Glass")));
+    ASSERT_EQ(probe->releases().size(), 1u);
+    EXPECT_TRUE(Near(probe->releases()[0], At("Glass")));
+    EXPECT_TRUE(h.errors().empty());
+}
+
+TEST_F(HarnessTest, BadTapGesturesLogOneErrorAndStepNothing) {
+    ExpectEachRefused(h, {
+        {"no taps", [](Harness& h) { return h.tapTimes("Shoe", 0); }, "at least one"},
+        {"tap a missing object", [](Harness& h) { return h.tapTimes("Nope", 2); }, "'Nope'"},
+        {"hold a missing object", [](Harness& h) { return h.hold("Nope", 1.0f); }, "'Nope'"},
+        {"empty sweep", [](Harness& h) { return h.sweep({}); }, "needs a target"},
+        {"sweep onto a missing object", [](Harness& h) { return h.sweep({"Shoe", "Nope"}); }, "'Nope'"},
     });
     EXPECT_TRUE(probe->samples.empty());
 }

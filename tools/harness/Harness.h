@@ -150,6 +150,26 @@ public:
     /// be seen where the rub starts.
     bool rub(const Target& object, int passes, float seconds);
 
+    // ---- tap gestures (tap, timing and sweep levels) ----
+    /// Taps the target `count` times, `gapSeconds` between a release and the next press (at
+    /// least one frame); the target is aimed at again before each tap, so a moving one is
+    /// followed. Stops at the first refused tap.
+    bool tapTimes(const Target& target, int count, float gapSeconds = 0.1f);
+    /// Presses the target and keeps the pointer still on it for frames covering `seconds` after
+    /// the press frame, then releases.
+    bool hold(const Target& target, float seconds);
+    /// Presses the target and keeps it held until `done` holds (checked after each held frame)
+    /// or `timeout` seconds pass, then releases; false (one logged error) on the time-out.
+    bool holdUntil(const Target& target, const std::function<bool()>& done, float timeout);
+    /// Steps until `ready` holds (checked before the first frame too), then taps the target
+    /// where it is at that moment; false (one logged error) when it does not hold within
+    /// `timeout` seconds.
+    bool tapWhen(const Target& target, const std::function<bool()>& ready, float timeout);
+    /// One held stroke across several objects: the press on the first, then `framesPerTarget`
+    /// frames moving straight to each next one (the last frame on it), the release on the last.
+    /// Every target is aimed at when the stroke starts; each must be seen there.
+    bool sweep(const std::vector<Target>& targets, int framesPerTarget = 1);
+
     // ---- more fingers (touch only) ----
     // These queue one event each for the next frame and do not step: queue several, then Step().
     // Finger 0 is the primary pointer's in touch mode; do not mix the two on it.

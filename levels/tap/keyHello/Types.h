@@ -1,0 +1,8 @@
+#pragma once
+// What this level's scene data can name; the build registers the list (see levels/CMakeLists.txt).
+#include "engine/data/TypeList.h"
+#include "levels/tap/keyHello/KeyBoardManager.h"
+
+namespace Velmora::Trickset::keyHello {
+using Types = engine::TypeList<SFX, KeyBoardManager, KeyPress>;
+}  // namespace Velmora::Trickset::keyHello
