@@ -181,7 +181,7 @@ float PickWidth(const GameObject& object) {
 std::vector<std::string> ThumbFaults(const std::string& family, const GameObject& level) {
     std::vector<std::string> faults;
     if (family == "slotdrag") SlotDragFaults(level, faults);
-    if (family == "controller") ControllerFaults(level, faults);
+    if (family == "controller" || family == "faceswap") ControllerFaults(level, faults);
     if (family == "triggersort") TriggerSortFaults(level, faults);
     return faults;
 }

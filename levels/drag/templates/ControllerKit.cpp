@@ -85,6 +85,25 @@ void PlayOwnSource(engine::AudioSource* source) {
     if (source && Velmora::Core::SettingsState::SoundState()) source->Play();
 }
 
+void PlayOwnLoop(engine::AudioSource* source, const std::shared_ptr<engine::AudioClip>& clip) {
+    if (!source || !clip || source->isPlaying() || !Velmora::Core::SettingsState::SoundState()) return;
+    source->clip = clip;
+    source->loop = true;
+    source->Play();
+}
+
+void StopOwnLoop(engine::AudioSource* source) {
+    if (!source) return;
+    if (source->isPlaying()) source->Stop();
+    source->loop = false;
+}
+
+void PlayOneShotAtCamera(const std::shared_ptr<engine::AudioClip>& clip, engine::Camera* camera) {
+    if (!camera) camera = engine::Camera::main();
+    if (!clip || !camera || !Velmora::Core::SettingsState::SoundState()) return;
+    engine::AudioSource::PlayClipAtPoint(clip, camera->transform()->position());
+}
+
 void RequestCompletion(engine::Component& owner, engine::SceneEvent& onStarted, float delay, bool gateInput,
                        const std::string& clip) {
     if (gateInput) GameBase::isInputDisabled = true;

@@ -3,6 +3,7 @@
 // pointer in the world, picking a piece under the pointer, the sound routine, clips on a level's
 // own audio sources, and the completion request. A copy keeps its own component, names and
 // defaults and calls these; its differences are one row of ControllerOptions.
+#include <memory>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -12,6 +13,7 @@
 #include "engine/physics/Physics2D.h"
 
 namespace engine {
+class AudioClip;
 class AudioSource;
 class Camera;
 class Component;
@@ -57,6 +59,15 @@ bool GameplayChannelPlaying();
 /// Plays a level's own audio source when it is set and the sound switch is on (a level's own
 /// clips obey the switch as every other sound does).
 void PlayOwnSource(engine::AudioSource* source);
+
+/// Loops `clip` on a level's own source unless it already plays, the sound switch is off or the
+/// source or clip is missing.
+void PlayOwnLoop(engine::AudioSource* source, const std::shared_ptr<engine::AudioClip>& clip);
+/// Stops a level's own source when it plays and clears its loop flag.
+void StopOwnLoop(engine::AudioSource* source);
+/// Plays `clip` once where `camera` stands (the scene's main camera when null), on an object of
+/// its own, unless the sound switch is off or there is no clip or camera.
+void PlayOneShotAtCamera(const std::shared_ptr<engine::AudioClip>& clip, engine::Camera* camera);
 
 /// The win every copy ends with: raises `onStarted`, hides the interface, then asks for the
 /// level's completion `delay` seconds later on unscaled time, owned by `owner` (which also sets

@@ -2,11 +2,8 @@
 // the level, as a player would (one brisk drag each, waiting only for the level to settle), and
 // checks the family's goal: each drag counted once, the completion when the copy's own code says,
 // nothing left to do.
-#include <cmath>
-#include <memory>
 #include <string>
 
-#include "engine/core/ComponentType.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "framework/events/EventsManager.h"
@@ -19,16 +16,8 @@ namespace levels::families {
 
 namespace {
 constexpr float kDragSeconds = 0.3f;  // a quick, deliberate drag
-constexpr int kSlackFrames = 2;       // completion may come this many frames late
 constexpr int kMostDrags = 64;        // a copy that keeps asking for drags is broken
 
-/// The completion time of a newly made controller of the same copy, untouched by level data.
-float CodeCompletionSeconds(const Velmora::Trickset::ControllerCopy& copy) {
-    const engine::ComponentType& type = engine::ComponentRegistry::Of(typeid(copy));
-    const std::unique_ptr<engine::Component> fresh = type.create ? type.create() : nullptr;
-    const auto* made = dynamic_cast<const Velmora::Trickset::ControllerCopy*>(fresh.get());
-    return made ? made->CompletionSeconds() : copy.CompletionSeconds();
-}
 }  // namespace
 
 bool Controller(harness::Harness& h) {
@@ -66,19 +55,8 @@ bool Controller(harness::Harness& h) {
         }
     }
 
-    const float expected = CodeCompletionSeconds(*copy);
-    const float frameSeconds = h.config().frameSeconds;
-    h.AdvanceUntil([&] { return completion.completed(); }, expected + 1.0f);
-    if (!completion.completed()) {
-        engine::LogError("controller solver: no completion {:.2f} s after the winning drop", expected);
+    if (!levels::CompletesOnTime(h, completion, releaseFrame, levels::CodeCompletionSeconds(*copy), "controller solver"))
         return false;
-    }
-    const float took = static_cast<float>(completion.frame() - releaseFrame) * frameSeconds;
-    if (std::fabs(took - expected) > kSlackFrames * frameSeconds) {
-        engine::LogError("controller solver: the completion came {:.3f} s after the winning drop, not {:.3f} s", took,
-                         expected);
-        return false;
-    }
     if (alive && !copy->RemainingMoves().empty()) {
         engine::LogError("controller solver: the level completed with drags still to do");
         return false;

@@ -1,9 +1,44 @@
 #pragma once
 // What the controller family's solver and tests share (harness code, not the game's).
+#include <cmath>
+#include <memory>
+#include <typeinfo>
+
+#include "engine/core/ComponentType.h"
+#include "engine/core/Log.h"
 #include "levels/drag/templates/ControllerCopy.h"
+#include "tools/harness/CompletionWatch.h"
 #include "tools/harness/Harness.h"
 
 namespace levels {
+
+/// The completion time of a newly made controller of the same copy, untouched by level data.
+inline float CodeCompletionSeconds(const Velmora::Trickset::ControllerCopy& copy) {
+    const engine::ComponentType& type = engine::ComponentRegistry::Of(typeid(copy));
+    const std::unique_ptr<engine::Component> fresh = type.create ? type.create() : nullptr;
+    const auto* made = dynamic_cast<const Velmora::Trickset::ControllerCopy*>(fresh.get());
+    return made ? made->CompletionSeconds() : copy.CompletionSeconds();
+}
+
+/// Waits for the completion and says whether it came `expected` seconds after the winning
+/// release at `releaseFrame` (two frames' slack); one logged error, naming `solver`, when not.
+inline bool CompletesOnTime(harness::Harness& h, const harness::CompletionWatch& completion, int releaseFrame,
+                            float expected, const char* solver) {
+    constexpr int kSlackFrames = 2;
+    const float frameSeconds = h.config().frameSeconds;
+    h.AdvanceUntil([&] { return completion.completed(); }, expected + 1.0f);
+    if (!completion.completed()) {
+        engine::LogError("{}: no completion {:.2f} s after the winning drop", solver, expected);
+        return false;
+    }
+    const float took = static_cast<float>(completion.frame() - releaseFrame) * frameSeconds;
+    if (std::fabs(took - expected) > kSlackFrames * frameSeconds) {
+        engine::LogError("{}: the completion came {:.3f} s after the winning drop, not {:.3f} s", solver, took,
+                         expected);
+        return false;
+    }
+    return true;
+}
 
 /// Waits for a controller level to settle after a drag: until nothing of it moves, or for the
 /// copy's own settling time when it names one; false (one logged error) when it never settles.

@@ -28,6 +28,8 @@ protected:
         copy = h->levelObject()->GetComponent<ControllerCopy>();
         ASSERT_NE(copy, nullptr);
         ASSERT_TRUE(h->WaitForLevelReady());
+        // A copy may still be moving when it takes input (a customer walking in).
+        ASSERT_TRUE(levels::SettleController(*h, *copy));
     }
     void TearDown() override {
         GameBase::isInputDisabled = false;

@@ -8,6 +8,7 @@
 
 #include "levels/LevelTypes.h"
 #include "tools/harness/Harness.h"
+#include "tools/harness/Manifest.h"
 
 namespace controller_test {
 
@@ -17,6 +18,12 @@ inline std::string LevelJson(const std::string& prefab) {
     std::stringstream text;
     text << file.rdbuf();
     return text.str();
+}
+
+/// The text of the level object of the manifest's level of that name (empty when unknown).
+inline std::string LevelJsonOf(const std::string& level) {
+    const auto entry = harness::ProjectLevel(level);
+    return entry ? LevelJson("Level" + std::to_string(entry->number)) : std::string();
 }
 
 /// Replaces the first `from` in `json` by `to`; false when `from` is not there.

@@ -1,0 +1,16 @@
+#pragma once
+#include "engine/data/Schema.h"
+#include "levels/drag/templates/FaceSwapController.h"
+
+namespace Velmora::Trickset::AnimalFaceSwap {
+
+/// The identity of a face: a slot wants the face whose id it names, exactly as written.
+class AnimalFaceTag : public FaceSwapTag {
+public:
+    static void Describe(engine::Schema<AnimalFaceTag>& s) {
+        s.Base<engine::Behaviour>();
+        s.Field("faceId", &FaceSwapTag::id);
+    }
+};
+
+}  // namespace Velmora::Trickset::AnimalFaceSwap

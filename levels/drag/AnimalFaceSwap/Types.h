@@ -1,0 +1,8 @@
+#pragma once
+// What this level's scene data can name; the build registers the list (see levels/CMakeLists.txt).
+#include "engine/data/TypeList.h"
+#include "levels/drag/AnimalFaceSwap/AnimalFaceSwapLevelController.h"
+
+namespace Velmora::Trickset::AnimalFaceSwap {
+using Types = engine::TypeList<AnimalFaceTag, AnimalFaceSwapLevelController>;
+}  // namespace Velmora::Trickset::AnimalFaceSwap
