@@ -21,13 +21,16 @@ void Mesh::Clear() {
     triangles.clear();
 }
 
-Mesh Mesh::CentredQuad(Vector2 size) {
-    const Vector2 h = size * 0.5f;
+Mesh Mesh::Quad(Vector3 size, Vector3 offset) {
     Mesh m;
-    m.vertices = {{-h.x, -h.y, 0.0f}, {h.x, -h.y, 0.0f}, {h.x, h.y, 0.0f}, {-h.x, h.y, 0.0f}};
-    m.uv = {{0.0f, 0.0f}, {1.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 1.0f}};
-    m.colors.assign(4, Color::white());
+    const float z = -offset.z;
+    m.vertices = {{-offset.x, size.y - offset.y, z},
+                  {size.x - offset.x, size.y - offset.y, z},
+                  {size.x - offset.x, -offset.y, z},
+                  {-offset.x, -offset.y, z}};
+    m.uv = {{0.0f, 1.0f}, {1.0f, 1.0f}, {1.0f, 0.0f}, {0.0f, 0.0f}};
     m.triangles = {0, 1, 2, 2, 3, 0};
+    m.colors.assign(4, Color::white());
     return m;
 }
 

@@ -20,8 +20,10 @@ public:
     Bounds bounds() const;
     /// Removes every corner and triangle.
     void Clear();
-    /// A centred rectangle of `size` (local units) with texture coordinates 0..1 and white corners.
-    static Mesh CentredQuad(Vector2 size);
+    /// A rectangle of `size` (x, y, local units) whose lower-left corner sits at -offset (z =
+    /// -offset.z): corners upper-left, upper-right, lower-right, lower-left with texture
+    /// coordinates (0, 1), (1, 1), (1, 0), (0, 0), triangles 0-1-2 and 2-3-0, white corners.
+    static Mesh Quad(Vector3 size, Vector3 offset);
 };
 
 }  // namespace engine

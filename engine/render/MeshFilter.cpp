@@ -5,7 +5,7 @@
 namespace engine {
 
 const Mesh* MeshFilter::mesh() const {
-    if (!mesh_ && quadSize.x > 0.0f && quadSize.y > 0.0f) mesh_ = std::make_shared<Mesh>(Mesh::CentredQuad(quadSize));
+    if (!mesh_ && quadSize.x > 0.0f && quadSize.y > 0.0f) mesh_ = std::make_shared<Mesh>(Mesh::Quad(Vector3(quadSize, 0.0f), Vector3(quadSize * 0.5f, 0.0f)));
     return mesh_.get();
 }
 

@@ -29,9 +29,7 @@ void MeshRenderer::Draw(RenderContext& ctx) {
     const gl::SpriteFrame& frame = picture->frame();
     if (!frame.valid()) return;
     const Matrix4& world = transform()->localToWorldMatrix();
-    gl::Material material;
-    material.mask = maskTexture;
-    material.invertMask = invertMask;
+    const gl::Material material = gl::Material::Masked(maskTexture, invertMask);
     const Rect& r = frame.uv;
     const size_t corners = m->vertices.size();
     // Each triangle goes to the batch as a quad whose last corner repeats the third.

@@ -49,9 +49,7 @@ void SpriteRenderer::Draw(RenderContext& ctx) {
     const gl::SpriteFrame& frame = sprite->frame();
     if (!frame.valid()) return;
     const Matrix4& world = transform()->localToWorldMatrix();
-    gl::Material material;
-    material.mask = maskTexture;
-    material.invertMask = invertMask;
+    gl::Material material = gl::Material::Masked(maskTexture, invertMask);
 
     if (drawMode != SpriteDrawMode::Tiled) {
         gl::SpriteDraw d;

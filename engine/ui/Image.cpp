@@ -99,10 +99,7 @@ void Image::Draw(UiDrawContext& dc) {
         dc.ctx.Submit(f, d);
         return;
     }
-    gl::Material material;
-    material.mask = maskTexture;
-    material.invertMask = invertMask;
-    SubmitRect(dc, m, frame.texture, r, frame.uv, c, material);
+    SubmitRect(dc, m, frame.texture, r, frame.uv, c, gl::Material::Masked(maskTexture, invertMask));
 }
 
 void Image::DrawFilled(UiDrawContext& dc, const gl::SpriteFrame& frame, const Matrix4& m, Rect r, Color c) {

@@ -56,8 +56,7 @@ void RewardedLevelCardManager::OnClickCard() {
         engine::SceneManager::LoadScene(kRewardScene);
     });
     // The end card's automatic advance would reload the scene under the video and drop the reward.
-    GameManager* gm = gameManager ? gameManager.get() : GameManager::instance.get();
-    if (showing && gm) gm->HoldAutoAdvance();
+    if (GameManager* gm = Controller(); showing && gm) gm->HoldAutoAdvance();
 }
 
 void RewardedLevelCardManager::OnClickCross() {
@@ -66,11 +65,14 @@ void RewardedLevelCardManager::OnClickCross() {
     PlayTap();
     RewardedAnalytics::CardEvent(currentLevel, "_Skip");
     gameObject()->SetActive(false);
-    GameManager* gm = gameManager ? gameManager.get() : GameManager::instance.get();
-    if (gm) gm->ProceedToNextLevel();
+    if (GameManager* gm = Controller()) gm->ProceedToNextLevel();
 }
 
 void RewardedLevelCardManager::PlayTap() { PlayTapSound(); }
+
+GameManager* RewardedLevelCardManager::Controller() const {
+    return gameManager ? gameManager.get() : GameManager::instance.get();
+}
 
 void RewardedLevelCardManager::Describe(engine::Schema<RewardedLevelCardManager>& s) {
     s.Base<engine::Behaviour>();

@@ -48,6 +48,8 @@ protected:
 
 private:
     void PlayTap();
+    /// `gameManager`, else the loaded gameplay controller (null without one).
+    GameManager* Controller() const;
 };
 
 }  // namespace Velmora::Trickset

@@ -206,13 +206,14 @@ public:
     /// (nothing written, nothing logged) without a GL device, as in headless runs.
     bool Screenshot(const std::filesystem::path& png);
 
+    /// The target's object (null for a point or a missing object).
+    engine::GameObject* ObjectOf(const Target& target) const;
+
 private:
     /// The camera screen points are computed through: the main camera, else the harness's own.
     engine::Camera* ViewCamera(const char* what) const;
     /// WorldPoint with one logged error naming the gesture when the target is missing.
     std::optional<engine::Vector3> Resolve(const Target& target, const char* what) const;
-    /// The target's object (null for a point or a missing object).
-    engine::GameObject* ObjectOf(const Target& target) const;
     /// Where the player touches the target (screen pixels): PlayerView::AimAt, or for a `drop`
     /// PlayerView::DropAt looking through `held`; nothing, after one logged error naming the
     /// gesture, when it is missing, off the screen or covered.

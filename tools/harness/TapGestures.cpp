@@ -1,6 +1,5 @@
 // The tap family's gestures: repeated taps, holds, taps at a moment and sweeps over objects. Each
 // goes through the same injector as every other gesture, so the game reads it as a player's touch.
-#include <cmath>
 #include <vector>
 
 #include <glm/geometric.hpp>
@@ -39,12 +38,7 @@ bool Harness::hold(const Target& target, float seconds) {
 
 bool Harness::holdUntil(const Target& target, const std::function<bool()>& done, float timeout) {
     if (!press(target)) return false;
-    const int frames = static_cast<int>(std::ceil(timeout / config_.frameSeconds - 1e-4f));
-    bool held = done();
-    for (int i = 0; i < frames && !held; ++i) {
-        Step();
-        held = done();
-    }
+    const bool held = AdvanceUntil(done, timeout);
     release();
     if (!held) engine::LogError("Harness: holdUntil: {} was held {} s without the condition holding",
                                 target.Describe(), timeout);
@@ -87,18 +81,9 @@ bool Harness::sweep(const std::vector<Target>& targets, int framesPerTarget) {
 
 // ---- moments ----
 
-namespace {
-
-GameObject* Look(const Harness& h, const Target& t) {
-    if (t.isPoint()) return nullptr;
-    return t.isObject() ? t.object() : h.Find(t.name());
-}
-
-}  // namespace
-
 std::function<bool()> NearPoint(const Harness& h, Target object, Vector3 point, float tolerance) {
     return [&h, object = std::move(object), point, tolerance] {
-        GameObject* go = Look(h, object);
+        GameObject* go = h.ObjectOf(object);
         if (!go) return false;
         const Vector3 p = go->transform()->position();
         return glm::distance(Vector2(p), Vector2(point)) <= tolerance;
@@ -107,7 +92,7 @@ std::function<bool()> NearPoint(const Harness& h, Target object, Vector3 point, 
 
 std::function<bool()> WithinRange(const Harness& h, Target object, int axis, float from, float to) {
     return [&h, object = std::move(object), axis, from, to] {
-        GameObject* go = Look(h, object);
+        GameObject* go = h.ObjectOf(object);
         if (!go || axis < 0 || axis > 1) return false;
         const float v = go->transform()->position()[axis];
         return v >= from && v <= to;
@@ -116,7 +101,7 @@ std::function<bool()> WithinRange(const Harness& h, Target object, int axis, flo
 
 std::function<bool()> InAnimatorState(const Harness& h, Target object, std::string state) {
     return [&h, object = std::move(object), state = std::move(state)] {
-        GameObject* go = Look(h, object);
+        GameObject* go = h.ObjectOf(object);
         auto* animator = go ? go->GetComponentInChildren<engine::Animator>() : nullptr;
         return animator && animator->GetCurrentAnimatorStateInfo(0).IsName(state);
     };

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <utility>
 
 #include "engine/render/gl/Texture.h"
 
@@ -55,6 +56,13 @@ struct Material {
     bool invertMask = false;
     bool operator==(const Material& o) const {
         return blend == o.blend && mask == o.mask && (!mask || invertMask == o.invertMask);
+    }
+    /// Alpha blending through `mask` (null: a plain sprite), inverted when `invert`.
+    static Material Masked(std::shared_ptr<Texture> mask, bool invert) {
+        Material m;
+        m.mask = std::move(mask);
+        m.invertMask = invert;
+        return m;
     }
 };
 

@@ -127,16 +127,15 @@ bool ScratchCard::Initialize() {
 void ScratchCard::BindMask() {
     engine::ScratchMask* m = mask();
     if (!m) return;
-    if (engine::SpriteRenderer* s = surfaceSpriteRenderer.get()) {
-        s->maskTexture = m->texture();
-        s->invertMask = true;
-    } else if (engine::MeshRenderer* r = surfaceMeshRenderer.get()) {
-        r->maskTexture = m->texture();
-        r->invertMask = true;
-    } else if (engine::Image* i = surfaceImage.get()) {
-        i->maskTexture = m->texture();
-        i->invertMask = true;
-    }
+    // Hidden where the mask is full, whichever of the three shows the surface.
+    const auto hideUnder = [&](auto* shown) {
+        if (!shown) return;
+        shown->maskTexture = m->texture();
+        shown->invertMask = true;
+    };
+    hideUnder(surfaceSpriteRenderer.get());
+    hideUnder(surfaceMeshRenderer.get());
+    hideUnder(surfaceImage.get());
     const engine::Sprite* picture = SurfacePicture();
     if (!ProgressCutOff || !picture) {
         m->SetCounted({});
