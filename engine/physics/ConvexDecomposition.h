@@ -13,8 +13,9 @@ float SignedArea2(const std::vector<Vector2>& outline);
 
 /// Splits a simple polygon (either winding; duplicate and collinear corners allowed) into convex
 /// pieces of at most kMaxPieceVertices corners, counter-clockwise, that together cover exactly the
-/// outline: ear clipping into triangles, then merging neighbours while the union stays convex and
-/// small enough. A self-intersecting outline still gives pieces (best effort, never a hang).
+/// outline: the longest convex runs of corners cut off first (ear clipping for what is left of a
+/// crossing outline), then neighbours merged while the union stays convex and small enough.
+/// A self-intersecting outline still gives pieces (best effort, never a hang).
 /// Fewer than three distinct corners, or no area, gives none.
 std::vector<std::vector<Vector2>> Decompose(const std::vector<Vector2>& outline);
 

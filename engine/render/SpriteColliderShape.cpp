@@ -15,6 +15,9 @@ namespace {
 
 constexpr int kGrid = 48;            // alpha samples per side when outlining
 constexpr float kOpaqueAlpha = 0.5f;  // a sample at or above this counts as solid
+// Notches shallower than this (cells) are filled: the shape grows by at most 3 % of the sprite's
+// side, and a traced picture's ragged edge stops splitting into dozens of convex pieces.
+constexpr float kNotchCells = 1.5f;
 
 float Cross(Vector2 o, Vector2 a, Vector2 b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
 
@@ -63,7 +66,8 @@ bool SpriteShapeOf(const GameObject& object, SpriteShape& out) {
                 corners.push_back(toLocal({(x + (c & 1)) * cell, (y + (c >> 1)) * cell}));
         }
     out.outlines.clear();
-    for (const std::vector<Vector2>& loop : TraceOutlines(solid, kGrid, kGrid)) {
+    for (const std::vector<Vector2>& traced : TraceOutlines(solid, kGrid, kGrid)) {
+        const std::vector<Vector2> loop = FillShallowNotches(traced, kNotchCells);
         std::vector<Vector2> local;
         local.reserve(loop.size());
         for (Vector2 p : loop) local.push_back(toLocal(p * cell));

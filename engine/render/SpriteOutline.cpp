@@ -82,7 +82,58 @@ bool SegmentsTouch(Vector2 a, Vector2 b, Vector2 c, Vector2 d) {
            (o4 == 0 && within(c, d, b));
 }
 
+// Inside or on the counter-clockwise triangle abc.
+bool InTriangle(Vector2 p, Vector2 a, Vector2 b, Vector2 c) {
+    const auto side = [](Vector2 o, Vector2 q, Vector2 r) { return (q.x - o.x) * (r.y - o.y) - (q.y - o.y) * (r.x - o.x); };
+    return side(a, b, p) >= 0 && side(b, c, p) >= 0 && side(c, a, p) >= 0;
+}
+
 }  // namespace
+
+std::vector<Vector2> FillShallowNotches(std::vector<Vector2> loop, float depth) {
+    const std::vector<Vector2> original = loop;
+    const size_t total = original.size();
+    std::vector<size_t> from(total);  // each corner's place on the original loop
+    for (size_t i = 0; i < total; ++i) from[i] = i;
+    std::vector<bool> blocked(total, false);
+    // How far the original corners between a and c lie inside the chord a-c: what filling
+    // up to that chord adds, measured against the loop as traced (so fills never add up).
+    const auto fillDepth = [&](size_t ia, size_t ic) {
+        const Vector2 a = original[ia], c = original[ic];
+        float worst = 0.0f;
+        for (size_t j = (ia + 1) % total; j != ic; j = (j + 1) % total) worst = std::max(worst, SegmentDistance(original[j], a, c));
+        return worst;
+    };
+    while (loop.size() > 3) {
+        const size_t n = loop.size();
+        size_t best = n;
+        float shallowest = depth;
+        for (size_t i = 0; i < n; ++i) {
+            const Vector2 a = loop[(i + n - 1) % n], b = loop[i], c = loop[(i + 1) % n];
+            const float cross = (c.x - a.x) * (b.y - a.y) - (c.y - a.y) * (b.x - a.x);  // > 0: b lies inward
+            if (blocked[i] || cross <= 0.0f) continue;
+            if (const float d = fillDepth(from[(i + n - 1) % n], from[(i + 1) % n]); d < shallowest) shallowest = d, best = i;
+        }
+        if (best == n) break;
+        // Filling adds the triangle a-b-c outside the loop; another corner in it would make the
+        // new edge cross the outline.
+        const Vector2 a = loop[(best + n - 1) % n], b = loop[best], c = loop[(best + 1) % n];
+        bool clear = true;
+        for (size_t j = 0; j < n && clear; ++j)
+            if (j != best && j != (best + n - 1) % n && j != (best + 1) % n) clear = !InTriangle(loop[j], a, c, b);
+        if (!clear) {
+            blocked[best] = true;
+            continue;
+        }
+        loop.erase(loop.begin() + static_cast<long>(best));
+        from.erase(from.begin() + static_cast<long>(best));
+        blocked.erase(blocked.begin() + static_cast<long>(best));
+        // The neighbours' turns changed: they may be filled now.
+        const size_t m = loop.size();
+        blocked[(best + m - 1) % m] = blocked[best % m] = false;
+    }
+    return loop;
+}
 
 bool IsSimpleLoop(const std::vector<Vector2>& loop) {
     const size_t n = loop.size();

@@ -16,6 +16,12 @@ namespace engine {
 std::vector<std::vector<Vector2>> TraceOutlines(const std::vector<uint8_t>& solid, int width, int height,
                                                 float tolerance = 0.75f, int minCells = 4);
 
+/// The counter-clockwise simple `loop` with its shallow notches filled: corners that turn inward
+/// go, shallowest first, while the outline they leave lies less than `depth` (loop units) inside
+/// the new edge and the loop stays simple. The loop only grows, by less than `depth` anywhere;
+/// deep notches stay. Fewer inward corners make far fewer convex pieces for physics.
+std::vector<Vector2> FillShallowNotches(std::vector<Vector2> loop, float depth);
+
 /// True when no two edges of the closed loop cross or touch, apart from neighbours at their
 /// shared corner.
 bool IsSimpleLoop(const std::vector<Vector2>& loop);

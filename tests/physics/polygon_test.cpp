@@ -51,6 +51,17 @@ Outline RegularPolygon(int n, float r) {
     return o;
 }
 
+// A disc of `n` corners, every other one pulled inward far enough to turn inward.
+Outline RaggedDisc(int n) {
+    Outline o;
+    for (int i = 0; i < n; ++i) {
+        const float a = 2 * 3.14159265f * static_cast<float>(i) / static_cast<float>(n);
+        const float r = i % 2 == 0 ? 1.0f : 0.97f;
+        o.push_back({r * std::cos(a), r * std::sin(a)});
+    }
+    return o;
+}
+
 struct OutlineCase {
     const char* name;
     Outline outline;
@@ -93,12 +104,21 @@ INSTANTIATE_TEST_SUITE_P(
                       OutlineCase{"UShapeClockwise", {{0, 0}, {0, 3}, {1, 3}, {1, 1}, {2, 1}, {2, 3}, {3, 3}, {3, 0}}},
                       OutlineCase{"Star", Star(7, 2, 0.8f)},
                       OutlineCase{"TwelveSidedConvex", RegularPolygon(12, 1)},
+                      OutlineCase{"RaggedDisc", RaggedDisc(40)},
                       OutlineCase{"Comb", {{0, 0}, {5, 0}, {5, 2}, {4.5f, 2}, {4.5f, 1}, {3.5f, 1}, {3.5f, 2},
                                            {3, 2}, {3, 1}, {2, 1}, {2, 2}, {1.5f, 2}, {1.5f, 1}, {0.5f, 1},
                                            {0.5f, 2}, {0, 2}}},
                       OutlineCase{"DuplicateAndCollinearCorners",
                                   {{0, 0}, {1, 0}, {1, 0}, {2, 0}, {2, 2}, {1, 1}, {0, 2}, {0, 1}, {0, 0}}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PhysicsDecompositionEdges, RaggedOutlinesSplitIntoTheFewestPieces) {
+    // Twenty inward corners need at least eleven convex pieces; cutting each piece as the longest
+    // run of outward corners reaches that (merged ear triangles left twenty, and every extra
+    // piece is more contacts for the physics step).
+    EXPECT_LE(convex::Decompose(RaggedDisc(40)).size(), 11u);
+    EXPECT_EQ(convex::Decompose(RegularPolygon(8, 1)).size(), 1u) << "a convex outline of eight corners stays whole";
+}
 
 TEST(PhysicsDecompositionEdges, DegenerateOutlinesGiveNoPieces) {
     EXPECT_TRUE(convex::Decompose({}).empty());

@@ -1,11 +1,14 @@
 // Colliders added at run time fit the sprite of their object: bounds for a box, the opaque
 // outline for a polygon.
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
+#include "engine/physics/ConvexDecomposition.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/PolygonCollider2D.h"
 #include "engine/render/Sprite.h"
@@ -125,6 +128,43 @@ TEST(SpriteOutlineTest, StairStepsAreSmoothedWithinTheTolerance) {
     const auto loops = TraceOutlines(Grid(rows), 24, 24);
     ASSERT_EQ(loops.size(), 1u);
     EXPECT_LE(loops[0].size(), 6u);
+}
+
+TEST(SpriteOutlineTest, ShallowNotchesAreFilledDeepOnesKept) {
+    // A 10 x 6 block with a notch 0.5 deep in its bottom and one 4 deep in its top.
+    const std::vector<Vector2> block{{0, 0}, {4, 0}, {5, 0.5f}, {6, 0}, {10, 0}, {10, 6},
+                                     {7, 6}, {6, 2}, {5, 2}, {4, 6}, {0, 6}};
+    const auto filled = FillShallowNotches(block, 1.0f);
+    EXPECT_TRUE(IsSimpleLoop(filled));
+    EXPECT_EQ(std::count(filled.begin(), filled.end(), Vector2(5, 0.5f)), 0) << "the shallow notch is filled";
+    EXPECT_TRUE(std::any_of(filled.begin(), filled.end(), [](Vector2 p) { return p.y == 2; }))
+        << "the deep notch keeps its depth";
+    EXPECT_GE(convex::SignedArea2(filled), convex::SignedArea2(block)) << "filling only grows the shape";
+
+    // A wide gentle dip 3 deep, drawn with many corners each barely inward of its neighbours:
+    // filled no deeper than 1 in all (fills measured against the outline as it was).
+    std::vector<Vector2> dip{{0, 0}, {10, 0}, {10, 6}};
+    for (int i = 19; i >= 1; --i) {
+        const float x = 0.5f * static_cast<float>(i);
+        dip.push_back({x, 6.0f - 3.0f * std::sin(3.14159265f * x / 10.0f)});
+    }
+    dip.push_back({0, 6});
+    const auto gentle = FillShallowNotches(dip, 1.0f);
+    EXPECT_TRUE(IsSimpleLoop(gentle));
+    float lowest = 6.0f;
+    for (Vector2 p : gentle)
+        if (p.x > 0 && p.x < 10) lowest = std::min(lowest, p.y);
+    EXPECT_LT(lowest, 4.0f) << "the dip keeps all but the last unit of its depth";
+
+    // A shallow notch whose filling would swallow another corner stays: a bar below the block,
+    // joined at the left, sends a thin spike up into the notch.
+    const std::vector<Vector2> guarded{{0, 0},     {6, 0},       {6, 0.5f}, {5.1f, 0.5f}, {5.05f, 2.1f},
+                                       {4.95f, 2.1f}, {4.9f, 0.5f}, {0.5f, 0.5f}, {0.5f, 2}, {4, 2},
+                                       {5, 2.5f},  {6, 2},       {10, 2},   {10, 6},      {0, 6}};
+    ASSERT_TRUE(IsSimpleLoop(guarded));
+    const auto safe = FillShallowNotches(guarded, 1.0f);
+    EXPECT_TRUE(IsSimpleLoop(safe));
+    EXPECT_EQ(std::count(safe.begin(), safe.end(), Vector2(5, 2.5f)), 1);
 }
 
 }  // namespace

@@ -34,15 +34,15 @@ protected:
         ASSERT_TRUE(h->WaitForLevelReady());
         ASSERT_TRUE(Settle());
     }
-    /// Waits out tweens, routines and falling bodies.
+    /// Waits out tweens, routines and falling bodies (until the pile sleeps: a pile still
+    /// creeping below any speed limit moves on its own afterwards).
     bool Settle() {
         if (!h->WaitUntilIdle()) return false;
         return h->AdvanceUntil(
             [&] {
                 for (SpawnedPiece* p : manager->Pieces())
                     if (const auto* body = p->GetComponent<engine::Rigidbody2D>())
-                        if (glm::length(body->velocity()) > 0.01f || std::fabs(body->angularVelocity()) > 0.5f)
-                            return false;
+                        if (body->bodyType() == engine::RigidbodyType2D::Dynamic && !body->IsSleeping()) return false;
                 return true;
             },
             5.0f);
