@@ -61,6 +61,7 @@ private:
     bool started_ = false;
     bool startQueued_ = false;
     int listIndex_ = -1;
+    int addedIndex_ = -1;  // its latest place in the engine's list of behaviours enabled this frame
     std::vector<std::shared_ptr<RoutineState>> routines_;
 };
 

@@ -76,6 +76,7 @@ void Engine::RemoveSystem(EngineSystem* system) {
 
 void Engine::OnBehaviourEnabledStateChanged(Behaviour* b, bool enabled) {
     if (enabled) {
+        b->addedIndex_ = static_cast<int>(addedBehaviours_.size());
         addedBehaviours_.push_back(b);
         behavioursDirty_ = true;
         if (!b->started_ && !b->startQueued_) {
@@ -86,9 +87,11 @@ void Engine::OnBehaviourEnabledStateChanged(Behaviour* b, bool enabled) {
         if (b->listIndex_ >= 0 && b->listIndex_ < static_cast<int>(behaviours_.size()) &&
             behaviours_[b->listIndex_] == b) {
             behaviours_[b->listIndex_] = nullptr;
-        } else {
-            for (auto& p : addedBehaviours_)
-                if (p == b) p = nullptr;
+        } else if (b->addedIndex_ >= 0 && b->addedIndex_ < static_cast<int>(addedBehaviours_.size()) &&
+                   addedBehaviours_[b->addedIndex_] == b) {
+            // Enabled since the list was last compacted; an earlier entry of it went when it was
+            // last disabled, so its latest place is its only one.
+            addedBehaviours_[b->addedIndex_] = nullptr;
         }
         b->listIndex_ = -1;
         behavioursDirty_ = true;

@@ -124,6 +124,18 @@ private:
         bool poseRejected = false;           // its pose was unusable (reported once)
         bool piecesReported = false;         // some shape pieces were left out (reported once)
         int changedSlot = -1;                // place in the system's changed list, or -1
+        unsigned fixtureGeneration = 0;      // counts fixture rebuilds and removals
+        // What the overlap pass saw of it last time; while none of it changes, its pairs stand.
+        unsigned passNumber = 0;             // the pass that recorded these (0: none yet)
+        unsigned movedPass = 0;              // the last pass in which it counted as changed
+        b2Body* passBody = nullptr;
+        unsigned passGeneration = 0;
+        Vector2 passPosition{0, 0};
+        float passAngle = 0;
+        int passLayer = -1;
+        int passKind = -1;
+        bool passTrigger = false;
+        bool passUsable = false;
         TransformWatch watch;                // queues it when its transform moves
     };
     /// Copies of a component start with fresh state.

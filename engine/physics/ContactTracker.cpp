@@ -103,7 +103,47 @@ void ContactTracker::Update(Physics2DSystem& system) {
         solids.push_back(p);
     }
 
-    // Our own pass: each trigger, and each kinematic solid, asks the broad phase for neighbours.
+    // Our own pass. A pair's overlap depends only on its two colliders' poses and shapes, so the
+    // pairs of colliders that did not change since the last pass stand as they were; each changed
+    // collider asks the broad phase for its neighbours. A changed layer matrix redoes them all.
+    const unsigned pass = ++pass_;
+    const bool full = pass == 1 || masks != passMasks_;
+    passMasks_ = masks;
+    const auto usable = [](const Collider2D& c) {
+        return c.rt_.body && !c.rt_.fixtures.empty() && c.rt_.body->IsEnabled();
+    };
+    std::vector<Collider2D*> changed;
+    for (Collider2D* c : system.colliders()) {
+        auto& rt = c->rt_;
+        const bool use = usable(*c);
+        const Vector2 at = use ? FromB2(rt.body->GetPosition()) : Vector2(0, 0);
+        const float angle = use ? rt.body->GetAngle() : 0.0f;
+        const int layer = c->gameObject()->layer(), kind = static_cast<int>(KindOf(*c));
+        const bool same = !full && rt.passNumber == pass - 1 && rt.passBody == rt.body &&
+                          rt.passGeneration == rt.fixtureGeneration && rt.passUsable == use && rt.passPosition == at &&
+                          rt.passAngle == angle && rt.passLayer == layer && rt.passKind == kind &&
+                          rt.passTrigger == c->isTrigger();
+        rt.passNumber = pass;
+        rt.passBody = rt.body;
+        rt.passGeneration = rt.fixtureGeneration;
+        rt.passUsable = use;
+        rt.passPosition = at;
+        rt.passAngle = angle;
+        rt.passLayer = layer;
+        rt.passKind = kind;
+        rt.passTrigger = c->isTrigger();
+        if (same) continue;
+        rt.movedPass = pass;
+        if (use) changed.push_back(c);
+    }
+    const auto moved = [&](const Collider2D* c) { return c->rt_.movedPass == pass; };
+    for (const Pair& p : triggers_)
+        if (!moved(p.a) && !moved(p.b)) triggers.push_back(p);
+    for (const Pair& p : collisions_)  // our own solid pairs: neither body dynamic
+        if (KindOf(*p.a) != RigidbodyType2D::Dynamic && KindOf(*p.b) != RigidbodyType2D::Dynamic && !moved(p.a) &&
+            !moved(p.b))
+            solids.push_back(p);
+
     struct Query : b2QueryCallback {
         std::vector<Collider2D*> found;
         unsigned stamp;
@@ -116,11 +156,7 @@ void ContactTracker::Update(Physics2DSystem& system) {
             return true;
         }
     } query;
-    for (Collider2D* q : system.colliders()) {
-        if (!q->rt_.body || q->rt_.fixtures.empty() || !q->rt_.body->IsEnabled()) continue;
-        const bool trigger = q->isTrigger();
-        const RigidbodyType2D kind = KindOf(*q);
-        if (!trigger && kind != RigidbodyType2D::Kinematic) continue;
+    for (Collider2D* q : changed) {
         b2AABB box;
         if (!b2util::FixturesAABB(q->rt_.fixtures, box)) continue;
         query.found.clear();
@@ -128,21 +164,26 @@ void ContactTracker::Update(Physics2DSystem& system) {
         q->rt_.queryStamp = query.stamp;  // never itself
         system.world().QueryAABB(&query, box);
         const unsigned qs = Physics2DSystem::Serial(*q);
+        const RigidbodyType2D qKind = KindOf(*q);
         for (Collider2D* c : query.found) {
-            if (c->rt_.body == q->rt_.body || c->gameObject() == q->gameObject() || !allowed(*q, *c)) continue;
-            if (trigger) {
-                if (c->isTrigger() && Physics2DSystem::Serial(*c) < qs) continue;  // that one asks
-                if (b2util::FixturesOverlap(q->rt_.fixtures, c->rt_.fixtures)) {
-                    auto [a, b] = ordered(q, c);
-                    triggers.push_back({KeyOf(*a, *b), a, b, {}});
-                }
+            if (c->rt_.body == q->rt_.body || c->gameObject() == q->gameObject()) continue;
+            const unsigned cs = Physics2DSystem::Serial(*c);
+            if (moved(c) && cs < qs) continue;  // changed too: its own query finds this pair
+            const auto [a, b] = ordered(q, c);
+            if (q->isTrigger() || c->isTrigger()) {
+                // The layer matrix is read from the trigger's side (the older one's of two).
+                Collider2D* asker = q->isTrigger() && c->isTrigger() ? a : (q->isTrigger() ? q : c);
+                if (!allowed(*asker, asker == q ? *c : *q)) continue;
+                if (b2util::FixturesOverlap(q->rt_.fixtures, c->rt_.fixtures)) triggers.push_back({KeyOf(*a, *b), a, b, {}});
                 continue;
             }
-            if (c->isTrigger()) continue;  // the trigger's own query finds this pair
-            const RigidbodyType2D other = KindOf(*c);
-            if (other == RigidbodyType2D::Dynamic) continue;  // Box2D reports it
-            if (other == RigidbodyType2D::Kinematic && Physics2DSystem::Serial(*c) < qs) continue;
-            auto [a, b] = ordered(q, c);
+            const RigidbodyType2D cKind = KindOf(*c);
+            if (qKind == RigidbodyType2D::Dynamic || cKind == RigidbodyType2D::Dynamic) continue;  // Box2D reports it
+            if (qKind != RigidbodyType2D::Kinematic && cKind != RigidbodyType2D::Kinematic) continue;  // two statics
+            Collider2D* asker = qKind == RigidbodyType2D::Kinematic && cKind == RigidbodyType2D::Kinematic
+                                    ? a
+                                    : (qKind == RigidbodyType2D::Kinematic ? q : c);
+            if (!allowed(*asker, asker == q ? *c : *q)) continue;
             Pair p{KeyOf(*a, *b), a, b, {}};
             for (b2Fixture* fa : a->rt_.fixtures) {
                 for (b2Fixture* fb : b->rt_.fixtures) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -77,6 +78,8 @@ private:
         Vector2 velocityA, velocityB;
     };
     std::vector<Begun> begun_;
+    unsigned pass_ = 0;                 // overlap passes run
+    std::array<int, 32> passMasks_{};   // the layer matrix at the last pass
     std::vector<Event> queue_;
     size_t next_ = 0;
     bool dispatching_ = false;

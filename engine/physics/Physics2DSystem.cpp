@@ -296,6 +296,7 @@ Rigidbody2D* Physics2DSystem::FindRigidbody(const Collider2D& c) const {
 
 void Physics2DSystem::Detach(Collider2D& c) {
     auto& rt = c.rt_;
+    ++rt.fixtureGeneration;
     if (rt.body) {
         for (b2Fixture* f : rt.fixtures) rt.body->DestroyFixture(f);
         if (rt.ownsBody) world_->DestroyBody(rt.body);
@@ -333,6 +334,7 @@ void Physics2DSystem::Attach(Collider2D& c, Rigidbody2D* rb) {
 
 void Physics2DSystem::Rebuild(Collider2D& c, Vector2 scale, Vector2 offset, float angle) {
     auto& rt = c.rt_;
+    ++rt.fixtureGeneration;
     for (b2Fixture* f : rt.fixtures) rt.body->DestroyFixture(f);
     rt.fixtures.clear();
     std::vector<ShapePiece> pieces;

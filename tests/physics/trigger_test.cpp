@@ -5,6 +5,7 @@
 #include "engine/input/ColliderPointer.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputInjector.h"
+#include "engine/physics/Physics2DSystem.h"
 #include "engine/render/Camera.h"
 
 namespace physics_test {
@@ -238,6 +239,70 @@ TEST_F(PhysicsTriggerTest, DestroyingObjectsFromTheCallbackIsSafe) {
     EXPECT_EQ(zoneLog->Count("trigger-exit Piece"), 5);
     EXPECT_EQ(GameObject::Find("Piece"), nullptr);
 }
+
+// A pair between colliders that did not change stands without being tested again; whatever
+// changes one side must reach it. Each row changes one thing after the zone and a still piece
+// overlap (or lie apart), then checks the pair a step later.
+struct PairChange {
+    const char* name;
+    Vector3 pieceAt;  // the piece's start, inside the 2 x 2 zone or beside it
+    std::function<void(BoxCollider2D& zone, BoxCollider2D& piece)> change;
+    int pairsAfter;
+};
+
+class PhysicsStandingPair : public PhysicsTriggerTest, public ::testing::WithParamInterface<PairChange> {};
+
+TEST_P(PhysicsStandingPair, AChangeToEitherSideReachesThePair) {
+    const PairChange& c = GetParam();
+    BoxCollider2D* piece = Box("Piece", c.pieceAt, {0.5f, 0.5f});
+    Box("Elsewhere", {20, 0, 0}, {1, 1}, true);
+    Step(2);
+    auto& contacts = engine.GetSystem<Physics2DSystem>().contacts();
+    const int before = contacts.triggerPairCount();
+    c.change(*zone, *piece);
+    Step(2);
+    EXPECT_EQ(contacts.triggerPairCount(), c.pairsAfter) << "before the change: " << before;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, PhysicsStandingPair,
+    ::testing::Values(
+        PairChange{"NothingChanges", {0.5f, 0, 0}, [](BoxCollider2D&, BoxCollider2D&) {}, 1},
+        PairChange{"AnotherColliderMoves", {0.5f, 0, 0},
+                   [](BoxCollider2D&, BoxCollider2D&) { GameObject::Find("Elsewhere")->transform()->SetPosition({21, 0, 0}); },
+                   1},
+        PairChange{"ThePieceMovesOut", {0.5f, 0, 0},
+                   [](BoxCollider2D&, BoxCollider2D& p) { p.transform()->SetPosition({5, 0, 0}); }, 0},
+        PairChange{"TheZoneMovesOntoThePiece", {5, 0, 0},
+                   [](BoxCollider2D& z, BoxCollider2D&) { z.transform()->SetPosition({5, 0, 0}); }, 1},
+        PairChange{"TheZoneShrinks", {0.8f, 0, 0}, [](BoxCollider2D& z, BoxCollider2D&) { z.SetSize({0.2f, 0.2f}); }, 0},
+        PairChange{"ThePieceGrowsIn", {1.6f, 0, 0}, [](BoxCollider2D&, BoxCollider2D& p) { p.SetSize({2, 2}); }, 1},
+        PairChange{"TheZoneStopsBeingATrigger", {0.5f, 0, 0},
+                   [](BoxCollider2D& z, BoxCollider2D&) { z.SetIsTrigger(false); }, 0},
+        PairChange{"ThePieceBecomesATrigger", {0.5f, 0, 0},
+                   [](BoxCollider2D& z, BoxCollider2D& p) {
+                       z.SetIsTrigger(false);
+                       p.SetIsTrigger(true);
+                   },
+                   1},
+        PairChange{"ThePieceTakesAnIgnoredLayer", {0.5f, 0, 0},
+                   [](BoxCollider2D&, BoxCollider2D& p) {
+                       Physics2D::IgnoreLayerCollision(0, 8);
+                       p.gameObject()->SetLayer(8);
+                   },
+                   0},
+        PairChange{"TheLayerMatrixChanges", {0.5f, 0, 0},
+                   [](BoxCollider2D&, BoxCollider2D&) { Physics2D::IgnoreLayerCollision(0, 0); }, 0},
+        PairChange{"ThePieceGetsABodySwitchedOff", {0.5f, 0, 0},
+                   [](BoxCollider2D&, BoxCollider2D& p) {
+                       auto* rb = p.gameObject()->AddComponent<Rigidbody2D>();
+                       rb->SetBodyType(RigidbodyType2D::Kinematic);
+                       rb->SetSimulated(false);
+                   },
+                   0},
+        PairChange{"ThePieceIsDisabled", {0.5f, 0, 0}, [](BoxCollider2D&, BoxCollider2D& p) { p.SetEnabled(false); },
+                   0}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace physics_test
