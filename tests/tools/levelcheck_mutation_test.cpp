@@ -3,6 +3,7 @@
 // checker or its lint fail with a line naming the fault, while the level as it stands passes.
 #include <filesystem>
 #include <functional>
+#include <regex>
 #include <ostream>
 #include <sstream>
 #include <string>
@@ -132,6 +133,62 @@ INSTANTIATE_TEST_SUITE_P(
                  "the drop tolerance (requiredDistance 0.02 world units)"},
         Mutation{"DeletedClip", Tool::Checker, nullptr, {"Sounds/Gameplay/shoeDrop.wav"},
                  "Sound clip 'Sounds/Gameplay/shoeDrop' is missing"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The tool-pick family's pieces are measured once spawned, each with all that is drawn on it:
+// a mutated level of the family fails the lint with the line naming its fault.
+struct ToolPickMutation {
+    const char* name;
+    int level;
+    std::function<void(json&)> edit;
+    /// The start of the level's lint line and a text it holds (null: no such line).
+    const char* line;
+    const char* fault;
+};
+
+void PrintTo(const ToolPickMutation& m, std::ostream* os) { *os << m.name; }
+
+class ToolPickLintTest : public ::testing::TestWithParam<ToolPickMutation> {};
+
+TEST_P(ToolPickLintTest, TheLintNamesWhatIsTooSmallAndOnlyThat) {
+    const ToolPickMutation& m = GetParam();
+    testutil::TempDir overlay;
+    const std::string object = "Prefabs/Level" + std::to_string(m.level) + ".json";
+    json level = json::parse(testutil::ReadFile(fs::path(TRICKSET_ASSETS_DIR) / object));
+    m.edit(level);
+    fs::create_directories((overlay.path() / object).parent_path());
+    testutil::WriteFile(overlay.path() / object, level.dump(2));
+    std::ostringstream out;
+    const int faults = levelcheck::Lint({SourceRoot() / "levels" / "manifest.txt", SourceRoot(), overlay.path()}, out);
+    const std::string text = out.str();
+    const size_t at = text.find(m.line);
+    if (!m.fault) {
+        EXPECT_EQ(at, std::string::npos) << text;
+        return;
+    }
+    EXPECT_GE(faults, 1);
+    ASSERT_NE(at, std::string::npos) << text;
+    EXPECT_NE(text.substr(at, text.find('\n', at) - at).find(m.fault), std::string::npos) << text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ToolPick, ToolPickLintTest,
+    ::testing::Values(
+        // Utensils drawn at a quarter of their size: a spoon is picked across its narrow side.
+        ToolPickMutation{"UtensilsShrunk", 40,
+                         [](json& level) { Child(level, "UtensilTemplate")["transform"]["scale"] = {0.25, 0.25, 1}; },
+                         "level 40 (UtensilsArrangement): thumb size: piece", "is picked in an area"},
+        // A ring a third of its size, its charm as it is: the two are one piece, long enough.
+        ToolPickMutation{"KeyChainSmallRingWithItsCharm", 41,
+                         [](json& level) {
+                             for (json& ring : level["components"][0]["keyChainSprites"])
+                                 ring = std::regex_replace(ring.get<std::string>(), std::regex("r=45;thickness=14"),
+                                                           "r=15;thickness=6");
+                         },
+                         "level 41 (KeyChain): thumb size:", nullptr},
+        ToolPickMutation{"KeyChainHookShrunk", 41,
+                         [](json& level) { Child(level, "StripB/Hook7")["transform"]["scale"] = {0.2, 0.2, 1}; },
+                         "level 41 (KeyChain): thumb size: place 'StripB/Hook7'", "is drawn"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

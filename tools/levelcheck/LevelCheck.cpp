@@ -260,6 +260,7 @@ int Lint(const LintOptions& options, std::ostream& out) {
             if (prefab) {
                 // Measured placed (awake, in a live scene), as the family sees it in play.
                 engine::GameObject* placed = engine::Instantiate(prefab.get());
+                if (StartsBeforeMeasuring(e.family)) h.Step();
                 for (const std::string& fault : ThumbFaults(e.family, *placed)) {
                     line(e, "thumb size", fault);
                     ++small;

@@ -12,12 +12,15 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/PolygonCollider2D.h"
 #include "engine/render/RenderBounds.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/gl/Texture.h"
 #include "levels/drag/templates/ControllerCopy.h"
 #include "levels/drag/templates/SlotDragManager.h"
+#include "levels/drag/templates/ToolPickPiece.h"
+#include "levels/drag/templates/ToolPickSpawnManager.h"
 #include "levels/drag/templates/TriggerSortItem.h"
 #include "levels/drag/templates/TriggerSortManager.h"
 #include "tools/harness/Harness.h"
@@ -135,7 +138,114 @@ void ControllerFaults(const GameObject& level, std::vector<std::string>& faults)
     }
 }
 
+/// The narrowest width of the convex hull of `points` (the least distance between two parallel
+/// lines holding them all); 0 for fewer than three.
+float NarrowestWidth(std::vector<Vector2> points) {
+    std::sort(points.begin(), points.end(), [](Vector2 a, Vector2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+    const auto cross = [](Vector2 o, Vector2 a, Vector2 b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); };
+    std::vector<Vector2> hull;
+    for (int pass = 0; pass < 2; ++pass) {
+        const size_t base = hull.size();
+        for (const Vector2 p : points) {
+            while (hull.size() >= base + 2 && cross(hull[hull.size() - 2], hull.back(), p) <= 0.0f) hull.pop_back();
+            hull.push_back(p);
+        }
+        hull.pop_back();
+        std::reverse(points.begin(), points.end());
+    }
+    if (hull.size() < 3) return 0.0f;
+    // The narrowest strip lies flush with one of the hull's edges.
+    float narrowest = std::numeric_limits<float>::max();
+    for (size_t i = 0; i < hull.size(); ++i) {
+        const Vector2 a = hull[i], b = hull[(i + 1) % hull.size()];
+        const float length = glm::length(b - a);
+        if (!(length > 0.0f)) continue;
+        float far = 0.0f;
+        for (const Vector2 p : hull) far = std::max(far, std::fabs(cross(a, b, p)) / length);
+        narrowest = std::min(narrowest, far);
+    }
+    return narrowest == std::numeric_limits<float>::max() ? 0.0f : narrowest;
+}
+
+/// Where a press picks a tool-pick piece: the colliders on its own object (the pick ray takes the
+/// piece on the collider's object), each by the narrowest width of its outline in the world; the
+/// widest of them. A traced outline is measured across its narrowest part, whatever its tilt.
+float ToolPickWidth(const GameObject& piece) {
+    float widest = 0.0f;
+    for (const engine::Collider2D* collider : piece.GetComponents<engine::Collider2D>()) {
+        if (!collider->enabled()) continue;
+        float w = 0.0f;
+        if (const auto* polygon = dynamic_cast<const engine::PolygonCollider2D*>(collider)) {
+            std::vector<Vector2> world;
+            for (const auto& path : polygon->paths())
+                for (const Vector2 p : path)
+                    world.emplace_back(piece.transform()->TransformPoint(Vector3(p + polygon->offset(), 0.0f)));
+            w = NarrowestWidth(std::move(world));
+        } else {
+            w = PickWidth(piece);
+        }
+        widest = std::max(widest, w);
+    }
+    return widest;
+}
+
+/// The longer side of what moves with an object: the box around the opaque areas of its own
+/// renderer and every renderer below it, in the world; 0 when nothing is drawn.
+float CarriedPictureLength(const GameObject& object) {
+    Vector2 lo(std::numeric_limits<float>::max()), hi(std::numeric_limits<float>::lowest());
+    for (const engine::SpriteRenderer* r : object.GetComponentsInChildren<engine::SpriteRenderer>(true)) {
+        Vector2 a, b;
+        if (!OpaqueArea(*r, a, b)) continue;
+        const engine::Bounds world = engine::TransformedRectBounds(r->transform()->localToWorldMatrix(), a, b);
+        lo = glm::min(lo, Vector2(world.min()));
+        hi = glm::max(hi, Vector2(world.max()));
+    }
+    return hi.x >= lo.x ? std::max(hi.x - lo.x, hi.y - lo.y) : 0.0f;
+}
+
+/// The tool-pick family, measured once its pieces are made. A piece is what the player carries:
+/// the piece object with everything drawn below it (a key chain's ring and its charm are one
+/// piece), picked on its own colliders. Its place is its goal object, drawn with what lies below
+/// it, and its drop zone is the tolerance.
+void ToolPickFaults(const GameObject& level, std::vector<std::string>& faults) {
+    std::vector<const Velmora::Trickset::ToolPickPiece*> pieces;
+    for (const auto* piece : level.GetComponentsInChildren<Velmora::Trickset::ToolPickPiece>()) {
+        const auto* spawned = dynamic_cast<const Velmora::Trickset::SpawnedPiece*>(piece);
+        if (piece->isClickable && !(spawned && spawned->isPlaced)) pieces.push_back(piece);
+    }
+    if (pieces.empty()) {
+        faults.push_back("no loose tool-pick piece in the level object to measure");
+        return;
+    }
+    const float thumb = kThumbMm / PhoneMillimetresPerUnit();
+    const float tolerance = kDropToleranceMm / PhoneMillimetresPerUnit();
+    const auto fault = [&](const char* role, const GameObject& object, const std::string& what) {
+        faults.push_back(fmt::format("{} '{}' {} (a thumb needs {:.0f} mm)", role, harness::PlayerView::PathOf(object),
+                                     what, kThumbMm));
+    };
+    for (const auto* piece : pieces) {
+        const GameObject& object = *piece->gameObject();
+        if (const float w = ToolPickWidth(object); w < thumb)
+            fault("piece", object, fmt::format("is picked in an area {} across", Mm(w)));
+        if (const float l = CarriedPictureLength(object); l < thumb)
+            fault("piece", object, fmt::format("is drawn {} long", Mm(l)));
+        Vector3 centre(0.0f);
+        float radius = 0.0f;
+        if (piece->DropZone(centre, radius) && radius < tolerance)
+            faults.push_back(fmt::format("the drop tolerance of '{}' ({} world units) is {} (at least {:.1f} mm)",
+                                         harness::PlayerView::PathOf(object), radius, Mm(radius), kDropToleranceMm));
+        const auto* spawned = dynamic_cast<const Velmora::Trickset::SpawnedPiece*>(piece);
+        if (spawned && spawned->options.goal == Velmora::Trickset::ToolPickGoal::Transform && spawned->finalPosition) {
+            const GameObject& place = *spawned->finalPosition->gameObject();
+            if (const float l = CarriedPictureLength(place); l < thumb)
+                fault("place", place, fmt::format("is drawn {} long", Mm(l)));
+        }
+    }
+}
+
 }  // namespace
+
+bool StartsBeforeMeasuring(const std::string& family) { return family == "toolpick"; }
 
 float PhoneMillimetresPerUnit() {
     const harness::HarnessConfig phone;
@@ -183,6 +293,7 @@ std::vector<std::string> ThumbFaults(const std::string& family, const GameObject
     if (family == "slotdrag") SlotDragFaults(level, faults);
     if (family == "controller" || family == "faceswap") ControllerFaults(level, faults);
     if (family == "triggersort") TriggerSortFaults(level, faults);
+    if (family == "toolpick") ToolPickFaults(level, faults);
     return faults;
 }
 

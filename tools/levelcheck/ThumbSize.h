@@ -29,6 +29,10 @@ float PictureLength(const engine::GameObject& object);
 /// in its own frame, another shape by its world bounds), world units; 0 without one.
 float PickWidth(const engine::GameObject& object);
 
+/// True for a family whose pieces exist only once the level has started (the tool-pick family
+/// spawns them): its level object runs one frame before it is measured.
+bool StartsBeforeMeasuring(const std::string& family);
+
 /// What is too small in a placed level object of `family` (the manifest's family name): one text
 /// per fault ("piece 'Shoes/Shoe1' is picked in an area 5.2 mm across (a thumb needs 7 mm)");
 /// empty when all is big enough or the family is not measured.

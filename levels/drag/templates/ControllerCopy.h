@@ -29,7 +29,8 @@ namespace Velmora::Trickset {
 /// `point` when no place is given. With `settlesAtPoint` the piece comes to rest at `point`; with
 /// `spawns` the press on `piece` does not hold the piece itself (it makes a new one to carry, or
 /// steers); with `holdSeconds` the pointer stays down at the end that long, the level counting
-/// while it is held.
+/// while it is held. `counts` is how many pieces the move brings into the count (a swap can seat
+/// two at once).
 struct ControllerMove {
     engine::Ref<engine::GameObject> piece;
     engine::Ref<engine::GameObject> place;
@@ -37,6 +38,7 @@ struct ControllerMove {
     bool settlesAtPoint = true;
     bool spawns = false;
     float holdSeconds = 0.0f;
+    int counts = 1;
 };
 
 class ControllerCopy : public engine::Behaviour {
@@ -54,6 +56,9 @@ public:
     /// Seconds to wait for the level to settle after a drag; 0 waits until nothing of it moves
     /// (a copy with an endless tween or routine, such as an idle bob, names a time instead).
     virtual float SettleSeconds() const { return 0.0f; }
+    /// True when a piece let go short of any place goes back home; false when it stays where it
+    /// was let go.
+    virtual bool MissGoesHome() const { return true; }
 };
 
 }  // namespace Velmora::Trickset

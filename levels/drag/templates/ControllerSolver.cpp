@@ -48,9 +48,9 @@ bool Controller(harness::Harness& h) {
         const int before = copy->CountedPieces();
         releaseFrame = PlayControllerMove(h, *copy, move, kDragSeconds);
         if (releaseFrame < 0 || !alive) return false;
-        if (copy->CountedPieces() != before + 1) {
-            engine::LogError("controller solver: the drag of '{}' counted {} piece(s), not one", piece,
-                             copy->CountedPieces() - before);
+        if (copy->CountedPieces() != before + move.counts) {
+            engine::LogError("controller solver: the drag of '{}' counted {} piece(s), not {}", piece,
+                             copy->CountedPieces() - before, move.counts);
             return false;
         }
     }

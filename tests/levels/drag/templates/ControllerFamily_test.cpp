@@ -1,7 +1,8 @@
 // What every level controller copy shares, played through input on each level of the family in
 // the manifest: a press on a piece's collider holds the piece that owns it, a short hop goes home
-// uncounted, a right drop lands and counts once even when the piece is pressed again in flight,
-// the gates hold input, and one drag short of the goal never completes.
+// (or stays, where the copy leaves pieces where they are let go) uncounted, a right drop lands and
+// counts once even when the piece is pressed again in flight, the gates hold input, and one drag
+// short of the goal never completes.
 #include <string>
 
 #include <glm/geometric.hpp>
@@ -64,10 +65,13 @@ TEST_P(ControllerFamilyTest, AShortHopGoesHomeUncounted) {
     const ControllerMove m = First();
     ASSERT_TRUE(m.piece);
     const engine::Vector3 home = m.piece->transform()->position();
-    ASSERT_TRUE(h->drag(m.piece.get(), home + engine::Vector3(0.4f, 0.3f, 0.0f), 0.3f));
+    const engine::Vector3 hop(0.4f, 0.3f, 0.0f);
+    ASSERT_TRUE(h->drag(m.piece.get(), home + hop, 0.3f));
     EXPECT_EQ(copy->HeldPiece(), nullptr);
     ASSERT_TRUE(Settle());
-    EXPECT_NEAR(glm::distance(m.piece->transform()->position(), home), 0.0f, 1e-3f);
+    // A copy whose pieces stay where they are let go keeps it there, one pointer sample's slack.
+    const engine::Vector3 rest = copy->MissGoesHome() ? home : home + hop;
+    EXPECT_NEAR(glm::distance(m.piece->transform()->position(), rest), 0.0f, copy->MissGoesHome() ? 1e-3f : 0.05f);
     EXPECT_EQ(copy->CountedPieces(), 0);
     EXPECT_EQ(h->errors().size(), 0u);
 }
@@ -76,13 +80,13 @@ TEST_P(ControllerFamilyTest, ARightDropCountsOnceEvenWhenThePieceIsPressedAgainI
     const ControllerMove m = First();
     ASSERT_TRUE(m.piece);
     ASSERT_TRUE(Play(m));
-    EXPECT_EQ(copy->CountedPieces(), 1);
+    EXPECT_EQ(copy->CountedPieces(), m.counts);
     h->Step();
     // Caught in flight and dropped on its place again.
     const engine::Vector3 now = m.piece->transform()->position();
     h->drag(now, m.place ? m.place->transform()->position() : m.point, 0.2f);
     ASSERT_TRUE(Settle());
-    EXPECT_EQ(copy->CountedPieces(), 1);
+    EXPECT_EQ(copy->CountedPieces(), m.counts);
     if (m.settlesAtPoint) {
         EXPECT_NEAR(glm::distance(m.piece->transform()->position(), m.point), 0.0f, 0.01f);
     }
