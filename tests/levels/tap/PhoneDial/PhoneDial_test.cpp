@@ -19,6 +19,7 @@
 #include "framework/events/GameBase.h"
 #include "levels/tap/PhoneDial/PhoneDialManager.h"
 #include "tests/levels/drag/templates/SlotDragFixture.h"
+#include "tests/levels/tap/templates/KeySize.h"
 
 namespace {
 
@@ -145,13 +146,10 @@ TEST_F(PhoneDialTest, EveryKeyIsThumbSized) {
     const auto keys = Obj("Canvas/Phone/Keypad")->GetComponentsInChildren<engine::Button>();
     ASSERT_EQ(keys.size(), 12u);
     for (const engine::Button* key : keys) {
-        engine::Vector3 corners[4];
-        key->GetComponent<engine::RectTransform>()->GetWorldCorners(corners);
-        const engine::Vector3 lo = camera->WorldToScreenPoint(corners[0]);
-        const engine::Vector3 hi = camera->WorldToScreenPoint(corners[2]);
-        const float mmPerPixel = 25.4f / h->config().dpi;
-        EXPECT_GE((hi.x - lo.x) * mmPerPixel, 7.0f) << key->gameObject()->name;
-        EXPECT_GE((hi.y - lo.y) * mmPerPixel, 7.0f) << key->gameObject()->name;
+        const engine::Vector2 mm =
+            tap_test::KeyMillimetres(*camera, *key->GetComponent<engine::RectTransform>(), h->config().dpi);
+        EXPECT_GE(mm.x, tap_test::kThumbMm) << key->gameObject()->name;
+        EXPECT_GE(mm.y, tap_test::kThumbMm) << key->gameObject()->name;
     }
 }
 
