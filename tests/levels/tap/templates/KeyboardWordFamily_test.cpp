@@ -19,6 +19,7 @@
 #include "framework/gameplay/GameManager.h"
 #include "levels/tap/templates/KeyboardWord.h"
 #include "tests/levels/drag/templates/SlotDragFixture.h"
+#include "tests/levels/tap/templates/KeySize.h"
 #include "tools/harness/Manifest.h"
 
 namespace {
@@ -200,6 +201,18 @@ TEST_P(KeyboardWordFamilyTest, ABadColourIsOneErrorAndChangesNoLetter) {
     EXPECT_EQ(word->currentIndex, 1);
     ASSERT_EQ(h->errors().size(), 1u);
     EXPECT_NE(h->errors()[0].find("Invalid hex color code: #zz0000"), std::string::npos);
+}
+
+// Each key is at least 7 mm across on the 6-inch phone the harness plays on.
+TEST_P(KeyboardWordFamilyTest, EveryKeyIsThumbSized) {
+    const engine::Camera* camera = word->stepCanvas->worldCamera.get();
+    ASSERT_NE(camera, nullptr);
+    for (const KeyboardKeyBase* key : keys) {
+        const engine::Vector2 mm =
+            tap_test::KeyMillimetres(*camera, *key->GetComponent<engine::RectTransform>(), h->config().dpi);
+        EXPECT_GE(mm.x, tap_test::kThumbMm) << key->gameObject()->name;
+        EXPECT_GE(mm.y, tap_test::kThumbMm) << key->gameObject()->name;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(KeyboardWord, KeyboardWordFamilyTest, ::testing::ValuesIn(ListedCases()),
