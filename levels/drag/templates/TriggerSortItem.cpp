@@ -57,13 +57,22 @@ TriggerSortItem* ItemOf(const engine::Collider2D* collider) {
 }
 
 void TriggerSortHolder::OnTriggerEnter2D(engine::Collider2D* other) {
-    if (TriggerSortItem* item = ItemOf(other)) ItemEntered(*item);
+    if (other) ColliderEntered(*other);
 }
 void TriggerSortHolder::OnTriggerStay2D(engine::Collider2D* other) {
-    if (TriggerSortItem* item = ItemOf(other)) ItemStaying(*item);
+    if (other) ColliderStaying(*other);
 }
 void TriggerSortHolder::OnTriggerExit2D(engine::Collider2D* other) {
-    if (TriggerSortItem* item = ItemOf(other)) ItemLeft(*item);
+    if (other) ColliderLeft(*other);
+}
+void TriggerSortHolder::ColliderEntered(engine::Collider2D& other) {
+    if (TriggerSortItem* item = ItemOf(&other)) ItemEntered(*item);
+}
+void TriggerSortHolder::ColliderStaying(engine::Collider2D& other) {
+    if (TriggerSortItem* item = ItemOf(&other)) ItemStaying(*item);
+}
+void TriggerSortHolder::ColliderLeft(engine::Collider2D& other) {
+    if (TriggerSortItem* item = ItemOf(&other)) ItemLeft(*item);
 }
 
 }  // namespace Velmora::Trickset
