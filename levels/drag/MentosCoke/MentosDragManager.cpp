@@ -20,13 +20,7 @@ bool MentosInfo::Accepts(const engine::Collider2D& other) const {
     return other.gameObject()->CompareTag("CollisionObject");
 }
 
-GameObject* MentosInfo::Home() const {
-    const TriggerSortManager* level = manager();
-    if (!level) return nullptr;
-    for (engine::Collider2D* c : level->gameObject()->GetComponentsInChildren<engine::Collider2D>())
-        if (c->gameObject()->CompareTag("CollisionObject")) return c->gameObject();
-    return nullptr;
-}
+GameObject* MentosInfo::Home() const { return FirstTaggedHolder("CollisionObject"); }
 
 void MentosInfo::PlaceInBox() {
     if (!PlaceableInBox) return;

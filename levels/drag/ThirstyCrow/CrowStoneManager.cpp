@@ -34,13 +34,7 @@ bool StoneInfo::Accepts(const engine::Collider2D& other) const {
 void StoneInfo::Accepted(engine::Collider2D&) { CrowStoneManager::isPlacable = true; }
 void StoneInfo::Left(engine::Collider2D&) { CrowStoneManager::isPlacable = false; }
 
-GameObject* StoneInfo::Home() const {
-    const TriggerSortManager* level = manager();
-    if (!level) return nullptr;
-    for (engine::Collider2D* c : level->gameObject()->GetComponentsInChildren<engine::Collider2D>())
-        if (c->gameObject()->CompareTag("CollisionObject")) return c->gameObject();
-    return nullptr;
-}
+GameObject* StoneInfo::Home() const { return FirstTaggedHolder("CollisionObject"); }
 
 void StoneInfo::Describe(engine::Schema<StoneInfo>& s) {
     using I = StoneInfo;

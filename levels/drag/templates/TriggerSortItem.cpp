@@ -10,6 +10,14 @@ TriggerSortManager* TriggerSortItem::manager() const {
     return manager_.get();
 }
 
+engine::GameObject* TriggerSortItem::FirstTaggedHolder(const char* tag) const {
+    const TriggerSortManager* level = manager();
+    if (!level) return nullptr;
+    for (engine::Collider2D* c : level->gameObject()->GetComponentsInChildren<engine::Collider2D>())
+        if (c->gameObject()->CompareTag(tag)) return c->gameObject();
+    return nullptr;
+}
+
 void TriggerSortItem::ContactEnter(engine::Collider2D* other) {
     if (other && itemOptions.setOn == TriggerSetOn::Enter && Accepts(*other)) Accepted(*other);
 }

@@ -46,6 +46,9 @@ public:
     virtual bool Done() const { return placed; }
     /// The manager of the level (the nearest one above the item), or null.
     TriggerSortManager* manager() const;
+    /// The first object under the level object with a 2D collider and that tag (a copy's one
+    /// holder), or null.
+    engine::GameObject* FirstTaggedHolder(const char* tag) const;
 
     /// A contact of the item or of a relayed child.
     void ContactEnter(engine::Collider2D* other);
