@@ -103,7 +103,7 @@ void TriggerSortFaults(const GameObject& level, std::vector<std::string>& faults
     }
     const float thumb = kThumbMm / PhoneMillimetresPerUnit();
     for (const auto& piece : manager->LoosePieces()) {
-        const GameObject& item = *piece.item->gameObject();
+        const GameObject& item = *piece.grip;
         if (const float w = PickWidth(item); w < thumb)
             faults.push_back(fmt::format("piece '{}' is picked in an area {} across (a thumb needs {:.0f} mm)",
                                          harness::PlayerView::PathOf(item), Mm(w), kThumbMm));

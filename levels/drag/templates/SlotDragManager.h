@@ -198,8 +198,12 @@ public:
     /// Landings that complete the level (fixedGoal, else ListCount()).
     int GoalCount() const;
     /// Game seconds from the release of the goal's last landing to the completion event: the
-    /// landing (LandingSeconds), plus the requested delay unless the copy raises the event at once.
-    float CompletionSeconds() const;
+    /// landing (LandingSeconds), plus the requested delay unless the copy raises the event at once;
+    /// a copy that finishes with a sequence of its own gives its length.
+    virtual float CompletionSeconds() const;
+    /// Seconds the level data adds to the finish (a sequence of its frames, say), on top of what
+    /// the code gives; the solver adds the live copy's to a fresh copy's CompletionSeconds().
+    virtual float DataSequenceSeconds() const { return 0.0f; }
 
     /// What a copy's field list may name: every template field under its data name
     /// ("stepCamera" for stepCameraField) and the scene-callable operations.

@@ -72,7 +72,7 @@ bool SlotDrag(harness::Harness& h) {
 
     // The goal: completion when the copy's own code says (a fresh copy, before any level data
     // retuned it), with nothing the player still has to place.
-    const float expected = CodeCompletionSeconds(*manager);
+    const float expected = CodeCompletionSeconds(*manager) + manager->DataSequenceSeconds();
     const float frameSeconds = h.config().frameSeconds;
     h.AdvanceUntil([&] { return completion.completed(); }, expected + 1.0f);
     if (!completion.completed()) {

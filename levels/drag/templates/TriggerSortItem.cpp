@@ -10,6 +10,14 @@ TriggerSortManager* TriggerSortItem::manager() const {
     return manager_.get();
 }
 
+engine::GameObject* TriggerSortItem::FirstTaggedHolder(const char* tag) const {
+    const TriggerSortManager* level = manager();
+    if (!level) return nullptr;
+    for (engine::Collider2D* c : level->gameObject()->GetComponentsInChildren<engine::Collider2D>())
+        if (c->gameObject()->CompareTag(tag)) return c->gameObject();
+    return nullptr;
+}
+
 void TriggerSortItem::ContactEnter(engine::Collider2D* other) {
     if (other && itemOptions.setOn == TriggerSetOn::Enter && Accepts(*other)) Accepted(*other);
 }
@@ -57,13 +65,22 @@ TriggerSortItem* ItemOf(const engine::Collider2D* collider) {
 }
 
 void TriggerSortHolder::OnTriggerEnter2D(engine::Collider2D* other) {
-    if (TriggerSortItem* item = ItemOf(other)) ItemEntered(*item);
+    if (other) ColliderEntered(*other);
 }
 void TriggerSortHolder::OnTriggerStay2D(engine::Collider2D* other) {
-    if (TriggerSortItem* item = ItemOf(other)) ItemStaying(*item);
+    if (other) ColliderStaying(*other);
 }
 void TriggerSortHolder::OnTriggerExit2D(engine::Collider2D* other) {
-    if (TriggerSortItem* item = ItemOf(other)) ItemLeft(*item);
+    if (other) ColliderLeft(*other);
+}
+void TriggerSortHolder::ColliderEntered(engine::Collider2D& other) {
+    if (TriggerSortItem* item = ItemOf(&other)) ItemEntered(*item);
+}
+void TriggerSortHolder::ColliderStaying(engine::Collider2D& other) {
+    if (TriggerSortItem* item = ItemOf(&other)) ItemStaying(*item);
+}
+void TriggerSortHolder::ColliderLeft(engine::Collider2D& other) {
+    if (TriggerSortItem* item = ItemOf(&other)) ItemLeft(*item);
 }
 
 }  // namespace Velmora::Trickset

@@ -39,8 +39,16 @@ public:
     virtual bool Accepts(const engine::Collider2D& other) const = 0;
     /// The holder a player should bring the item to; none when it has no home.
     virtual engine::GameObject* Home() const = 0;
+    /// The object a press picks and the pointer carries: the item's own, or a draggable parent
+    /// of it (the press on that parent finds the item on its child).
+    virtual engine::GameObject* Grip() const { return gameObject(); }
+    /// True once the item counts as sorted (default: its placement has started).
+    virtual bool Done() const { return placed; }
     /// The manager of the level (the nearest one above the item), or null.
     TriggerSortManager* manager() const;
+    /// The first object under the level object with a 2D collider and that tag (a copy's one
+    /// holder), or null.
+    engine::GameObject* FirstTaggedHolder(const char* tag) const;
 
     /// A contact of the item or of a relayed child.
     void ContactEnter(engine::Collider2D* other);
@@ -80,13 +88,13 @@ public:
 
 protected:
     TriggerSortRelay() = default;
-
-private:
-    TriggerSortItem* Item() const;
+    /// The item the contacts go to (default: the nearest one above this child).
+    virtual TriggerSortItem* Item() const;
 };
 
 /// A holder that decides itself: its contacts with colliders carrying an item (on them or
-/// above them) reach the hooks; others are ignored.
+/// above them) reach the item hooks; others are ignored, unless a copy reads every collider
+/// through the collider hooks.
 class TriggerSortHolder : public engine::Behaviour, public engine::IPhysicsCallbacks {
 public:
     void OnTriggerEnter2D(engine::Collider2D* other) override;
@@ -95,6 +103,10 @@ public:
 
 protected:
     TriggerSortHolder() = default;
+    /// Every contact; by default handed to the item hooks when the collider carries an item.
+    virtual void ColliderEntered(engine::Collider2D& other);
+    virtual void ColliderStaying(engine::Collider2D& other);
+    virtual void ColliderLeft(engine::Collider2D& other);
     virtual void ItemEntered(TriggerSortItem& /*item*/) {}
     virtual void ItemStaying(TriggerSortItem& /*item*/) {}
     virtual void ItemLeft(TriggerSortItem& /*item*/) {}

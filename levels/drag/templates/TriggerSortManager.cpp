@@ -1,6 +1,12 @@
 #include "levels/drag/templates/TriggerSortManager.h"
 
+#include <algorithm>
+
+#include <glm/geometric.hpp>
+
 #include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
+#include "engine/physics/Physics.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider2D.h"
@@ -10,6 +16,9 @@
 #include "framework/events/EventsManager.h"
 #include "framework/events/GameBase.h"
 #include "framework/gameplay/GameManager.h"
+#include "framework/service/ServiceManager.h"
+#include "framework/sound/SoundManager.h"
+#include "framework/sound/SoundManagerConst.h"
 #include "levels/common/CameraPick.h"
 #include "levels/common/GameplaySfx.h"
 #include "levels/drag/templates/TriggerSortItem.h"
@@ -19,6 +28,15 @@ namespace Velmora::Trickset {
 using engine::GameObject;
 using engine::Vector2;
 using engine::Vector3;
+
+namespace {
+/// The item on a picked object, else on one of its children (a draggable parent's).
+TriggerSortItem* ItemIn(GameObject* object) {
+    if (!object) return nullptr;
+    if (auto* item = object->GetComponent<TriggerSortItem>()) return item;
+    return object->GetComponentInChildren<TriggerSortItem>();
+}
+}  // namespace
 
 engine::Camera* TriggerSortManager::stepCamera() const {
     if (options.cameraField) return stepCameraField.get();
@@ -44,15 +62,15 @@ void TriggerSortManager::MoveObject() {
     const engine::PointerState pointer = engine::Input::PrimaryPointer();
     if (pointer.down) {
         engine::Collider2D* collider = Common::CameraPick(camera, pointer.position, componentsLayer);
-        if (TriggerSortItem* item = collider ? collider->GetComponent<TriggerSortItem>() : nullptr)
-            if (!item->placed) PickItem(item);
+        if (TriggerSortItem* item = ItemIn(collider ? collider->gameObject() : nullptr))
+            if (!item->placed) PickItem(item, collider->gameObject());
     }
     GameObject* held = selectedItem.get();
     if (pointer.held && isDragging && held) held->transform()->SetPosition(MousePos());
     held = selectedItem.get();
     if (pointer.up && held) {
         isDragging = false;
-        if (TriggerSortItem* item = held->GetComponent<TriggerSortItem>()) Release(item);
+        if (TriggerSortItem* item = ItemIn(held)) Release(item);
         selectedItem.reset();
     }
 }
@@ -61,10 +79,29 @@ Vector3 TriggerSortManager::MousePos() const {
     return Common::PointerWorld(stepCamera(), engine::Input::PrimaryPointer().position);
 }
 
-void TriggerSortManager::PickItem(TriggerSortItem* item) {
-    GameObject* object = item->gameObject();
+Vector3 TriggerSortManager::ScreenClampedPointer() const {
+    Vector2 screen = engine::Input::PrimaryPointer().position;
+    screen.x = std::clamp(screen.x, 0.0f, static_cast<float>(engine::Screen::width()));
+    screen.y = std::clamp(screen.y, 0.0f, static_cast<float>(engine::Screen::height() - 20));
+    return Common::PointerWorld(stepCamera(), screen);
+}
+
+void TriggerSortManager::PlayLoop(Velmora::Core::AudioSources channel, const std::string& clip) {
+    Velmora::Core::ServiceManager* service = Velmora::Core::ServiceManager::instance();
+    if (Velmora::Core::SoundManager* sound = service ? service->soundManager.get() : nullptr)
+        sound->PlaySound(channel, Velmora::Core::SoundManagerConst::gameplaySounds, clip, true);
+}
+
+bool TriggerSortManager::CrossesFloor(Vector3 from, Vector3 to, const engine::LayerMask& floorLayer) {
+    const Vector3 way = to - from;
+    const float length = glm::length(way);
+    if (length <= 0.0f) return false;
+    return engine::Physics::Raycast(engine::Ray{from, way / length}, length, floorLayer);
+}
+
+void TriggerSortManager::PickItem(TriggerSortItem* item, GameObject* object) {
     selectedItem = object;
-    lastPosition = Vector2(object->transform()->position());
+    lastPosition = Vector2(options.localPositions ? object->transform()->localPosition() : object->transform()->position());
     if (auto* renderer = object->GetComponent<engine::SpriteRenderer>()) {
         lastLayerName = renderer->sortingLayerName;
         if (options.pickLayer == TriggerPickLayer::Picked) renderer->sortingLayerName = "Picked";
@@ -88,13 +125,16 @@ void TriggerSortManager::Release(TriggerSortItem* item) {
 }
 
 void TriggerSortManager::GlideBack(TriggerSortItem* item) {
-    GameObject* object = item->gameObject();
+    GameObject* object = item->Grip();
+    if (!object) return;
     SetColliders(object, false);
     engine::Ref<GameObject> glider(object);
     const bool lift = options.liftAfterGlide;
     engine::TweenHandle glide =
-        engine::tweens::Move(object->transform(), Vector3(lastPosition, object->transform()->position().z),
-                             options.glideSeconds);
+        options.localPositions
+            ? engine::tweens::LocalMove(object->transform(), Vector3(lastPosition, 0.0f), options.glideSeconds)
+            : engine::tweens::Move(object->transform(), Vector3(lastPosition, object->transform()->position().z),
+                                   options.glideSeconds);
     glide.SetLink(object).OnComplete([glider, lift] {
         if (!glider) return;
         SetColliders(glider.get(), true);
@@ -115,8 +155,8 @@ void TriggerSortManager::PlaceItem(TriggerSortItem* item, GameObject* holder) {
     if (!item || !holder || item->placed) return;
     item->placed = true;
     isPlacable = false;
-    GameObject* object = item->gameObject();
-    SetColliders(object, false);
+    GameObject* object = item->Grip();
+    SetColliders(object ? object : item->gameObject(), false);
     engine::Haptics::Play(engine::HapticType::Medium);
     if (options.placementClip && *options.placementClip)
         Common::PlayGameplaySfx(options.placementChannel, options.placementClip);
@@ -133,9 +173,10 @@ void TriggerSortManager::StartPlacementTweens(TriggerSortItem* item, GameObject*
     engine::Ref<TriggerSortManager> self(this);
     engine::Ref<TriggerSortItem> placed(item);
     engine::Ref<GameObject> place(holder);
-    engine::tweens::Move(item->transform(), PlacePoint(item, holder), options.placeSeconds)
+    GameObject* moved = item->Grip() ? item->Grip() : item->gameObject();
+    engine::tweens::Move(moved->transform(), PlacePoint(item, holder), options.placeSeconds)
         .SetEase(options.placeEase)
-        .SetLink(item->gameObject())
+        .SetLink(moved)
         .OnComplete([self, placed, place] {
             if (self && placed) self->FinishLanding(placed.get(), place.get());
         });
@@ -161,10 +202,11 @@ int TriggerSortManager::GoalCount() const {
 std::vector<TriggerSortManager::Piece> TriggerSortManager::LoosePieces() const {
     std::vector<Piece> pieces;
     for (TriggerSortItem* item : gameObject()->GetComponentsInChildren<TriggerSortItem>(false)) {
-        if (item->placed) continue;
-        const auto* collider = item->GetComponent<engine::Collider2D>();
+        if (item->Done()) continue;
+        GameObject* grip = item->Grip();
+        const auto* collider = grip ? grip->GetComponent<engine::Collider2D>() : nullptr;
         if (!collider || !collider->isActiveAndEnabled()) continue;
-        if (GameObject* home = item->Home()) pieces.push_back({item, home});
+        if (GameObject* home = item->Home()) pieces.push_back({item, home, grip});
     }
     return pieces;
 }

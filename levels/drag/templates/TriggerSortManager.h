@@ -12,14 +12,15 @@
 //    holder a player should bring it to (the solver and the thumb lint use it). The base rule sets
 //    the manager's shared flag and the item's `target` on enter or stay (the item's row) and
 //    clears the flag on leaving; a copy with a rule of its own overrides the Contact* hooks.
-//    A trigger child forwards its contacts with TriggerSortRelay.
+//    A trigger child forwards its contacts with TriggerSortRelay. An item dragged by a parent (a
+//    bulb inside its draggable object) answers Grip() with that parent; Done() says it counts.
 // 2. A copy whose holders decide (they snap an item that rests in them) puts a TriggerSortHolder
 //    on each holder and answers `DropTarget` with none.
 // 3. The manager over TriggerSortManager with the copy's row (TriggerSortOptions) as its
 //    constructor and its field list (`Fields<Copy>().Declare(s, "...")`) in its own spelling; the
 //    shared flag is offered as "isPlacable" (a copy spelling it otherwise adds its own name).
 //    Override what differs: PickStarted, MousePos (limits), DropTarget, PlacePoint,
-//    StartPlacementTweens, Landed, MissStarted, GoalCount, CompletionOwner.
+//    StartPlacementTweens, Landed, MissStarted, GoalCount, CompletionOwner, or the whole Release.
 // 4. No solution of its own: the family's solver (TriggerSortSolver.cpp) drags each loose item to
 //    its Home().
 //
@@ -64,6 +65,9 @@ struct TriggerSortOptions {
     bool liftAfterGlide = true;
     /// Input is held back while an item glides back.
     bool pauseWhileGliding = false;
+    /// lastPosition is the item's local x, y and the glide back a local move to (x, y, 0); else
+    /// world x, y with the item's z kept.
+    bool localPositions = false;
     /// Placement move to the holder: seconds and ease.
     float placeSeconds = 0.5f;
     engine::Ease placeEase = engine::Ease::OutBack;
@@ -79,7 +83,7 @@ struct TriggerSortOptions {
 /// The trigger-sort manager's shared behaviour; each level derives its own named copy.
 class TriggerSortManager : public engine::Behaviour {
 public:
-    /// The held item.
+    /// The held object: the item's own, or the draggable parent a press picked it by.
     engine::Ref<engine::GameObject> selectedItem;
     /// An item is held and follows the pointer.
     bool isDragging = false;
@@ -91,7 +95,7 @@ public:
     bool isPlacable = false;
     /// Placements started.
     int counter = 0;
-    /// The held item's world x and y at the pick.
+    /// The held item's x and y at the pick (local with localPositions, else world).
     engine::Vector2 lastPosition{0, 0};
     /// The held item's sorting layer before the lift.
     std::string lastLayerName;
@@ -102,9 +106,11 @@ public:
     struct Piece {
         TriggerSortItem* item = nullptr;
         engine::GameObject* home = nullptr;
+        /// What a press picks and the pointer carries (the item's Grip()).
+        engine::GameObject* grip = nullptr;
     };
-    /// Every active, not yet placed item under the level object that a press can pick and that
-    /// has a home, in hierarchy order.
+    /// Every active item under the level object that is not Done(), whose grip a press can pick
+    /// and that has a home, in hierarchy order.
     std::vector<Piece> LoosePieces() const;
     /// Landings that complete the level (fixedGoal, else every item under the level object).
     virtual int GoalCount() const;
@@ -149,7 +155,7 @@ protected:
     // ---- hooks ----
     /// True while the copy holds input back for reasons of its own (on top of the gate).
     virtual bool InputPaused() const { return options.pauseWhileGliding && gliding(); }
-    /// After selectedItem, lastPosition and the lift are set.
+    /// After selectedItem (the picked object), lastPosition and the lift are set.
     virtual void PickStarted(TriggerSortItem* /*item*/) {}
     /// The holder a release places the item on, or none for a miss (default: the item's target
     /// while the shared flag is set).
@@ -174,10 +180,21 @@ protected:
     void CompleteLevel(engine::Component* owner);
     /// Turns every 2D collider of the item and its children on or off.
     static void SetColliders(engine::GameObject* item, bool on);
+    /// The pointer kept on the screen (x in [0, width], y in [0, height - 20] pixels), at depth 10
+    /// in world space: the carry point of the copies that keep a carried item on screen.
+    engine::Vector3 ScreenClampedPointer() const;
+    /// Plays a gameplay clip looped on a channel (nothing without the sound service).
+    static void PlayLoop(Velmora::Core::AudioSources channel, const std::string& clip);
+    /// True when a 3D ray from `from` towards `to`, as long as their distance, hits a box on
+    /// `floorLayer` (the floor guard of a carried item).
+    static bool CrossesFloor(engine::Vector3 from, engine::Vector3 to, const engine::LayerMask& floorLayer);
+
+    /// A release with an item held: the item on DropTarget, else MissStarted and the miss form.
+    /// A copy whose release decides otherwise replaces it.
+    virtual void Release(TriggerSortItem* item);
 
 private:
-    void PickItem(TriggerSortItem* item);
-    void Release(TriggerSortItem* item);
+    void PickItem(TriggerSortItem* item, engine::GameObject* picked);
     void GlideBack(TriggerSortItem* item);
     std::vector<engine::TweenHandle> glides_;
     bool completionRequested_ = false;

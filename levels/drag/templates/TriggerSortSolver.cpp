@@ -17,6 +17,9 @@ namespace levels::families {
 
 namespace {
 constexpr float kDragSeconds = 0.4f;     // slow enough for the overlap pass to see the holder
+// Easing out, the finger settles over the holder for a few physics steps before it lets go, as
+// a player's does: a rule that acts on staying contacts needs one.
+constexpr engine::Ease kDragEase = engine::Ease::OutQuad;
 constexpr float kLandingTimeout = 1.5f;  // seconds a holder may take to seat a released item
 constexpr int kSlackFrames = 2;          // completion may come this many frames late
 
@@ -50,11 +53,11 @@ bool TriggerSort(harness::Harness& h) {
             return false;
         }
         const TriggerSortManager::Piece piece = pieces.front();
-        const std::string item = piece.item->gameObject()->name, home = piece.home->name;
-        const int before = manager->counter;
-        if (!h.drag(piece.item->gameObject(), piece.home, kDragSeconds)) return false;
+        const std::string item = piece.grip->name, home = piece.home->name;
+        const engine::Ref<Velmora::Trickset::TriggerSortItem> sorted(piece.item);
+        if (!h.drag(piece.grip, piece.home, kDragSeconds, kDragEase)) return false;
         releaseFrame = h.frame();
-        if (!h.AdvanceUntil([&] { return !alive || manager->counter > before; }, kLandingTimeout) || !alive) {
+        if (!h.AdvanceUntil([&] { return !alive || !sorted || sorted->Done(); }, kLandingTimeout) || !alive) {
             engine::LogError("trigger-sort solver: '{}' dropped on '{}' did not land", item, home);
             return false;
         }

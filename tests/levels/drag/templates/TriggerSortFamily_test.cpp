@@ -49,6 +49,15 @@ public:
 using EnterItem = KitItem<TriggerSetOn::Enter>;
 using StayItem = KitItem<TriggerSetOn::Stay>;
 
+/// An item on the child of the object a press picks and the pointer carries.
+class ChildItem : public EnterItem {
+public:
+    engine::GameObject* Grip() const override { return transform()->parent()->gameObject(); }
+    static void Describe(engine::Schema<ChildItem>& s) {
+        Fields<ChildItem>().Field("home", &ChildItem::home).Declare(s, "target home");
+    }
+};
+
 /// A holder that counts the items it hears about.
 class KitHolder : public TriggerSortHolder {
 public:
@@ -85,7 +94,13 @@ const char* const kPrefab = R"({
     {"name": "Tray", "tag": "CollisionObject", "layer": "TransparentFX", "transform": {"position": [0, 3, 0]},
      "components": [{"type": "BoxCollider2D", "size": [2, 2], "isTrigger": true}, {"type": "Test.TriggerKitHolder"}]},
     {"name": "Decoy", "layer": "TransparentFX", "transform": {"position": [4, 3, 0]},
-     "components": [{"type": "BoxCollider2D", "size": [2, 2], "isTrigger": true}]}
+     "components": [{"type": "BoxCollider2D", "size": [2, 2], "isTrigger": true}]},
+    {"name": "Holder", "layer": "Water", "transform": {"position": [0, -7, 0]},
+     "components": [{"type": "SpriteRenderer", "sprite": "shape:circle;r=60;fill=#30a030"},
+                    {"type": "CircleCollider2D", "radius": 0.6}],
+     "children": [{"name": "Green", "transform": {"position": [0, 0.3, 0]},
+                   "components": [{"type": "CircleCollider2D", "radius": 0.3, "isTrigger": true},
+                                  {"type": "Test.TriggerKitChildItem", "home": {"ref": "Tray"}}]}]}
   ]
 })";
 
@@ -96,6 +111,7 @@ protected:
         engine::RegisterComponent<KitManager>("Test.TriggerKitManager");
         engine::RegisterComponent<EnterItem>("Test.TriggerKitEnterItem");
         engine::RegisterComponent<StayItem>("Test.TriggerKitStayItem");
+        engine::RegisterComponent<ChildItem>("Test.TriggerKitChildItem");
         engine::RegisterComponent<KitHolder>("Test.TriggerKitHolder");
         GameBase::isInternetPanel = false;
         GameBase::isInputDisabled = false;
@@ -236,13 +252,30 @@ TEST_F(TriggerSortKitTest, APlacedItemIsCountedOnceAndCannotBePickedAgain) {
     h.Step();
     EXPECT_EQ(manager->selectedItem.get(), nullptr);
     ASSERT_TRUE(h.release());
-    EXPECT_EQ(manager->LoosePieces().size(), 1u);
+    EXPECT_EQ(manager->LoosePieces().size(), 2u);  // Blue and the child item
 }
 
-// The family solver plays the level: both items home, one completion after the last landing's
+// A press on a draggable parent finds the item on its child: the parent is held and carried, the
+// child's contacts decide, and a miss glides the parent home.
+TEST_F(TriggerSortKitTest, APressOnADraggableParentCarriesItAndItsChildsItemDecides) {
+    engine::GameObject* holder = h.Find("Holder");
+    Carry("Holder", Pos("Decoy"));
+    EXPECT_EQ(manager->selectedItem.get(), holder);
+    EXPECT_NEAR(glm::distance(Pos("Holder"), Pos("Decoy")), 0.0f, 1e-4f);
+    EXPECT_FALSE(manager->isPlacable);
+    Drop();
+    h.Advance(0.6f);
+    EXPECT_NEAR(glm::distance(Pos("Holder"), engine::Vector3(0, -7, 0)), 0.0f, 1e-4f);
+    Carry("Holder", Pos("Tray") - engine::Vector3(0, 0.3f, 0));
+    EXPECT_TRUE(manager->isPlacable);
+    Drop();
+    EXPECT_EQ(manager->counter, 1);
+}
+
+// The family solver plays the level: every item home, one completion after the last landing's
 // move and the end delay.
 TEST_F(TriggerSortKitTest, TheFamilySolverPlaysTheLevelToOneCompletion) {
-    EXPECT_EQ(manager->GoalCount(), 2);
+    EXPECT_EQ(manager->GoalCount(), 3);
     ASSERT_TRUE(levels::families::TriggerSort(h));
     h.Advance(2.0f);
     EXPECT_EQ(completions, 1);
