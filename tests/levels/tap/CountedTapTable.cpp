@@ -35,6 +35,7 @@ void PrintTo(const CountedTapRow& row, std::ostream* os) { *os << row.level; }
 
 const CountedTapRow kRows[] = {
     {"CrocHoles", "Areas/Area{}/Bump", 4, 0.1f, 0.75f, true},
+    {"ExamDay", "Character", 3, 0.5f, 1.0f, true},
 };
 
 std::string TargetOf(const CountedTapRow& row, int tap) {
