@@ -36,6 +36,7 @@ void PrintTo(const CountedTapRow& row, std::ostream* os) { *os << row.level; }
 const CountedTapRow kRows[] = {
     {"CrocHoles", "Areas/Area{}/Bump", 4, 0.1f, 0.75f, true},
     {"ExamDay", "Character", 3, 0.5f, 1.0f, true},
+    {"GiraffeTeethBrush", "Background", 8, 0.25f, 1.5f, true},
 };
 
 std::string TargetOf(const CountedTapRow& row, int tap) {
