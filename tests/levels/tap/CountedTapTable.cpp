@@ -37,6 +37,7 @@ const CountedTapRow kRows[] = {
     {"CrocHoles", "Areas/Area{}/Bump", 4, 0.1f, 0.75f, true},
     {"ExamDay", "Character", 3, 0.5f, 1.0f, true},
     {"GiraffeTeethBrush", "Background", 8, 0.25f, 1.5f, true},
+    {"CatCough", "Background", 5, 0.2f, 1.2f, true},
 };
 
 std::string TargetOf(const CountedTapRow& row, int tap) {
