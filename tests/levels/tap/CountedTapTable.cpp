@@ -38,6 +38,8 @@ const CountedTapRow kRows[] = {
     {"ExamDay", "Character", 3, 0.5f, 1.0f, true},
     {"GiraffeTeethBrush", "Background", 8, 0.25f, 1.5f, true},
     {"CatCough", "Background", 5, 0.2f, 1.2f, true},
+    // The swing and the drop keep the input gate closed: quick taps are dropped.
+    {"TreeCutting", "Background", 3, 0.6f, 2.07f, false},
 };
 
 std::string TargetOf(const CountedTapRow& row, int tap) {
