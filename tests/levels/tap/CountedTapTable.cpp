@@ -40,6 +40,8 @@ const CountedTapRow kRows[] = {
     {"CatCough", "Background", 5, 0.2f, 1.2f, true},
     // The swing and the drop keep the input gate closed: quick taps are dropped.
     {"TreeCutting", "Background", 3, 0.6f, 2.07f, false},
+    // The button clicks on the release, a frame after the press.
+    {"ChickenGym", "Canvas/LiftButton", 5, 0.1f, 1.0f, true},
 };
 
 std::string TargetOf(const CountedTapRow& row, int tap) {
