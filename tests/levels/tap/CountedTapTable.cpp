@@ -42,6 +42,7 @@ const CountedTapRow kRows[] = {
     {"TreeCutting", "Background", 3, 0.6f, 2.07f, false},
     // The button clicks on the release, a frame after the press.
     {"ChickenGym", "Canvas/LiftButton", 5, 0.1f, 1.0f, true},
+    {"PuppetPop", "Background", 4, 0.15f, 1.0f, true},
 };
 
 std::string TargetOf(const CountedTapRow& row, int tap) {
