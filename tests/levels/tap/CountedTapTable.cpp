@@ -43,6 +43,7 @@ const CountedTapRow kRows[] = {
     // The button clicks on the release, a frame after the press.
     {"ChickenGym", "Canvas/LiftButton", 5, 0.1f, 1.0f, true},
     {"PuppetPop", "Background", 4, 0.15f, 1.0f, true},
+    {"WaterDrum", "Hole{}", 4, 0.2f, 0.5f, true},
 };
 
 std::string TargetOf(const CountedTapRow& row, int tap) {
