@@ -1,0 +1,88 @@
+// The counted-tap levels, one row each: taps below the count never complete, the counting tap
+// completes at its level's moment, and taps landing inside the animation of the tap before are
+// ignored or counted as the level has it.
+#include <ostream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "framework/events/GameBase.h"
+#include "tests/levels/drag/templates/SlotDragFixture.h"
+
+namespace {
+
+using Velmora::Trickset::GameBase;
+
+struct CountedTapRow {
+    /// The manifest name.
+    const char* level;
+    /// The object tapped (path or name in the level).
+    const char* target;
+    /// Taps that complete the level.
+    int count;
+    /// A gap between a release and the next press that lets every tap count (seconds).
+    float gapSeconds;
+    /// From the press of the counting tap to the completion request (seconds).
+    float completeAfter;
+    /// A gap that lands each tap inside the animation of the tap before (seconds); below 0 when
+    /// the level has no such animation to test.
+    float busyGapSeconds;
+    /// Whether a tap inside that animation counts.
+    bool busyTapsCount;
+};
+
+std::ostream& operator<<(std::ostream& os, const CountedTapRow& r) { return os << r.level; }
+
+const CountedTapRow kRows[] = {
+    // Five folds of 0.3 s; a tap during a fold is ignored; completion 0.7 s after the fifth.
+    {"PaperBoat", "Boat", 5, 0.4f, 0.7f, 0.1f, false},
+};
+
+class CountedTapLateTest : public slotdrag_test::SlotDragLevelTest,
+                           public ::testing::WithParamInterface<CountedTapRow> {
+protected:
+    void SetUp() override {
+        SlotDragLevelTest::SetUp();
+        Play(GetParam().level);
+        ASSERT_TRUE(h->WaitForLevelReady());
+        ASSERT_NE(Obj(GetParam().target), nullptr) << GetParam().target;
+    }
+    void TearDown() override {
+        GameBase::isInputDisabled = false;
+        SlotDragLevelTest::TearDown();
+    }
+    void Taps(int n, float gap) { ASSERT_TRUE(h->tapTimes(Obj(GetParam().target), n, gap)); }
+};
+
+TEST_P(CountedTapLateTest, TapsBelowTheCountNeverComplete) {
+    const CountedTapRow& row = GetParam();
+    if (row.count > 1) Taps(row.count - 1, row.gapSeconds);
+    h->Advance(row.completeAfter + 2.0f);
+    EXPECT_EQ(completions, 0);
+}
+
+TEST_P(CountedTapLateTest, TheCountingTapCompletesAtItsMoment) {
+    const CountedTapRow& row = GetParam();
+    if (row.count > 1) {
+        Taps(row.count - 1, row.gapSeconds);
+        h->Advance(row.gapSeconds);
+    }
+    const float pressed = Now() + h->config().frameSeconds;
+    Taps(1, row.gapSeconds);
+    ASSERT_TRUE(h->AdvanceUntil([&] { return completions > 0; }, row.completeAfter + 1.0f));
+    EXPECT_NEAR(completedAt - pressed, row.completeAfter, 0.05f);
+    EXPECT_EQ(completions, 1);
+}
+
+TEST_P(CountedTapLateTest, TapsDuringTheAnimationCountAsTheLevelSays) {
+    const CountedTapRow& row = GetParam();
+    if (row.busyGapSeconds < 0.0f) GTEST_SKIP() << "no animation to tap into";
+    Taps(row.count, row.busyGapSeconds);
+    h->Advance(row.completeAfter + 1.0f);
+    EXPECT_EQ(completions > 0, row.busyTapsCount);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, CountedTapLateTest, ::testing::ValuesIn(kRows),
+                         [](const auto& info) { return std::string(info.param.level); });
+
+}  // namespace
