@@ -36,6 +36,9 @@ std::ostream& operator<<(std::ostream& os, const CountedTapRow& r) { return os <
 const CountedTapRow kRows[] = {
     // Five folds of 0.3 s; a tap during a fold is ignored; completion 0.7 s after the fifth.
     {"PaperBoat", "Boat", 5, 0.4f, 0.7f, 0.1f, false},
+    // Ten laps of 0.6 s empty the bowl from scale 1; a tap during a lap is ignored; completion
+    // 0.8 s after the last lap.
+    {"CatDrinking", "Cat", 10, 0.7f, 1.4f, 0.1f, false},
 };
 
 class CountedTapLateTest : public slotdrag_test::SlotDragLevelTest,
