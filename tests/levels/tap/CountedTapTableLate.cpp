@@ -39,6 +39,8 @@ const CountedTapRow kRows[] = {
     // Ten laps of 0.6 s empty the bowl from scale 1; a tap during a lap is ignored; completion
     // 0.8 s after the last lap.
     {"CatDrinking", "Cat", 10, 0.7f, 1.4f, 0.1f, false},
+    // Eleven clicks from this level's lead height; the drop completes 0.05 s after its click.
+    {"PenNib", "Pencil/Button", 11, 0.15f, 0.05f, -1.0f, false},
 };
 
 class CountedTapLateTest : public slotdrag_test::SlotDragLevelTest,
