@@ -41,6 +41,8 @@ const CountedTapRow kRows[] = {
     {"CatDrinking", "Cat", 10, 0.7f, 1.4f, 0.1f, false},
     // Eleven clicks from this level's lead height; the drop completes 0.05 s after its click.
     {"PenNib", "Pencil/Button", 11, 0.15f, 0.05f, -1.0f, false},
+    // Five spots; taps wait 1.3 s for each press and fade; completion 1.5 s after the last tap.
+    {"SandPress", "Tray", 5, 1.4f, 1.5f, 0.2f, false},
 };
 
 class CountedTapLateTest : public slotdrag_test::SlotDragLevelTest,
