@@ -43,6 +43,9 @@ const CountedTapRow kRows[] = {
     {"PenNib", "Pencil/Button", 11, 0.15f, 0.05f, -1.0f, false},
     // Five spots; taps wait 1.3 s for each press and fade; completion 1.5 s after the last tap.
     {"SandPress", "Tray", 5, 1.4f, 1.5f, 0.2f, false},
+    // Six strokes; input stays closed through each stroke and its hose (about 0.3 s); the
+    // completion comes 1 s after the sixth hose.
+    {"TyrePressure", "Pump/Handle", 6, 0.5f, 1.3f, 0.05f, false},
 };
 
 class CountedTapLateTest : public slotdrag_test::SlotDragLevelTest,
