@@ -58,11 +58,6 @@ std::vector<Vector2> Clean(const std::vector<Vector2>& in) {
     return pts;
 }
 
-// Inside or on the edges of the counter-clockwise triangle abc.
-bool InTriangle(Vector2 p, Vector2 a, Vector2 b, Vector2 c) {
-    return Cross(b - a, p - a) >= 0 && Cross(c - b, p - b) >= 0 && Cross(a - c, p - c) >= 0;
-}
-
 using Loop = std::vector<int>;
 
 std::vector<Loop> Triangulate(const std::vector<Vector2>& P) {
@@ -248,6 +243,10 @@ void Merge(const std::vector<Vector2>& P, std::vector<Loop>& pieces) {
 }
 
 }  // namespace
+
+bool InTriangle(Vector2 p, Vector2 a, Vector2 b, Vector2 c) {
+    return Cross(b - a, p - a) >= 0 && Cross(c - b, p - b) >= 0 && Cross(a - c, p - c) >= 0;
+}
 
 float SignedArea2(const std::vector<Vector2>& outline) {
     float a = 0;

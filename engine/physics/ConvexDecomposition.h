@@ -19,6 +19,9 @@ float SignedArea2(const std::vector<Vector2>& outline);
 /// Fewer than three distinct corners, or no area, gives none.
 std::vector<std::vector<Vector2>> Decompose(const std::vector<Vector2>& outline);
 
+/// True when p lies inside or on the counter-clockwise triangle abc.
+bool InTriangle(Vector2 p, Vector2 a, Vector2 b, Vector2 c);
+
 /// The convex hull of points, counter-clockwise, with points closer than `weld` merged; empty when
 /// the points span no area.
 std::vector<Vector2> Hull(const std::vector<Vector2>& points, float weld);

@@ -82,12 +82,6 @@ bool SegmentsTouch(Vector2 a, Vector2 b, Vector2 c, Vector2 d) {
            (o4 == 0 && within(c, d, b));
 }
 
-// Inside or on the counter-clockwise triangle abc.
-bool InTriangle(Vector2 p, Vector2 a, Vector2 b, Vector2 c) {
-    const auto side = [](Vector2 o, Vector2 q, Vector2 r) { return (q.x - o.x) * (r.y - o.y) - (q.y - o.y) * (r.x - o.x); };
-    return side(a, b, p) >= 0 && side(b, c, p) >= 0 && side(c, a, p) >= 0;
-}
-
 }  // namespace
 
 std::vector<Vector2> FillShallowNotches(std::vector<Vector2> loop, float depth) {
@@ -120,7 +114,7 @@ std::vector<Vector2> FillShallowNotches(std::vector<Vector2> loop, float depth) 
         const Vector2 a = loop[(best + n - 1) % n], b = loop[best], c = loop[(best + 1) % n];
         bool clear = true;
         for (size_t j = 0; j < n && clear; ++j)
-            if (j != best && j != (best + n - 1) % n && j != (best + 1) % n) clear = !InTriangle(loop[j], a, c, b);
+            if (j != best && j != (best + n - 1) % n && j != (best + 1) % n) clear = !convex::InTriangle(loop[j], a, c, b);
         if (!clear) {
             blocked[best] = true;
             continue;
