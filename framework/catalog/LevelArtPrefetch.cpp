@@ -19,7 +19,25 @@ bool NamesSprite(std::string_view key) {
     return lower.find("sprite") != std::string::npos;
 }
 
-void Collect(const engine::Json& j, std::vector<std::string>& out) {
+constexpr const char* kGameplayScene = "Scenes/GamePlayScene";
+
+bool StartsWith(const std::string& s, std::string_view prefix) { return s.compare(0, prefix.size(), prefix) == 0; }
+
+// What a walk over one file gathers: sprites, and (when asked) the assets it refers to.
+struct Found {
+    std::vector<std::string> sprites;
+    std::vector<std::string> references;  // "Prefabs/..." and "Data/..." paths
+    bool spritePaths = false;             // "Sprites/..." values count whatever their field
+    bool followReferences = false;
+};
+
+void Collect(const engine::Json& j, Found& out) {
+    if (j.is_string()) {
+        const std::string& s = j.get_ref<const std::string&>();
+        if (out.spritePaths && StartsWith(s, "Sprites/")) out.sprites.push_back(s);
+        if (out.followReferences && (StartsWith(s, "Prefabs/") || StartsWith(s, "Data/"))) out.references.push_back(s);
+        return;
+    }
     if (j.is_array()) {
         for (const auto& v : j) Collect(v, out);
         return;
@@ -28,24 +46,52 @@ void Collect(const engine::Json& j, std::vector<std::string>& out) {
     for (auto it = j.begin(); it != j.end(); ++it) {
         const engine::Json& v = it.value();
         if (NamesSprite(it.key())) {
-            if (v.is_string() && !v.get_ref<const std::string&>().empty()) out.push_back(v.get<std::string>());
+            if (v.is_string() && !v.get_ref<const std::string&>().empty()) out.sprites.push_back(v.get<std::string>());
             if (v.is_array())
                 for (const auto& s : v)
-                    if (s.is_string() && !s.get_ref<const std::string&>().empty()) out.push_back(s.get<std::string>());
+                    if (s.is_string() && !s.get_ref<const std::string&>().empty()) out.sprites.push_back(s.get<std::string>());
         }
         Collect(v, out);
     }
 }
 
+// Reads `path` + ".json" and walks it; false when it cannot be read or parsed.
+bool CollectFile(const std::string& path, Found& out) {
+    std::string text;
+    if (!engine::Resources::ReadText(path + ".json", text, nullptr)) return false;
+    const engine::Json doc = engine::Json::parse(text, nullptr, false);
+    if (doc.is_discarded()) return false;
+    Collect(doc, out);
+    return true;
+}
+
 }  // namespace
 
 std::vector<std::string> LevelSpriteIds(std::string_view levelObjectPath) {
-    std::string text;
-    if (!engine::Resources::ReadText(std::string(levelObjectPath) + ".json", text, nullptr)) return {};
-    const engine::Json doc = engine::Json::parse(text, nullptr, false);
-    if (doc.is_discarded()) return {};
-    std::vector<std::string> ids;
-    Collect(doc, ids);
+    Found found;
+    if (!CollectFile(std::string(levelObjectPath), found)) return {};
+    return found.sprites;
+}
+
+std::vector<std::string> SceneSpriteIds(std::string_view scenePath) {
+    Found scene;
+    scene.followReferences = true;
+    if (!CollectFile(std::string(scenePath), scene)) return {};
+    std::vector<std::string> ids = std::move(scene.sprites);
+    std::vector<std::string> seen, queue = std::move(scene.references);
+    while (!queue.empty()) {
+        const std::string path = std::move(queue.back());
+        queue.pop_back();
+        if (std::find(seen.begin(), seen.end(), path) != seen.end()) continue;
+        seen.push_back(path);
+        Found asset;
+        asset.spritePaths = asset.followReferences = true;
+        CollectFile(path, asset);  // a missing asset is its real user's to report
+        ids.insert(ids.end(), asset.sprites.begin(), asset.sprites.end());
+        queue.insert(queue.end(), asset.references.begin(), asset.references.end());
+    }
+    std::sort(ids.begin(), ids.end());  // a path can be both a sprite field and a "Sprites/" value
+    ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
     return ids;
 }
 
@@ -56,7 +102,10 @@ void PrefetchLevelArt(int levelNumber) {
     service->EnsureLevelDataInitialized(false);
     for (const auto& record : service->levelsData)
         if (record && record->LevelNumber == levelNumber && !record->LevelNamePath.empty()) {
-            prefetch->Request(LevelSpriteIds(record->LevelNamePath));
+            std::vector<std::string> ids = LevelSpriteIds(record->LevelNamePath);
+            const std::vector<std::string> scene = SceneSpriteIds(kGameplayScene);
+            ids.insert(ids.end(), scene.begin(), scene.end());
+            prefetch->Request(std::move(ids));
             return;
         }
 }

@@ -9,8 +9,15 @@ namespace Velmora::Core {
 /// name contains "sprite", in any object of the file. Empty when the file cannot be read or parsed.
 std::vector<std::string> LevelSpriteIds(std::string_view levelObjectPath);
 
+/// The sprites loading scene `scenePath` ("Scenes/GamePlayScene") makes: those its file names (as
+/// LevelSpriteIds reads them), and those of every prefab or data asset it refers to ("Prefabs/...",
+/// "Data/..." paths, followed to their own references), where any "Sprites/..." path counts too
+/// (data assets hold pictures under other names). Each file is read once.
+std::vector<std::string> SceneSpriteIds(std::string_view scenePath);
+
 /// Starts making the art of catalogued level `levelNumber` ahead of its entry (a few sprites a
-/// frame); the art of an earlier request is let go. Nothing for a number the catalog lacks.
+/// frame), with the gameplay scene's own (so a first entry, or a reload of the scene, finds it made
+/// too); the art of an earlier request is let go. Nothing for a number the catalog lacks.
 void PrefetchLevelArt(int levelNumber);
 
 }  // namespace Velmora::Core
