@@ -116,11 +116,9 @@ void TweenSystem::Prefetch(size_t i, size_t n) const {
         const TweenRecord& r = records_[i + kAhead];
         if (r.armed) {
             __builtin_prefetch(r.guard);
+            // Setting a pose reads and writes across the transform (its pose, parent, dirty flag).
             const char* written = reinterpret_cast<const char*>(r.transform);
-            __builtin_prefetch(written);
-            __builtin_prefetch(written + 64);
-            __builtin_prefetch(written + 128);
-            __builtin_prefetch(written + 192);
+            for (size_t at = 0; at < sizeof(Transform); at += 64) __builtin_prefetch(written + at);
             __builtin_prefetch(&r.tween->pos_, 1);
         } else {
             const char* ahead = reinterpret_cast<const char*>(r.tween);
