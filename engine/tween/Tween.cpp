@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
 #include "engine/tween/SequenceTween.h"
+#include "engine/tween/TweenRecord.h"
 #include "engine/tween/TweenSystem.h"
 
 namespace engine {
@@ -17,16 +18,19 @@ constexpr double kEps = 1e-6;
 }  // namespace
 
 void Tween::SetTarget(Object* t) {
+    Disarm();
     target_ = Ref<Object>(t);
     hasTarget_ = t != nullptr;
 }
 
 void Tween::SetLink(GameObject* go) {
+    Disarm();
     link_ = Ref<GameObject>(go);
     hasLink_ = go != nullptr;
 }
 
 void Tween::SetGuard(Object* written) {
+    Disarm();
     guard_ = Ref<Object>(written);
     hasGuard_ = written != nullptr;
 }
@@ -83,11 +87,13 @@ void Tween::EnsureInit() {
 
 void Tween::Play() {
     if (killed_ || RefuseNested("Play")) return;
+    Disarm();
     playing_ = true;
 }
 
 void Tween::Pause() {
     if (killed_ || RefuseNested("Pause")) return;
+    Disarm();
     playing_ = false;
 }
 
@@ -105,6 +111,7 @@ void Tween::Rewind() {
 
 void Tween::Complete() {
     if (killed_ || complete_ || RefuseNested("Complete") || DropIfDead()) return;
+    Disarm();
     ++epoch_;  // an update of this tween in progress (we may be inside its callback) stops
     completeRequested_ = true;
     Advance(TotalTime() - LocalTime() + 1.0);
@@ -135,12 +142,52 @@ void Tween::Goto(float seconds, bool andPlay) {
 
 void Tween::KillNow(bool notify) {
     if (killed_) return;
+    Disarm();
     killed_ = true;
     playing_ = false;
     ++epoch_;
     if (system_ && !parent_) system_->MarkDirty();
     KillChildren(notify);
     if (notify) Fire(onKill);
+}
+
+// ---- the pass's record ----
+
+void Tween::Disarm() {
+    if (system_ && slot_ != kNoSlot) system_->Disarm(slot_);
+}
+
+bool Tween::Arm(TweenRecord& r) const {
+    // Inside a loop that has begun, playing, nothing to fire on the way and one life to watch:
+    // the mid-loop branch of Advance, with the guard as the only liveness check of Alive.
+    if (killed_ || parent_ || !playing_ || complete_ || !delayDone_ || !initialized_ || !started_ || loopFresh_ ||
+        completeRequested_ || hasLink_ || hasChildren_ || !hasGuard_ || !guard_ || onUpdate)
+        return false;
+    if (hasTarget_ && target_.token() != guard_.token()) return false;
+    const double D = LoopLength();
+    const int L = TotalLoops();
+    if (!(D > 0) || (L >= 0 && completedLoops_ >= L)) return false;
+    if (!DescribeWrite(r)) {
+        r.armable = false;
+        return false;
+    }
+    r.guard = guard_.token().get();
+    r.pos = pos_;
+    r.length = D;
+    r.overshoot = overshoot;
+    r.period = period;
+    r.epoch = epoch_;
+    r.ease = ease;
+    r.flip = loopType == LoopType::Yoyo && (loop_ & 1);
+    r.snapping = snapping;
+    r.unscaled = unscaled;
+    r.armed = true;
+    return true;
+}
+
+void Tween::FinishArmedStep(uint32_t epoch) {
+    if (Unchanged(epoch)) Fire(onUpdate);
+    if (complete_ && autoKill && !killed_) KillNow(true);
 }
 
 // ---- time ----
@@ -153,6 +200,7 @@ void Tween::Tick(double dt) {
 
 void Tween::Advance(double dt) {
     if (killed_ || complete_) return;
+    Disarm();
     everAdvanced_ = true;
     const uint32_t ep = epoch_;
     if (!delayDone_) {
@@ -222,6 +270,7 @@ void Tween::Advance(double dt) {
 }
 
 void Tween::GotoTime(double c) {
+    Disarm();
     ++epoch_;
     c = std::max(0.0, c);
     complete_ = false;

@@ -14,6 +14,7 @@ namespace engine {
 
 class TweenSystem;
 class SequenceTween;
+struct TweenRecord;
 
 /// One tween: a timeline of an optional delay followed by `loops` loops of `duration` seconds.
 /// The system advances it each frame; subclasses say what a point of a loop looks like.
@@ -132,6 +133,9 @@ public:
     void Tick(double dt);
     /// Kills without completing; `notify` fires OnKill (children first).
     void KillNow(bool notify);
+    /// Something about the tween changed outside the pass (or may be about to, through a handle):
+    /// the pass reads it afresh instead of its record next time.
+    void Disarm();
     /// Target, link and (for sequences) children alive.
     bool Alive() const {
         if (hasGuard_ && !guard_) return false;
@@ -181,6 +185,9 @@ protected:
     bool initialized() const { return initialized_; }
     /// Declares children, so liveness also checks ChildrenAlive.
     void MarkHasChildren() { hasChildren_ = true; }
+    /// Kinds whose loops only write a transform vector fill in what and between which values
+    /// (the loop's ends) and return true; the pass then steps them from the record.
+    virtual bool DescribeWrite(TweenRecord& /*record*/) const { return false; }
 
 private:
     friend class TweenSystem;
@@ -190,8 +197,16 @@ private:
     bool RefuseNested(const char* what) const;
     /// A tween whose target died is dropped silently before any control touches it.
     bool DropIfDead();
+    /// Fills `record` and arms it when the tween's next step inside its loop needs nothing else
+    /// (see TweenRecord); false leaves it disarmed.
+    bool Arm(TweenRecord& record) const;
+    /// The end of a step the pass made from the record, when something changed the tween while
+    /// its transform was written: what Tick does after a mid-loop write, done the long way.
+    void FinishArmedStep(uint32_t epoch);
 
+    static constexpr uint32_t kNoSlot = UINT32_MAX;
     TweenSystem* system_ = nullptr;
+    uint32_t slot_ = kNoSlot;  // index in the system's lists while there (top level only)
 };
 
 }  // namespace engine

@@ -24,6 +24,12 @@ bool Finished(const std::weak_ptr<Tween>& weak) {
 }
 }  // namespace
 
+std::shared_ptr<Tween> TweenHandle::get() const {
+    auto t = tween_.lock();
+    if (t) t->Disarm();
+    return t;
+}
+
 TweenHandle& TweenHandle::SetEase(Ease ease) {
     if (auto t = get()) t->ease = ease;
     return *this;
@@ -147,32 +153,32 @@ TweenHandle& TweenHandle::Goto(float seconds, bool andPlay) {
 }
 
 bool TweenHandle::IsActive() const {
-    auto t = get();
+    auto t = tween_.lock();
     return t && t->active();
 }
 
 bool TweenHandle::IsPlaying() const {
-    auto t = get();
+    auto t = tween_.lock();
     return t && t->playing();
 }
 
 bool TweenHandle::IsComplete() const {
-    auto t = get();
+    auto t = tween_.lock();
     return t && t->complete();
 }
 
 float TweenHandle::Elapsed() const {
-    auto t = get();
+    auto t = tween_.lock();
     return t ? t->elapsed() : 0.0f;
 }
 
 float TweenHandle::Duration() const {
-    auto t = get();
+    auto t = tween_.lock();
     return t ? t->duration : 0.0f;
 }
 
 int TweenHandle::CompletedLoops() const {
-    auto t = get();
+    auto t = tween_.lock();
     return t ? t->completedLoops() : 0;
 }
 

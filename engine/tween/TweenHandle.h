@@ -82,8 +82,9 @@ public:
     float Duration() const;
     /// Loops fully played.
     int CompletedLoops() const;
-    /// The runtime tween, for engine layers (null when gone).
-    std::shared_ptr<Tween> get() const { return tween_.lock(); }
+    /// The runtime tween, for engine layers (null when gone). The caller may change it, so the
+    /// tween pass reads it afresh (Tween::Disarm).
+    std::shared_ptr<Tween> get() const;
 
     // ---- awaiting from a routine ----
     /// True when there is nothing to wait for (gone, killed or complete).

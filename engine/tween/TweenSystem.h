@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/tween/Tween.h"
+#include "engine/tween/TweenRecord.h"
 
 namespace engine {
 
@@ -38,16 +39,23 @@ public:
 
     /// A tween left the lists (killed or taken into a sequence); compacted after the pass.
     void MarkDirty() { dirty_ = true; }
+    /// The tween at `slot` changed: the pass no longer steps it from its record.
+    void Disarm(uint32_t slot) { records_[slot].armed = false; }
 
     /// The tween pass: merges new tweens, drops those whose target died, advances the rest.
     void PostLateUpdate() override;
 
 private:
     template <typename Pred> int KillWhere(Pred pred, bool complete);
-    /// Asks the memory for the tweens the pass reaches shortly after the `i`th of `n`.
+    /// Asks the memory for what the pass reads and writes shortly after the `i`th of `n` tweens.
     void Prefetch(size_t i, size_t n) const;
+    /// One step of `dt` seconds from an armed record, short of its loop's end.
+    static void StepArmed(TweenRecord& r, double dt);
+    /// Drops killed tweens and those taken into sequences, keeping the order and the slots.
+    void Compact();
 
     std::vector<std::shared_ptr<Tween>> active_;
+    std::vector<TweenRecord> records_;  // one per entry of active_, same order
     std::vector<std::shared_ptr<Tween>> pending_;
     bool dirty_ = false;
 };

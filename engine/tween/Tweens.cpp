@@ -8,6 +8,7 @@
 #include "engine/tween/OffsetTween.h"
 #include "engine/tween/PathTween.h"
 #include "engine/tween/SequenceTween.h"
+#include "engine/tween/TransformTween.h"
 #include "engine/tween/TweenSystem.h"
 #include "engine/tween/ValueTween.h"
 
@@ -44,6 +45,14 @@ TweenHandle Value(Transform* target, Getter<T> get, Setter<T> set, T end, float 
     t->setter = std::move(set);
     t->endValue = end;
     return Start(std::move(t), duration, target);
+}
+
+TweenHandle VectorTo(Transform* t, TransformVector vector, Vector3 to, float duration) {
+    auto v = std::make_shared<TransformTween>();
+    v->transform = t;
+    v->vector = vector;
+    v->endValue = to;
+    return Start(std::move(v), duration, t);
 }
 
 // Transform access by axis; the lambdas hold the raw transform, which the tween never touches
@@ -135,15 +144,12 @@ TweenSystem* System() { return TweenSystem::Current(); }
 
 TweenHandle Move(Transform* t, Vector3 to, float duration, bool snapping) {
     if (!Check(t, "Move")) return {};
-    return Value<Vector3>(t, [t] { return t->position(); }, [t](Vector3 p) { t->SetPosition(p); }, to, duration)
-        .SetSnapping(snapping);
+    return VectorTo(t, TransformVector::Position, to, duration).SetSnapping(snapping);
 }
 
 TweenHandle LocalMove(Transform* t, Vector3 to, float duration, bool snapping) {
     if (!Check(t, "LocalMove")) return {};
-    return Value<Vector3>(t, [t] { return t->localPosition(); }, [t](Vector3 p) { t->SetLocalPosition(p); }, to,
-                          duration)
-        .SetSnapping(snapping);
+    return VectorTo(t, TransformVector::LocalPosition, to, duration).SetSnapping(snapping);
 }
 
 TweenHandle MoveX(Transform* t, float to, float d, bool s) { return Check(t, "MoveX") ? MoveAxis(t, 0, to, d, s, false) : TweenHandle{}; }
@@ -178,7 +184,7 @@ TweenHandle LocalRotateQuaternion(Transform* t, Quaternion to, float duration) {
 
 TweenHandle Scale(Transform* t, Vector3 to, float duration) {
     if (!Check(t, "Scale")) return {};
-    return Value<Vector3>(t, [t] { return t->localScale(); }, [t](Vector3 s) { t->SetLocalScale(s); }, to, duration);
+    return VectorTo(t, TransformVector::LocalScale, to, duration);
 }
 
 TweenHandle Scale(Transform* t, float uniform, float duration) { return Scale(t, Vector3(uniform), duration); }
