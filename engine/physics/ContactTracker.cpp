@@ -72,6 +72,7 @@ void ContactTracker::OnBeginContact(b2Contact& contact) {
 }
 
 void ContactTracker::Update(Physics2DSystem& system) {
+    for (auto* list : {&triggers_, &collisions_}) std::erase_if(*list, [](const Pair& p) { return p.ended; });
     std::vector<Pair> triggers, solids;
     std::array<int, 32> masks;
     for (int l = 0; l < 32; ++l) masks[l] = ProjectSettings::GetLayerCollisionMask(l);
@@ -106,20 +107,41 @@ void ContactTracker::Update(Physics2DSystem& system) {
     // Our own pass. A pair's overlap depends only on its two colliders' poses and shapes, so the
     // pairs of colliders that did not change since the last pass stand as they were; each changed
     // collider asks the broad phase for its neighbours. A changed layer matrix redoes them all.
+    // Only a collider on a rigid body, or one synced or relayered since, can have changed: the
+    // others are not looked at.
     const unsigned pass = ++pass_;
     const bool full = pass == 1 || masks != passMasks_;
     passMasks_ = masks;
     const auto usable = [](const Collider2D& c) {
         return c.rt_.body && !c.rt_.fixtures.empty() && c.rt_.body->IsEnabled();
     };
+    std::vector<Collider2D*> candidates;
+    if (full) {
+        candidates = system.colliders();
+    } else {
+        const unsigned mark = ++system.stamp_;
+        auto take = [&](Collider2D* c) {
+            if (c->rt_.queryStamp == mark) return;
+            c->rt_.queryStamp = mark;
+            candidates.push_back(c);
+        };
+        for (Collider2D* c : system.passColliders_) take(c);
+        for (Rigidbody2D* rb : system.bodies_)
+            for (Collider2D* c : rb->rt_.colliders) take(c);
+        // In registration order, as a look at every collider would meet them.
+        std::sort(candidates.begin(), candidates.end(),
+                  [](const Collider2D* a, const Collider2D* b) { return a->rt_.index < b->rt_.index; });
+    }
+    for (Collider2D* c : system.passColliders_) c->rt_.passSlot = -1;
+    system.passColliders_.clear();
     std::vector<Collider2D*> changed;
-    for (Collider2D* c : system.colliders()) {
+    for (Collider2D* c : candidates) {
         auto& rt = c->rt_;
         const bool use = usable(*c);
         const Vector2 at = use ? FromB2(rt.body->GetPosition()) : Vector2(0, 0);
         const float angle = use ? rt.body->GetAngle() : 0.0f;
         const int layer = c->gameObject()->layer(), kind = static_cast<int>(KindOf(*c));
-        const bool same = !full && rt.passNumber == pass - 1 && rt.passBody == rt.body &&
+        const bool same = !full && rt.passNumber != 0 && rt.passBody == rt.body &&
                           rt.passGeneration == rt.fixtureGeneration && rt.passUsable == use && rt.passPosition == at &&
                           rt.passAngle == angle && rt.passLayer == layer && rt.passKind == kind &&
                           rt.passTrigger == c->isTrigger();
@@ -229,6 +251,19 @@ void ContactTracker::Update(Physics2DSystem& system) {
     begun_.clear();
 }
 
+std::vector<std::uint64_t>& ContactTracker::KeysOf(Collider2D& c, bool collision) {
+    return c.rt_.pairKeys[collision ? 0 : 1];
+}
+
+namespace {
+void Forget(std::vector<std::uint64_t>& keys, std::uint64_t key) {
+    auto it = std::find(keys.begin(), keys.end(), key);
+    if (it == keys.end()) return;
+    *it = keys.back();
+    keys.pop_back();
+}
+}  // namespace
+
 void ContactTracker::Compare(std::vector<Pair>& now, std::vector<Pair>& before, bool collision) {
     size_t i = 0, j = 0;
     while (i < now.size() || j < before.size()) {
@@ -242,12 +277,16 @@ void ContactTracker::Compare(std::vector<Pair>& now, std::vector<Pair>& before, 
                     p.contact.velocityB = it->velocityB;
                 }
             }
+            KeysOf(*p.a, collision).push_back(p.key);
+            KeysOf(*p.b, collision).push_back(p.key);
             Queue(Phase::Enter, collision, p);
         } else if (i == now.size() || before[j].key < now[i].key) {
             Pair p = before[j++];
             p.contact.count = 0;
             p.contact.velocityA = VelocityOf(p.a);
             p.contact.velocityB = VelocityOf(p.b);
+            Forget(KeysOf(*p.a, collision), p.key);
+            Forget(KeysOf(*p.b, collision), p.key);
             Queue(Phase::Exit, collision, p);
         } else {
             Queue(Phase::Stay, collision, now[i++]);
@@ -255,6 +294,7 @@ void ContactTracker::Compare(std::vector<Pair>& now, std::vector<Pair>& before, 
         }
     }
     before = std::move(now);
+    (collision ? collisionCount_ : triggerCount_) = static_cast<int>(before.size());
 }
 
 void ContactTracker::Queue(Phase phase, bool collision, const Pair& pair) {
@@ -271,38 +311,53 @@ void ContactTracker::Queue(Phase phase, bool collision, const Pair& pair) {
 }
 
 void ContactTracker::OnColliderRemoved(Collider2D& collider, bool notify) {
-    auto end = [&](std::vector<Pair>& pairs, bool collision) {
-        std::erase_if(pairs, [&](const Pair& p) {
-            if (p.a != &collider && p.b != &collider) return false;
-            // Callbacks for this pair still waiting in the queue are dropped; an exit follows
-            // only if its enter was delivered.
-            bool enterPending = false;
-            for (size_t k = dispatching_ ? next_ + 1 : 0; k < queue_.size(); ++k) {
-                Event& e = queue_[k];
-                if (e.key != p.key || e.collision != collision || e.cancelled) continue;
-                if (e.phase == Phase::Enter) enterPending = true;
-                e.cancelled = true;
-            }
-            if (notify && !enterPending) {
-                Pair gone = p;
-                gone.contact.count = 0;
-                gone.contact.velocityA = VelocityOf(p.a);
-                gone.contact.velocityB = VelocityOf(p.b);
-                Queue(Phase::Exit, collision, gone);
-            }
-            return true;
-        });
-    };
-    end(collisions_, true);
-    end(triggers_, false);
+    EndPairs(collider, true, notify);
+    EndPairs(collider, false, notify);
+}
+
+// Only the collider's own pairs are looked at: leaving costs what it touches, not the scene.
+void ContactTracker::EndPairs(Collider2D& collider, bool collision, bool notify) {
+    std::vector<std::uint64_t>& keys = KeysOf(collider, collision);
+    if (keys.empty()) return;
+    std::vector<Pair>& pairs = collision ? collisions_ : triggers_;
+    int& count = collision ? collisionCount_ : triggerCount_;
+    std::sort(keys.begin(), keys.end());  // the order the pairs are kept in
+    for (const std::uint64_t key : keys) {
+        auto it = std::lower_bound(pairs.begin(), pairs.end(), key,
+                                   [](const Pair& p, std::uint64_t k) { return p.key < k; });
+        if (it == pairs.end() || it->key != key || it->ended) continue;
+        Pair& p = *it;
+        p.ended = true;
+        --count;
+        Forget(KeysOf(p.a == &collider ? *p.b : *p.a, collision), key);
+        // Callbacks for this pair still waiting in the queue are dropped; an exit follows
+        // only if its enter was delivered.
+        bool enterPending = false;
+        for (size_t k = dispatching_ ? next_ + 1 : 0; k < queue_.size(); ++k) {
+            Event& e = queue_[k];
+            if (e.key != p.key || e.collision != collision || e.cancelled) continue;
+            if (e.phase == Phase::Enter) enterPending = true;
+            e.cancelled = true;
+        }
+        if (notify && !enterPending) {
+            Pair gone = p;
+            gone.contact.count = 0;
+            gone.contact.velocityA = VelocityOf(p.a);
+            gone.contact.velocityB = VelocityOf(p.b);
+            Queue(Phase::Exit, collision, gone);
+        }
+    }
+    keys.clear();
 }
 
 void ContactTracker::Dispatch() {
     if (dispatching_) return;
     dispatching_ = true;
     for (next_ = 0; next_ < queue_.size(); ++next_) {
-        const Event e = queue_[next_];  // a copy: delivering may queue more
-        if (!e.cancelled) Deliver(e);
+        if (queue_[next_].cancelled) continue;
+        // Taken out: delivering may queue more. Cancelling only looks past next_.
+        const Event e = std::move(queue_[next_]);
+        Deliver(e);
     }
     queue_.clear();
     next_ = 0;
@@ -322,7 +377,7 @@ void ContactTracker::Deliver(const Event& e) {
         Collider2D* other = (side == 0 ? e.b : e.a).get();
         if (!self || !other) return;
         Rigidbody2D* selfBody = (side == 0 ? e.bodyA : e.bodyB).get();
-        std::vector<Ref<Behaviour>> receivers;
+        std::vector<Ref<Behaviour>>& receivers = receivers_;  // never re-entered: Dispatch is not
         Receivers(*self, selfBody, receivers);
         if (receivers.empty()) continue;
         Collision2D collision;

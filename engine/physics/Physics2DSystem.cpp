@@ -175,8 +175,7 @@ void Physics2DSystem::RemoveBody(Rigidbody2D& rb) {
     if (rt.system != this) return;
     for (auto* j : joints_)
         if (j->rt_.joint && (j->rt_.bodyA == rt.body || j->rt_.bodyB == rt.body)) DestroyJointOf(*j);
-    for (auto* c : colliders_)
-        if (c->rt_.rigidbody == &rb) Detach(*c);
+    for (auto* c : AttachedTo(rb)) Detach(*c);
     // Keep the motion for a later enable.
     rb.velocity_ = FromB2(rt.body->GetLinearVelocity());
     rb.angularVelocity_ = rt.body->GetAngularVelocity() * math::Rad2Deg;
@@ -212,6 +211,7 @@ void Physics2DSystem::RemoveCollider(Collider2D& c, bool notify) {
     colliders_[i]->rt_.index = i;
     colliders_.pop_back();
     Unqueue(changedColliders_, c);
+    UnqueuePass(c);
     rt.watch.Stop();
     rt.Reset();
     if (notify) tracker_.Dispatch();
@@ -235,17 +235,21 @@ void Physics2DSystem::OnSimulatedChanged(Rigidbody2D& rb) {
     if (rb.rt_.system != this) return;
     rb.rt_.body->SetEnabled(rb.simulated_);
     if (rb.simulated_) return;
-    for (auto* c : std::vector<Collider2D*>(colliders_))
-        if (c->rt_.rigidbody == &rb) tracker_.OnColliderRemoved(*c, true);
+    for (auto* c : AttachedTo(rb)) tracker_.OnColliderRemoved(*c, true);
     tracker_.Dispatch();
 }
 
 void Physics2DSystem::OnBodyMaterialChanged(Rigidbody2D& rb) {
-    for (auto* c : colliders_)
-        if (c->rt_.rigidbody == &rb) {
-            c->rt_.shapeDirty = true;
-            QueueChanged(*c);
-        }
+    for (auto* c : AttachedTo(rb)) {
+        c->rt_.shapeDirty = true;
+        QueueChanged(*c);
+    }
+}
+
+std::vector<Collider2D*> Physics2DSystem::AttachedTo(const Rigidbody2D& rb) {
+    std::vector<Collider2D*> out = rb.rt_.colliders;
+    std::sort(out.begin(), out.end(), [](const Collider2D* a, const Collider2D* b) { return a->rt_.index < b->rt_.index; });
+    return out;
 }
 
 // ---- the changed lists ----
@@ -280,6 +284,21 @@ void Physics2DSystem::TakeChanged(std::vector<T*>& list, std::vector<T*>& out) {
     std::sort(out.begin(), out.end(), [](const T* a, const T* b) { return a->rt_.index < b->rt_.index; });
 }
 
+void Physics2DSystem::QueuePass(Collider2D& c) {
+    if (c.rt_.passSlot >= 0) return;
+    c.rt_.passSlot = static_cast<int>(passColliders_.size());
+    passColliders_.push_back(&c);
+}
+
+void Physics2DSystem::UnqueuePass(Collider2D& c) {
+    const int slot = c.rt_.passSlot;
+    if (slot < 0) return;
+    passColliders_[slot] = passColliders_.back();
+    passColliders_[slot]->rt_.passSlot = slot;
+    passColliders_.pop_back();
+    c.rt_.passSlot = -1;
+}
+
 void Physics2DSystem::MarkMassDirty(Rigidbody2D& rb) {
     rb.rt_.massDirty = true;
     QueueChanged(rb);
@@ -301,7 +320,14 @@ void Physics2DSystem::Detach(Collider2D& c) {
         for (b2Fixture* f : rt.fixtures) rt.body->DestroyFixture(f);
         if (rt.ownsBody) world_->DestroyBody(rt.body);
     }
-    if (rt.rigidbody) MarkMassDirty(*rt.rigidbody);
+    if (rt.rigidbody) {
+        MarkMassDirty(*rt.rigidbody);
+        auto& list = rt.rigidbody->rt_.colliders;
+        list[rt.bodySlot] = list.back();
+        list[rt.bodySlot]->rt_.bodySlot = rt.bodySlot;
+        list.pop_back();
+        rt.bodySlot = -1;
+    }
     rt.fixtures.clear();
     rt.body = nullptr;
     rt.ownsBody = false;
@@ -315,6 +341,8 @@ void Physics2DSystem::Attach(Collider2D& c, Rigidbody2D* rb) {
         rt.body = rb->rt_.body;
         rt.rigidbody = rb;
         rt.ownsBody = false;
+        rt.bodySlot = static_cast<int>(rb->rt_.colliders.size());
+        rb->rt_.colliders.push_back(&c);
     } else {
         float angle;
         Vector2 p = Pose(*c.transform(), angle);
@@ -396,6 +424,7 @@ void Physics2DSystem::SyncBody(Rigidbody2D& rb) {
 
 void Physics2DSystem::SyncCollider(Collider2D& c) {
     auto& rt = c.rt_;
+    QueuePass(c);  // whatever this changes, the overlap pass sees
     const Transform& t = *c.transform();
     const std::size_t chain = ChainOf(&t);
     if (attachmentsDirty_ || chain != rt.chain || !rt.body) {
@@ -514,6 +543,7 @@ void Physics2DSystem::RefilterChangedLayers() {
         if (const int layer = c->gameObject()->layer(); layer != rt.layer) {
             rt.layer = layer;
             for (b2Fixture* f : rt.fixtures) f->Refilter();
+            QueuePass(*c);
         }
     }
 }
