@@ -313,6 +313,9 @@ void ContactTracker::Queue(Phase phase, bool collision, const Pair& pair) {
 void ContactTracker::OnColliderRemoved(Collider2D& collider, bool notify) {
     EndPairs(collider, true, notify);
     EndPairs(collider, false, notify);
+    // Its pairs no longer stand: the next pass looks for them again even if it comes back
+    // unchanged (a body switched off and on between two steps).
+    collider.rt_.passNumber = 0;
 }
 
 // Only the collider's own pairs are looked at: leaving costs what it touches, not the scene.

@@ -389,8 +389,8 @@ TEST_F(PhysicsTriggerTest, ABodysCollidersLeaveOneByOne) {
     zoneLog->log.clear();
     rb->SetSimulated(false);
     EXPECT_EQ(zoneLog->log, (std::vector<std::string>{"trigger-exit L", "trigger-exit R"}));
-    rb->SetSimulated(true);
-    Step(2);
+    rb->SetSimulated(true);  // back before any step: the pairs enter again at the next one
+    Step();
     EXPECT_EQ(zoneLog->log, (std::vector<std::string>{"trigger-exit L", "trigger-exit R", "trigger-enter L",
                                                       "trigger-enter R"}));
     EXPECT_EQ(contacts.triggerPairCount(), 2);
