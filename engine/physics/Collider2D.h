@@ -121,7 +121,6 @@ private:
         Quaternion seenRotation{1, 0, 0, 0};
         Vector3 seenScale{1, 1, 1};
         unsigned seenBodyVersion = 0;
-        int layer = -1;                      // the object's layer the fixtures were filtered for
         unsigned queryStamp = 0;             // dedupes fixtures within one broad-phase query
         bool poseRejected = false;           // its pose was unusable (reported once)
         bool piecesReported = false;         // some shape pieces were left out (reported once)

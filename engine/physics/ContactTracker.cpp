@@ -49,11 +49,11 @@ void Guarded(const char* what, Behaviour* b, F&& f) {
 
 // Enabled behaviours implementing the callbacks on the collider's object and, when it differs,
 // on its rigid body's object.
-void Receivers(const Collider2D& self, Rigidbody2D* body, std::vector<Ref<Behaviour>>& out) {
+void Receivers(const Collider2D& self, Rigidbody2D* body, std::vector<Behaviour*>& out) {
     out.clear();
     auto collect = [&](const GameObject* go) {
         for (const auto& c : go->componentList())
-            if (c->Is<Behaviour>() && c->Is<IPhysicsCallbacks>()) out.emplace_back(static_cast<Behaviour*>(c.get()));
+            if (c->Is<Behaviour>() && c->Is<IPhysicsCallbacks>()) out.push_back(static_cast<Behaviour*>(c.get()));
     };
     collect(self.gameObject());
     if (body && body->gameObject() != self.gameObject()) collect(body->gameObject());
@@ -161,6 +161,7 @@ void ContactTracker::Update(Physics2DSystem& system) {
     const auto moved = [&](const Collider2D* c) { return c->rt_.movedPass == pass; };
     for (const Pair& p : triggers_)
         if (!moved(p.a) && !moved(p.b)) triggers.push_back(p);
+    const size_t standing = triggers.size();
     for (const Pair& p : collisions_)  // our own solid pairs: neither body dynamic
         if (KindOf(*p.a) != RigidbodyType2D::Dynamic && KindOf(*p.b) != RigidbodyType2D::Dynamic && !moved(p.a) &&
             !moved(p.b))
@@ -226,7 +227,9 @@ void ContactTracker::Update(Physics2DSystem& system) {
     }
 
     auto byKey = [](const Pair& x, const Pair& y) { return x.key < y.key; };
-    std::sort(triggers.begin(), triggers.end(), byKey);
+    // The standing trigger pairs are in key order already; one pair per key, so this is the full sort.
+    std::sort(triggers.begin() + static_cast<std::ptrdiff_t>(standing), triggers.end(), byKey);
+    std::inplace_merge(triggers.begin(), triggers.begin() + static_cast<std::ptrdiff_t>(standing), triggers.end(), byKey);
     std::sort(solids.begin(), solids.end(), byKey);
     // One entry per collider pair: Box2D gives one contact per fixture pair.
     std::vector<Pair> merged;
@@ -380,7 +383,7 @@ void ContactTracker::Deliver(const Event& e) {
         Collider2D* other = (side == 0 ? e.b : e.a).get();
         if (!self || !other) return;
         Rigidbody2D* selfBody = (side == 0 ? e.bodyA : e.bodyB).get();
-        std::vector<Ref<Behaviour>>& receivers = receivers_;  // never re-entered: Dispatch is not
+        std::vector<Behaviour*>& receivers = receivers_;  // never re-entered: Dispatch is not
         Receivers(*self, selfBody, receivers);
         if (receivers.empty()) continue;
         Collision2D collision;
@@ -396,11 +399,11 @@ void ContactTracker::Deliver(const Event& e) {
             collision.relativeVelocity = side == 0 ? e.contact.velocityB - e.contact.velocityA
                                                    : e.contact.velocityA - e.contact.velocityB;
         }
-        for (auto& ref : receivers) {
-            Behaviour* b = ref.get();
-            if (!b || !b->isActiveAndEnabled()) continue;
+        // False when the other collider is gone: nothing more of this event is delivered.
+        auto call = [&](Behaviour* b) {
+            if (!b->isActiveAndEnabled()) return true;
             other = (side == 0 ? e.b : e.a).get();
-            if (!other) return;
+            if (!other) return false;
             auto* cb = dynamic_cast<IPhysicsCallbacks*>(b);
             if (!e.collision) {
                 switch (e.phase) {
@@ -415,7 +418,16 @@ void ContactTracker::Deliver(const Event& e) {
                     case Phase::Exit: Guarded("OnCollisionExit2D", b, [&] { cb->OnCollisionExit2D(collision); }); break;
                 }
             }
+            return true;
+        };
+        // A lone receiver is called at once; several are held weakly, as one callback may destroy the next.
+        if (receivers.size() == 1) {
+            if (!call(receivers.front())) return;
+            continue;
         }
+        const std::vector<Ref<Behaviour>> held(receivers.begin(), receivers.end());
+        for (const auto& ref : held)
+            if (Behaviour* b = ref.get(); b && !call(b)) return;
     }
 }
 

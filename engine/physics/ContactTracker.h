@@ -90,7 +90,7 @@ private:
     std::vector<Event> queue_;
     size_t next_ = 0;
     bool dispatching_ = false;
-    std::vector<Ref<Behaviour>> receivers_;  // scratch of one delivery
+    std::vector<Behaviour*> receivers_;  // scratch of one delivery
 };
 
 }  // namespace engine

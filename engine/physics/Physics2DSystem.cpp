@@ -61,6 +61,18 @@ constexpr float kMaxCoordinate = 1e15f;
 bool Usable(Vector2 v) { return Finite(v) && std::fabs(v.x) <= kMaxCoordinate && std::fabs(v.y) <= kMaxCoordinate; }
 bool UsablePose(Vector2 p, float angle) { return Usable(p) && std::isfinite(angle); }
 
+// Takes an item off an unordered list it knows its place in (`slot` gives that place, or -1);
+// the last item fills the place.
+template <typename T, typename Slot>
+void TakeOff(std::vector<T*>& list, T& item, Slot slot) {
+    const int at = slot(item);
+    if (at < 0) return;
+    list[at] = list.back();
+    slot(*list[at]) = at;
+    list.pop_back();
+    slot(item) = -1;
+}
+
 // One error when an object's pose turns unusable; it stays out of the simulation until it is usable again.
 bool CheckPose(const Component& c, Vector2 p, float angle, bool& reported) {
     if (UsablePose(p, angle)) {
@@ -197,6 +209,7 @@ void Physics2DSystem::AddCollider(Collider2D& c) {
     rt.index = static_cast<int>(colliders_.size());
     rt.shapeDirty = true;
     colliders_.push_back(&c);
+    layers_.push_back({c.gameObject(), -1});
     rt.watch.Start(*c.transform(), *this, c);
     QueueChanged(c);
 }
@@ -210,6 +223,8 @@ void Physics2DSystem::RemoveCollider(Collider2D& c, bool notify) {
     colliders_[i] = colliders_.back();
     colliders_[i]->rt_.index = i;
     colliders_.pop_back();
+    layers_[i] = layers_.back();
+    layers_.pop_back();
     Unqueue(changedColliders_, c);
     UnqueuePass(c);
     rt.watch.Stop();
@@ -268,12 +283,7 @@ void Physics2DSystem::QueueChanged(Rigidbody2D& rb) {
 
 template <typename T>
 void Physics2DSystem::Unqueue(std::vector<T*>& list, T& item) {
-    const int slot = item.rt_.changedSlot;
-    if (slot < 0) return;
-    list[slot] = list.back();
-    list[slot]->rt_.changedSlot = slot;
-    list.pop_back();
-    item.rt_.changedSlot = -1;
+    TakeOff(list, item, [](T& x) -> int& { return x.rt_.changedSlot; });
 }
 
 template <typename T>
@@ -291,12 +301,7 @@ void Physics2DSystem::QueuePass(Collider2D& c) {
 }
 
 void Physics2DSystem::UnqueuePass(Collider2D& c) {
-    const int slot = c.rt_.passSlot;
-    if (slot < 0) return;
-    passColliders_[slot] = passColliders_.back();
-    passColliders_[slot]->rt_.passSlot = slot;
-    passColliders_.pop_back();
-    c.rt_.passSlot = -1;
+    TakeOff(passColliders_, c, [](Collider2D& x) -> int& { return x.rt_.passSlot; });
 }
 
 void Physics2DSystem::MarkMassDirty(Rigidbody2D& rb) {
@@ -322,11 +327,7 @@ void Physics2DSystem::Detach(Collider2D& c) {
     }
     if (rt.rigidbody) {
         MarkMassDirty(*rt.rigidbody);
-        auto& list = rt.rigidbody->rt_.colliders;
-        list[rt.bodySlot] = list.back();
-        list[rt.bodySlot]->rt_.bodySlot = rt.bodySlot;
-        list.pop_back();
-        rt.bodySlot = -1;
+        TakeOff(rt.rigidbody->rt_.colliders, c, [](Collider2D& x) -> int& { return x.rt_.bodySlot; });
     }
     rt.fixtures.clear();
     rt.body = nullptr;
@@ -538,12 +539,13 @@ void Physics2DSystem::RefilterIfMatrixChanged() {
 // Box2D filters a pair once, when its contact is made: fixtures whose object changed layer are
 // filtered again before a step (queries read layers as they are).
 void Physics2DSystem::RefilterChangedLayers() {
-    for (auto* c : colliders_) {
-        auto& rt = c->rt_;
-        if (const int layer = c->gameObject()->layer(); layer != rt.layer) {
-            rt.layer = layer;
-            for (b2Fixture* f : rt.fixtures) f->Refilter();
-            QueuePass(*c);
+    for (size_t i = 0; i < colliders_.size(); ++i) {
+        LayerSeen& seen = layers_[i];
+        if (const int layer = seen.object->layer(); layer != seen.layer) {
+            seen.layer = layer;
+            Collider2D& c = *colliders_[i];
+            for (b2Fixture* f : c.rt_.fixtures) f->Refilter();
+            QueuePass(c);
         }
     }
 }

@@ -17,6 +17,7 @@ struct b2Transform;
 namespace engine {
 
 class Collider2D;
+class GameObject;
 class Joint2D;
 class Rigidbody2D;
 class Transform;
@@ -121,6 +122,13 @@ private:
     b2Body* ground_ = nullptr;              // the world's anchor for joints without a body
     std::vector<Rigidbody2D*> bodies_;
     std::vector<Collider2D*> colliders_;
+    /// Beside each collider, in the same places: its object and the layer its fixtures were
+    /// filtered for, read without touching the collider.
+    struct LayerSeen {
+        const GameObject* object;
+        int layer;
+    };
+    std::vector<LayerSeen> layers_;
     std::vector<Joint2D*> joints_;
     std::vector<Collider2D*> changedColliders_;  // moved or edited since their last sync
     std::vector<Rigidbody2D*> changedBodies_;
