@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <exception>
+#include <iterator>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -73,7 +74,14 @@ void ContactTracker::OnBeginContact(b2Contact& contact) {
 
 void ContactTracker::Update(Physics2DSystem& system) {
     for (auto* list : {&triggers_, &collisions_}) std::erase_if(*list, [](const Pair& p) { return p.ended; });
-    std::vector<Pair> triggers, solids;
+    // This step's pairs are built in vectors kept from step to step (the last step's lists, swapped
+    // out by Compare), so no step allocates and faults in a fresh one.
+    std::vector<Pair>& standing = nextStanding_;  // trigger pairs that stand, in key order
+    std::vector<Pair>& triggers = nextTriggers_;
+    std::vector<Pair>& solids = nextSolids_;
+    std::vector<Pair>& merged = nextCollisions_;
+    std::vector<Pair> found;  // new trigger pairs (few)
+    for (auto* list : {&standing, &triggers, &solids, &merged}) list->clear();
     std::array<int, 32> masks;
     for (int l = 0; l < 32; ++l) masks[l] = ProjectSettings::GetLayerCollisionMask(l);
     auto allowed = [&](const Collider2D& a, const Collider2D& b) {
@@ -160,8 +168,7 @@ void ContactTracker::Update(Physics2DSystem& system) {
     }
     const auto moved = [&](const Collider2D* c) { return c->rt_.movedPass == pass; };
     for (const Pair& p : triggers_)
-        if (!moved(p.a) && !moved(p.b)) triggers.push_back(p);
-    const size_t standing = triggers.size();
+        if (!moved(p.a) && !moved(p.b)) standing.push_back(p);
     for (const Pair& p : collisions_)  // our own solid pairs: neither body dynamic
         if (KindOf(*p.a) != RigidbodyType2D::Dynamic && KindOf(*p.b) != RigidbodyType2D::Dynamic && !moved(p.a) &&
             !moved(p.b))
@@ -197,7 +204,7 @@ void ContactTracker::Update(Physics2DSystem& system) {
                 // The layer matrix is read from the trigger's side (the older one's of two).
                 Collider2D* asker = q->isTrigger() && c->isTrigger() ? a : (q->isTrigger() ? q : c);
                 if (!allowed(*asker, asker == q ? *c : *q)) continue;
-                if (b2util::FixturesOverlap(q->rt_.fixtures, c->rt_.fixtures)) triggers.push_back({KeyOf(*a, *b), a, b, {}});
+                if (b2util::FixturesOverlap(q->rt_.fixtures, c->rt_.fixtures)) found.push_back({KeyOf(*a, *b), a, b, {}});
                 continue;
             }
             const RigidbodyType2D cKind = KindOf(*c);
@@ -228,11 +235,10 @@ void ContactTracker::Update(Physics2DSystem& system) {
 
     auto byKey = [](const Pair& x, const Pair& y) { return x.key < y.key; };
     // The standing trigger pairs are in key order already; one pair per key, so this is the full sort.
-    std::sort(triggers.begin() + static_cast<std::ptrdiff_t>(standing), triggers.end(), byKey);
-    std::inplace_merge(triggers.begin(), triggers.begin() + static_cast<std::ptrdiff_t>(standing), triggers.end(), byKey);
+    std::sort(found.begin(), found.end(), byKey);
+    std::merge(standing.begin(), standing.end(), found.begin(), found.end(), std::back_inserter(triggers), byKey);
     std::sort(solids.begin(), solids.end(), byKey);
     // One entry per collider pair: Box2D gives one contact per fixture pair.
-    std::vector<Pair> merged;
     for (auto& p : solids) {
         if (!merged.empty() && merged.back().key == p.key) {
             Contact& into = merged.back().contact;
@@ -296,7 +302,8 @@ void ContactTracker::Compare(std::vector<Pair>& now, std::vector<Pair>& before, 
             ++j;
         }
     }
-    before = std::move(now);
+    before.swap(now);
+    now.clear();
     (collision ? collisionCount_ : triggerCount_) = static_cast<int>(before.size());
 }
 

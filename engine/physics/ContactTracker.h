@@ -78,6 +78,7 @@ private:
 
     std::vector<Pair> triggers_;    // sorted by key
     std::vector<Pair> collisions_;  // sorted by key
+    std::vector<Pair> nextStanding_, nextTriggers_, nextSolids_, nextCollisions_;  // scratch of one pass
     int triggerCount_ = 0;          // pairs in them not ended
     int collisionCount_ = 0;
     struct Begun {
