@@ -1,4 +1,4 @@
-// Cost of the physics step with our trigger pass, and of a point pick.
+// Cost of the physics step with our trigger pass, of a point pick and of tearing a scene down.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
