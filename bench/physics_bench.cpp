@@ -1,4 +1,4 @@
-// Cost of the physics step with our trigger pass, and of a point pick.
+// Cost of the physics step with our trigger pass, of a point pick and of tearing a scene down.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -30,6 +30,7 @@ public:
 /// collider in ten is a kinematic body; twenty triggers are moved by their transform each step.
 struct Scene300 {
     std::vector<Transform*> movers;
+    std::vector<GameObject*> objects;  // every one made, all roots
     explicit Scene300(int count = 300) {
         const int pairedCells = count / 4, columns = count <= 300 ? 15 : 150;
         int made = 0;
@@ -37,6 +38,7 @@ struct Scene300 {
             const Vector3 at(3.0f * static_cast<float>(cell % columns), 3.0f * static_cast<float>(cell / columns), 0);
             if (cell < pairedCells) {
                 auto* zone = GameObject::Create("Zone");
+                objects.push_back(zone);
                 zone->transform()->SetPosition(at);
                 auto* box = zone->AddComponent<BoxCollider2D>();
                 box->SetSize({1.5f, 1.5f});
@@ -44,6 +46,7 @@ struct Scene300 {
                 zone->AddComponent<Counter>();
                 if (movers.size() < 20) movers.push_back(zone->transform());
                 auto* piece = GameObject::Create("Piece");
+                objects.push_back(piece);
                 piece->transform()->SetPosition(at + Vector3(0.3f, 0, 0));
                 piece->AddComponent<CircleCollider2D>()->SetRadius(0.5f);
                 piece->AddComponent<Counter>();
@@ -51,6 +54,7 @@ struct Scene300 {
                 made += 2;
             } else {
                 auto* alone = GameObject::Create("Alone");
+                objects.push_back(alone);
                 alone->transform()->SetPosition(at);
                 auto* box = alone->AddComponent<BoxCollider2D>();
                 box->SetIsTrigger(cell % 3 == 0);
@@ -134,5 +138,20 @@ void BM_PointPick30000Colliders(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_PointPick30000Colliders)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// Destroying the 30,000-collider scene with its pairs standing (every object, then the frame that
+// removes them): each removal should cost what the collider touches, not the scene's size.
+void BM_Teardown30000Colliders(benchmark::State& state) {
+    Engine engine;
+    for (auto _ : state) {
+        state.PauseTiming();
+        Scene300 scene(30000);
+        engine.GetSystem<Physics2DSystem>().FixedStep();
+        state.ResumeTiming();
+        for (GameObject* go : scene.objects) Destroy(go);
+        engine.Step(1.0f / 60.0f);
+    }
+}
+BENCHMARK(BM_Teardown30000Colliders)->Unit(benchmark::kMillisecond)->Iterations(2)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace

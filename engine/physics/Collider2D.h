@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -106,6 +107,7 @@ private:
         b2Body* body = nullptr;              // the body holding the fixtures
         bool ownsBody = false;               // a static body of its own (no rigid body)
         Rigidbody2D* rigidbody = nullptr;    // attached body component
+        int bodySlot = -1;                   // place in that body's collider list
         std::vector<b2Fixture*> fixtures;
         bool shapeDirty = true;
         Vector2 builtScale{1, 1};
@@ -119,14 +121,15 @@ private:
         Quaternion seenRotation{1, 0, 0, 0};
         Vector3 seenScale{1, 1, 1};
         unsigned seenBodyVersion = 0;
-        int layer = -1;                      // the object's layer the fixtures were filtered for
         unsigned queryStamp = 0;             // dedupes fixtures within one broad-phase query
         bool poseRejected = false;           // its pose was unusable (reported once)
         bool piecesReported = false;         // some shape pieces were left out (reported once)
         int changedSlot = -1;                // place in the system's changed list, or -1
+        std::vector<std::uint64_t> pairKeys[2];  // keys of its touching pairs: collisions, triggers
         unsigned fixtureGeneration = 0;      // counts fixture rebuilds and removals
         // What the overlap pass saw of it last time; while none of it changes, its pairs stand.
-        unsigned passNumber = 0;             // the pass that recorded these (0: none yet)
+        unsigned passNumber = 0;             // the last pass that recorded these (0: none yet)
+        int passSlot = -1;                   // place in the system's list for the next pass, or -1
         unsigned movedPass = 0;              // the last pass in which it counted as changed
         b2Body* passBody = nullptr;
         unsigned passGeneration = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <exception>
+#include <iterator>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -49,11 +50,11 @@ void Guarded(const char* what, Behaviour* b, F&& f) {
 
 // Enabled behaviours implementing the callbacks on the collider's object and, when it differs,
 // on its rigid body's object.
-void Receivers(const Collider2D& self, Rigidbody2D* body, std::vector<Ref<Behaviour>>& out) {
+void Receivers(const Collider2D& self, Rigidbody2D* body, std::vector<Behaviour*>& out) {
     out.clear();
     auto collect = [&](const GameObject* go) {
         for (const auto& c : go->componentList())
-            if (c->Is<Behaviour>() && c->Is<IPhysicsCallbacks>()) out.emplace_back(static_cast<Behaviour*>(c.get()));
+            if (c->Is<Behaviour>() && c->Is<IPhysicsCallbacks>()) out.push_back(static_cast<Behaviour*>(c.get()));
     };
     collect(self.gameObject());
     if (body && body->gameObject() != self.gameObject()) collect(body->gameObject());
@@ -72,7 +73,15 @@ void ContactTracker::OnBeginContact(b2Contact& contact) {
 }
 
 void ContactTracker::Update(Physics2DSystem& system) {
-    std::vector<Pair> triggers, solids;
+    for (auto* list : {&triggers_, &collisions_}) std::erase_if(*list, [](const Pair& p) { return p.ended; });
+    // This step's pairs are built in vectors kept from step to step (the last step's lists, swapped
+    // out by Compare), so no step allocates and faults in a fresh one.
+    std::vector<Pair>& standing = nextStanding_;  // trigger pairs that stand, in key order
+    std::vector<Pair>& triggers = nextTriggers_;
+    std::vector<Pair>& solids = nextSolids_;
+    std::vector<Pair>& merged = nextCollisions_;
+    std::vector<Pair> found;  // new trigger pairs (few)
+    for (auto* list : {&standing, &triggers, &solids, &merged}) list->clear();
     std::array<int, 32> masks;
     for (int l = 0; l < 32; ++l) masks[l] = ProjectSettings::GetLayerCollisionMask(l);
     auto allowed = [&](const Collider2D& a, const Collider2D& b) {
@@ -106,20 +115,41 @@ void ContactTracker::Update(Physics2DSystem& system) {
     // Our own pass. A pair's overlap depends only on its two colliders' poses and shapes, so the
     // pairs of colliders that did not change since the last pass stand as they were; each changed
     // collider asks the broad phase for its neighbours. A changed layer matrix redoes them all.
+    // Only a collider on a rigid body, or one synced or relayered since, can have changed: the
+    // others are not looked at.
     const unsigned pass = ++pass_;
     const bool full = pass == 1 || masks != passMasks_;
     passMasks_ = masks;
     const auto usable = [](const Collider2D& c) {
         return c.rt_.body && !c.rt_.fixtures.empty() && c.rt_.body->IsEnabled();
     };
+    std::vector<Collider2D*> candidates;
+    if (full) {
+        candidates = system.colliders();
+    } else {
+        const unsigned mark = ++system.stamp_;
+        auto take = [&](Collider2D* c) {
+            if (c->rt_.queryStamp == mark) return;
+            c->rt_.queryStamp = mark;
+            candidates.push_back(c);
+        };
+        for (Collider2D* c : system.passColliders_) take(c);
+        for (Rigidbody2D* rb : system.bodies_)
+            for (Collider2D* c : rb->rt_.colliders) take(c);
+        // In registration order, as a look at every collider would meet them.
+        std::sort(candidates.begin(), candidates.end(),
+                  [](const Collider2D* a, const Collider2D* b) { return a->rt_.index < b->rt_.index; });
+    }
+    for (Collider2D* c : system.passColliders_) c->rt_.passSlot = -1;
+    system.passColliders_.clear();
     std::vector<Collider2D*> changed;
-    for (Collider2D* c : system.colliders()) {
+    for (Collider2D* c : candidates) {
         auto& rt = c->rt_;
         const bool use = usable(*c);
         const Vector2 at = use ? FromB2(rt.body->GetPosition()) : Vector2(0, 0);
         const float angle = use ? rt.body->GetAngle() : 0.0f;
         const int layer = c->gameObject()->layer(), kind = static_cast<int>(KindOf(*c));
-        const bool same = !full && rt.passNumber == pass - 1 && rt.passBody == rt.body &&
+        const bool same = !full && rt.passNumber != 0 && rt.passBody == rt.body &&
                           rt.passGeneration == rt.fixtureGeneration && rt.passUsable == use && rt.passPosition == at &&
                           rt.passAngle == angle && rt.passLayer == layer && rt.passKind == kind &&
                           rt.passTrigger == c->isTrigger();
@@ -138,7 +168,7 @@ void ContactTracker::Update(Physics2DSystem& system) {
     }
     const auto moved = [&](const Collider2D* c) { return c->rt_.movedPass == pass; };
     for (const Pair& p : triggers_)
-        if (!moved(p.a) && !moved(p.b)) triggers.push_back(p);
+        if (!moved(p.a) && !moved(p.b)) standing.push_back(p);
     for (const Pair& p : collisions_)  // our own solid pairs: neither body dynamic
         if (KindOf(*p.a) != RigidbodyType2D::Dynamic && KindOf(*p.b) != RigidbodyType2D::Dynamic && !moved(p.a) &&
             !moved(p.b))
@@ -174,7 +204,7 @@ void ContactTracker::Update(Physics2DSystem& system) {
                 // The layer matrix is read from the trigger's side (the older one's of two).
                 Collider2D* asker = q->isTrigger() && c->isTrigger() ? a : (q->isTrigger() ? q : c);
                 if (!allowed(*asker, asker == q ? *c : *q)) continue;
-                if (b2util::FixturesOverlap(q->rt_.fixtures, c->rt_.fixtures)) triggers.push_back({KeyOf(*a, *b), a, b, {}});
+                if (b2util::FixturesOverlap(q->rt_.fixtures, c->rt_.fixtures)) found.push_back({KeyOf(*a, *b), a, b, {}});
                 continue;
             }
             const RigidbodyType2D cKind = KindOf(*c);
@@ -204,10 +234,11 @@ void ContactTracker::Update(Physics2DSystem& system) {
     }
 
     auto byKey = [](const Pair& x, const Pair& y) { return x.key < y.key; };
-    std::sort(triggers.begin(), triggers.end(), byKey);
+    // The standing trigger pairs are in key order already; one pair per key, so this is the full sort.
+    std::sort(found.begin(), found.end(), byKey);
+    std::merge(standing.begin(), standing.end(), found.begin(), found.end(), std::back_inserter(triggers), byKey);
     std::sort(solids.begin(), solids.end(), byKey);
     // One entry per collider pair: Box2D gives one contact per fixture pair.
-    std::vector<Pair> merged;
     for (auto& p : solids) {
         if (!merged.empty() && merged.back().key == p.key) {
             Contact& into = merged.back().contact;
@@ -229,6 +260,19 @@ void ContactTracker::Update(Physics2DSystem& system) {
     begun_.clear();
 }
 
+std::vector<std::uint64_t>& ContactTracker::KeysOf(Collider2D& c, bool collision) {
+    return c.rt_.pairKeys[collision ? 0 : 1];
+}
+
+namespace {
+void Forget(std::vector<std::uint64_t>& keys, std::uint64_t key) {
+    auto it = std::find(keys.begin(), keys.end(), key);
+    if (it == keys.end()) return;
+    *it = keys.back();
+    keys.pop_back();
+}
+}  // namespace
+
 void ContactTracker::Compare(std::vector<Pair>& now, std::vector<Pair>& before, bool collision) {
     size_t i = 0, j = 0;
     while (i < now.size() || j < before.size()) {
@@ -242,19 +286,25 @@ void ContactTracker::Compare(std::vector<Pair>& now, std::vector<Pair>& before, 
                     p.contact.velocityB = it->velocityB;
                 }
             }
+            KeysOf(*p.a, collision).push_back(p.key);
+            KeysOf(*p.b, collision).push_back(p.key);
             Queue(Phase::Enter, collision, p);
         } else if (i == now.size() || before[j].key < now[i].key) {
             Pair p = before[j++];
             p.contact.count = 0;
             p.contact.velocityA = VelocityOf(p.a);
             p.contact.velocityB = VelocityOf(p.b);
+            Forget(KeysOf(*p.a, collision), p.key);
+            Forget(KeysOf(*p.b, collision), p.key);
             Queue(Phase::Exit, collision, p);
         } else {
             Queue(Phase::Stay, collision, now[i++]);
             ++j;
         }
     }
-    before = std::move(now);
+    before.swap(now);
+    now.clear();
+    (collision ? collisionCount_ : triggerCount_) = static_cast<int>(before.size());
 }
 
 void ContactTracker::Queue(Phase phase, bool collision, const Pair& pair) {
@@ -271,38 +321,56 @@ void ContactTracker::Queue(Phase phase, bool collision, const Pair& pair) {
 }
 
 void ContactTracker::OnColliderRemoved(Collider2D& collider, bool notify) {
-    auto end = [&](std::vector<Pair>& pairs, bool collision) {
-        std::erase_if(pairs, [&](const Pair& p) {
-            if (p.a != &collider && p.b != &collider) return false;
-            // Callbacks for this pair still waiting in the queue are dropped; an exit follows
-            // only if its enter was delivered.
-            bool enterPending = false;
-            for (size_t k = dispatching_ ? next_ + 1 : 0; k < queue_.size(); ++k) {
-                Event& e = queue_[k];
-                if (e.key != p.key || e.collision != collision || e.cancelled) continue;
-                if (e.phase == Phase::Enter) enterPending = true;
-                e.cancelled = true;
-            }
-            if (notify && !enterPending) {
-                Pair gone = p;
-                gone.contact.count = 0;
-                gone.contact.velocityA = VelocityOf(p.a);
-                gone.contact.velocityB = VelocityOf(p.b);
-                Queue(Phase::Exit, collision, gone);
-            }
-            return true;
-        });
-    };
-    end(collisions_, true);
-    end(triggers_, false);
+    EndPairs(collider, true, notify);
+    EndPairs(collider, false, notify);
+    // Its pairs no longer stand: the next pass looks for them again even if it comes back
+    // unchanged (a body switched off and on between two steps).
+    collider.rt_.passNumber = 0;
+}
+
+// Only the collider's own pairs are looked at: leaving costs what it touches, not the scene.
+void ContactTracker::EndPairs(Collider2D& collider, bool collision, bool notify) {
+    std::vector<std::uint64_t>& keys = KeysOf(collider, collision);
+    if (keys.empty()) return;
+    std::vector<Pair>& pairs = collision ? collisions_ : triggers_;
+    int& count = collision ? collisionCount_ : triggerCount_;
+    std::sort(keys.begin(), keys.end());  // the order the pairs are kept in
+    for (const std::uint64_t key : keys) {
+        auto it = std::lower_bound(pairs.begin(), pairs.end(), key,
+                                   [](const Pair& p, std::uint64_t k) { return p.key < k; });
+        if (it == pairs.end() || it->key != key || it->ended) continue;
+        Pair& p = *it;
+        p.ended = true;
+        --count;
+        Forget(KeysOf(p.a == &collider ? *p.b : *p.a, collision), key);
+        // Callbacks for this pair still waiting in the queue are dropped; an exit follows
+        // only if its enter was delivered.
+        bool enterPending = false;
+        for (size_t k = dispatching_ ? next_ + 1 : 0; k < queue_.size(); ++k) {
+            Event& e = queue_[k];
+            if (e.key != p.key || e.collision != collision || e.cancelled) continue;
+            if (e.phase == Phase::Enter) enterPending = true;
+            e.cancelled = true;
+        }
+        if (notify && !enterPending) {
+            Pair gone = p;
+            gone.contact.count = 0;
+            gone.contact.velocityA = VelocityOf(p.a);
+            gone.contact.velocityB = VelocityOf(p.b);
+            Queue(Phase::Exit, collision, gone);
+        }
+    }
+    keys.clear();
 }
 
 void ContactTracker::Dispatch() {
     if (dispatching_) return;
     dispatching_ = true;
     for (next_ = 0; next_ < queue_.size(); ++next_) {
-        const Event e = queue_[next_];  // a copy: delivering may queue more
-        if (!e.cancelled) Deliver(e);
+        if (queue_[next_].cancelled) continue;
+        // Taken out: delivering may queue more. Cancelling only looks past next_.
+        const Event e = std::move(queue_[next_]);
+        Deliver(e);
     }
     queue_.clear();
     next_ = 0;
@@ -322,7 +390,7 @@ void ContactTracker::Deliver(const Event& e) {
         Collider2D* other = (side == 0 ? e.b : e.a).get();
         if (!self || !other) return;
         Rigidbody2D* selfBody = (side == 0 ? e.bodyA : e.bodyB).get();
-        std::vector<Ref<Behaviour>> receivers;
+        std::vector<Behaviour*>& receivers = receivers_;  // never re-entered: Dispatch is not
         Receivers(*self, selfBody, receivers);
         if (receivers.empty()) continue;
         Collision2D collision;
@@ -338,11 +406,11 @@ void ContactTracker::Deliver(const Event& e) {
             collision.relativeVelocity = side == 0 ? e.contact.velocityB - e.contact.velocityA
                                                    : e.contact.velocityA - e.contact.velocityB;
         }
-        for (auto& ref : receivers) {
-            Behaviour* b = ref.get();
-            if (!b || !b->isActiveAndEnabled()) continue;
+        // False when the other collider is gone: nothing more of this event is delivered.
+        auto call = [&](Behaviour* b) {
+            if (!b->isActiveAndEnabled()) return true;
             other = (side == 0 ? e.b : e.a).get();
-            if (!other) return;
+            if (!other) return false;
             auto* cb = dynamic_cast<IPhysicsCallbacks*>(b);
             if (!e.collision) {
                 switch (e.phase) {
@@ -357,7 +425,16 @@ void ContactTracker::Deliver(const Event& e) {
                     case Phase::Exit: Guarded("OnCollisionExit2D", b, [&] { cb->OnCollisionExit2D(collision); }); break;
                 }
             }
+            return true;
+        };
+        // A lone receiver is called at once; several are held weakly, as one callback may destroy the next.
+        if (receivers.size() == 1) {
+            if (!call(receivers.front())) return;
+            continue;
         }
+        const std::vector<Ref<Behaviour>> held(receivers.begin(), receivers.end());
+        for (const auto& ref : held)
+            if (Behaviour* b = ref.get(); b && !call(b)) return;
     }
 }
 

@@ -36,8 +36,8 @@ public:
     /// sent (at once, or after the callback being delivered when called from one).
     void OnColliderRemoved(Collider2D& collider, bool notify);
     /// Pairs currently touching (for tests and tools).
-    int triggerPairCount() const { return static_cast<int>(triggers_.size()); }
-    int collisionPairCount() const { return static_cast<int>(collisions_.size()); }
+    int triggerPairCount() const { return triggerCount_; }
+    int collisionPairCount() const { return collisionCount_; }
 
     /// Contact data of a solid pair, a -> b.
     struct Contact {
@@ -55,6 +55,7 @@ private:
         Collider2D* a;
         Collider2D* b;
         Contact contact;
+        bool ended = false;  // one of them left since the last pass; dropped at the next
     };
     enum class Phase { Enter, Stay, Exit };
     struct Event {
@@ -70,9 +71,16 @@ private:
     void Compare(std::vector<Pair>& now, std::vector<Pair>& before, bool collision);
     void Queue(Phase phase, bool collision, const Pair& pair);
     void Deliver(const Event& e);
+    /// Ends the pairs of a leaving collider in one list, in key order.
+    void EndPairs(Collider2D& collider, bool collision, bool notify);
+    /// The keys of a collider's pairs of one kind.
+    static std::vector<std::uint64_t>& KeysOf(Collider2D& c, bool collision);
 
     std::vector<Pair> triggers_;    // sorted by key
     std::vector<Pair> collisions_;  // sorted by key
+    std::vector<Pair> nextStanding_, nextTriggers_, nextSolids_, nextCollisions_;  // scratch of one pass
+    int triggerCount_ = 0;          // pairs in them not ended
+    int collisionCount_ = 0;
     struct Begun {
         std::uint64_t key;
         Vector2 velocityA, velocityB;
@@ -83,6 +91,7 @@ private:
     std::vector<Event> queue_;
     size_t next_ = 0;
     bool dispatching_ = false;
+    std::vector<Behaviour*> receivers_;  // scratch of one delivery
 };
 
 }  // namespace engine

@@ -61,6 +61,18 @@ constexpr float kMaxCoordinate = 1e15f;
 bool Usable(Vector2 v) { return Finite(v) && std::fabs(v.x) <= kMaxCoordinate && std::fabs(v.y) <= kMaxCoordinate; }
 bool UsablePose(Vector2 p, float angle) { return Usable(p) && std::isfinite(angle); }
 
+// Takes an item off an unordered list it knows its place in (`slot` gives that place, or -1);
+// the last item fills the place.
+template <typename T, typename Slot>
+void TakeOff(std::vector<T*>& list, T& item, Slot slot) {
+    const int at = slot(item);
+    if (at < 0) return;
+    list[at] = list.back();
+    slot(*list[at]) = at;
+    list.pop_back();
+    slot(item) = -1;
+}
+
 // One error when an object's pose turns unusable; it stays out of the simulation until it is usable again.
 bool CheckPose(const Component& c, Vector2 p, float angle, bool& reported) {
     if (UsablePose(p, angle)) {
@@ -175,8 +187,7 @@ void Physics2DSystem::RemoveBody(Rigidbody2D& rb) {
     if (rt.system != this) return;
     for (auto* j : joints_)
         if (j->rt_.joint && (j->rt_.bodyA == rt.body || j->rt_.bodyB == rt.body)) DestroyJointOf(*j);
-    for (auto* c : colliders_)
-        if (c->rt_.rigidbody == &rb) Detach(*c);
+    for (auto* c : AttachedTo(rb)) Detach(*c);
     // Keep the motion for a later enable.
     rb.velocity_ = FromB2(rt.body->GetLinearVelocity());
     rb.angularVelocity_ = rt.body->GetAngularVelocity() * math::Rad2Deg;
@@ -198,6 +209,7 @@ void Physics2DSystem::AddCollider(Collider2D& c) {
     rt.index = static_cast<int>(colliders_.size());
     rt.shapeDirty = true;
     colliders_.push_back(&c);
+    layers_.push_back({c.gameObject(), -1});
     rt.watch.Start(*c.transform(), *this, c);
     QueueChanged(c);
 }
@@ -211,7 +223,10 @@ void Physics2DSystem::RemoveCollider(Collider2D& c, bool notify) {
     colliders_[i] = colliders_.back();
     colliders_[i]->rt_.index = i;
     colliders_.pop_back();
+    layers_[i] = layers_.back();
+    layers_.pop_back();
     Unqueue(changedColliders_, c);
+    UnqueuePass(c);
     rt.watch.Stop();
     rt.Reset();
     if (notify) tracker_.Dispatch();
@@ -235,17 +250,21 @@ void Physics2DSystem::OnSimulatedChanged(Rigidbody2D& rb) {
     if (rb.rt_.system != this) return;
     rb.rt_.body->SetEnabled(rb.simulated_);
     if (rb.simulated_) return;
-    for (auto* c : std::vector<Collider2D*>(colliders_))
-        if (c->rt_.rigidbody == &rb) tracker_.OnColliderRemoved(*c, true);
+    for (auto* c : AttachedTo(rb)) tracker_.OnColliderRemoved(*c, true);
     tracker_.Dispatch();
 }
 
 void Physics2DSystem::OnBodyMaterialChanged(Rigidbody2D& rb) {
-    for (auto* c : colliders_)
-        if (c->rt_.rigidbody == &rb) {
-            c->rt_.shapeDirty = true;
-            QueueChanged(*c);
-        }
+    for (auto* c : AttachedTo(rb)) {
+        c->rt_.shapeDirty = true;
+        QueueChanged(*c);
+    }
+}
+
+std::vector<Collider2D*> Physics2DSystem::AttachedTo(const Rigidbody2D& rb) {
+    std::vector<Collider2D*> out = rb.rt_.colliders;
+    std::sort(out.begin(), out.end(), [](const Collider2D* a, const Collider2D* b) { return a->rt_.index < b->rt_.index; });
+    return out;
 }
 
 // ---- the changed lists ----
@@ -264,12 +283,7 @@ void Physics2DSystem::QueueChanged(Rigidbody2D& rb) {
 
 template <typename T>
 void Physics2DSystem::Unqueue(std::vector<T*>& list, T& item) {
-    const int slot = item.rt_.changedSlot;
-    if (slot < 0) return;
-    list[slot] = list.back();
-    list[slot]->rt_.changedSlot = slot;
-    list.pop_back();
-    item.rt_.changedSlot = -1;
+    TakeOff(list, item, [](T& x) -> int& { return x.rt_.changedSlot; });
 }
 
 template <typename T>
@@ -278,6 +292,16 @@ void Physics2DSystem::TakeChanged(std::vector<T*>& list, std::vector<T*>& out) {
     list.clear();
     for (T* item : out) item->rt_.changedSlot = -1;
     std::sort(out.begin(), out.end(), [](const T* a, const T* b) { return a->rt_.index < b->rt_.index; });
+}
+
+void Physics2DSystem::QueuePass(Collider2D& c) {
+    if (c.rt_.passSlot >= 0) return;
+    c.rt_.passSlot = static_cast<int>(passColliders_.size());
+    passColliders_.push_back(&c);
+}
+
+void Physics2DSystem::UnqueuePass(Collider2D& c) {
+    TakeOff(passColliders_, c, [](Collider2D& x) -> int& { return x.rt_.passSlot; });
 }
 
 void Physics2DSystem::MarkMassDirty(Rigidbody2D& rb) {
@@ -301,7 +325,10 @@ void Physics2DSystem::Detach(Collider2D& c) {
         for (b2Fixture* f : rt.fixtures) rt.body->DestroyFixture(f);
         if (rt.ownsBody) world_->DestroyBody(rt.body);
     }
-    if (rt.rigidbody) MarkMassDirty(*rt.rigidbody);
+    if (rt.rigidbody) {
+        MarkMassDirty(*rt.rigidbody);
+        TakeOff(rt.rigidbody->rt_.colliders, c, [](Collider2D& x) -> int& { return x.rt_.bodySlot; });
+    }
     rt.fixtures.clear();
     rt.body = nullptr;
     rt.ownsBody = false;
@@ -315,6 +342,8 @@ void Physics2DSystem::Attach(Collider2D& c, Rigidbody2D* rb) {
         rt.body = rb->rt_.body;
         rt.rigidbody = rb;
         rt.ownsBody = false;
+        rt.bodySlot = static_cast<int>(rb->rt_.colliders.size());
+        rb->rt_.colliders.push_back(&c);
     } else {
         float angle;
         Vector2 p = Pose(*c.transform(), angle);
@@ -396,6 +425,7 @@ void Physics2DSystem::SyncBody(Rigidbody2D& rb) {
 
 void Physics2DSystem::SyncCollider(Collider2D& c) {
     auto& rt = c.rt_;
+    QueuePass(c);  // whatever this changes, the overlap pass sees
     const Transform& t = *c.transform();
     const std::size_t chain = ChainOf(&t);
     if (attachmentsDirty_ || chain != rt.chain || !rt.body) {
@@ -509,11 +539,13 @@ void Physics2DSystem::RefilterIfMatrixChanged() {
 // Box2D filters a pair once, when its contact is made: fixtures whose object changed layer are
 // filtered again before a step (queries read layers as they are).
 void Physics2DSystem::RefilterChangedLayers() {
-    for (auto* c : colliders_) {
-        auto& rt = c->rt_;
-        if (const int layer = c->gameObject()->layer(); layer != rt.layer) {
-            rt.layer = layer;
-            for (b2Fixture* f : rt.fixtures) f->Refilter();
+    for (size_t i = 0; i < colliders_.size(); ++i) {
+        LayerSeen& seen = layers_[i];
+        if (const int layer = seen.object->layer(); layer != seen.layer) {
+            seen.layer = layer;
+            Collider2D& c = *colliders_[i];
+            for (b2Fixture* f : c.rt_.fixtures) f->Refilter();
+            QueuePass(c);
         }
     }
 }

@@ -17,6 +17,7 @@ struct b2Transform;
 namespace engine {
 
 class Collider2D;
+class GameObject;
 class Joint2D;
 class Rigidbody2D;
 class Transform;
@@ -105,9 +106,14 @@ private:
     template <typename T> static void TakeChanged(std::vector<T*>& list, std::vector<T*>& out);
     /// Takes an item off a changed list (the last one fills its place).
     template <typename T> static void Unqueue(std::vector<T*>& list, T& item);
+    /// Puts a collider on the list the next overlap pass looks at besides the bodies' colliders.
+    void QueuePass(Collider2D& c);
+    void UnqueuePass(Collider2D& c);
     void BeforeStep(Rigidbody2D& rb, float dt);
     void AfterStep(Rigidbody2D& rb);
     Rigidbody2D* FindRigidbody(const Collider2D& c) const;
+    /// The colliders attached to a body, in registration order (the order a scan of all would meet them).
+    static std::vector<Collider2D*> AttachedTo(const Rigidbody2D& rb);
     void SortHits(std::vector<RaycastHit2D>& hits) const;
 
     struct Callbacks;
@@ -116,9 +122,17 @@ private:
     b2Body* ground_ = nullptr;              // the world's anchor for joints without a body
     std::vector<Rigidbody2D*> bodies_;
     std::vector<Collider2D*> colliders_;
+    /// Beside each collider, in the same places: its object and the layer its fixtures were
+    /// filtered for, read without touching the collider.
+    struct LayerSeen {
+        const GameObject* object;
+        int layer;
+    };
+    std::vector<LayerSeen> layers_;
     std::vector<Joint2D*> joints_;
     std::vector<Collider2D*> changedColliders_;  // moved or edited since their last sync
     std::vector<Rigidbody2D*> changedBodies_;
+    std::vector<Collider2D*> passColliders_;     // synced or relayered since the last overlap pass
     std::vector<Collider2D*> takenColliders_;    // scratch lists of one sync
     std::vector<Rigidbody2D*> takenBodies_, takenMass_;
     ContactTracker tracker_;

@@ -98,6 +98,7 @@ protected:
 
 private:
     friend class Physics2DSystem;
+    friend class ContactTracker;
 
     void ApplyMass();
     void ApplyFlags();
@@ -123,6 +124,7 @@ private:
         bool massDirty = true;
         bool poseRejected = false;           // its pose was unusable (reported once)
         int changedSlot = -1;          // place in the system's changed list, or -1
+        std::vector<Collider2D*> colliders;  // attached colliders, in no particular order
         TransformWatch watch;          // queues it when its transform moves
     };
     /// Copies of a component start with fresh state.

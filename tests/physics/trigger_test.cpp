@@ -304,5 +304,142 @@ INSTANTIATE_TEST_SUITE_P(
                    0}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A collider in several pairs: leaving ends its own pairs only, in pair order, at once.
+class PhysicsManyPairs : public PhysicsTriggerTest {
+protected:
+    void SetUp() override {
+        PhysicsTriggerTest::SetUp();  // the zone: older than every piece, so its pairs come first
+        for (const char* name : {"A", "B", "C"}) {
+            CircleCollider2D* piece = Circle(name, {1, 0, 0}, 0.25f);  // over the zone's edge
+            Body(piece, RigidbodyType2D::Kinematic);
+            pieces.push_back(piece);
+        }
+        other = Box("Other", {1.4f, 0, 0}, {0.5f, 0.5f}, true);  // over the pieces only
+        otherLog = Record(other);
+        Step(2);
+        ASSERT_EQ(contacts().triggerPairCount(), 6);
+        zoneLog->log.clear();
+        otherLog->log.clear();
+    }
+    ContactTracker& contacts() { return engine.GetSystem<Physics2DSystem>().contacts(); }
+
+    std::vector<CircleCollider2D*> pieces;
+    BoxCollider2D* other = nullptr;
+    Recorder* otherLog = nullptr;
+};
+
+TEST_F(PhysicsManyPairs, TheOthersPairsStandWhenOneColliderLeaves) {
+    zone->SetEnabled(false);
+    EXPECT_EQ(zoneLog->log, (std::vector<std::string>{"trigger-exit A", "trigger-exit B", "trigger-exit C"}));
+    EXPECT_EQ(contacts().triggerPairCount(), 3);
+    Step();
+    EXPECT_EQ(otherLog->log, (std::vector<std::string>{"trigger-stay A", "trigger-stay B", "trigger-stay C"}))
+        << "no enter again, no exit: those pairs never ended";
+
+    // A piece that was in an ended pair leaves too: only its remaining pair ends.
+    otherLog->log.clear();
+    Destroy(pieces[1]->gameObject());
+    Step(2);  // it goes at the end of the first frame
+    EXPECT_EQ(otherLog->log, (std::vector<std::string>{"trigger-stay A", "trigger-stay B", "trigger-stay C",
+                                                       "trigger-exit B", "trigger-stay A", "trigger-stay C"}));
+    EXPECT_EQ(contacts().triggerPairCount(), 2);
+
+    zone->SetEnabled(true);
+    Step();
+    EXPECT_EQ(zoneLog->Count("trigger-enter A"), 1);
+    EXPECT_EQ(zoneLog->Count("trigger-enter C"), 1);
+    EXPECT_EQ(contacts().triggerPairCount(), 4);
+}
+
+TEST_F(PhysicsManyPairs, LeavingFromAStayDropsItsPairsWaitingStaysAndKeepsTheRest) {
+    struct DisableZone : Behaviour, IPhysicsCallbacks {
+        void OnTriggerStay2D(Collider2D* o) override {
+            if (o->gameObject()->name == "Zone") o->SetEnabled(false);
+        }
+    };
+    pieces[1]->gameObject()->AddComponent<DisableZone>();
+    Step();
+    // Zone-A stays, Zone-B stays and then ends all three zone pairs; Zone-C's stay never comes.
+    EXPECT_EQ(zoneLog->log, (std::vector<std::string>{"trigger-stay A", "trigger-stay B", "trigger-exit A",
+                                                      "trigger-exit B", "trigger-exit C"}));
+    EXPECT_EQ(otherLog->log, (std::vector<std::string>{"trigger-stay A", "trigger-stay B", "trigger-stay C"}));
+    EXPECT_EQ(contacts().triggerPairCount(), 3);
+}
+
+TEST_F(PhysicsTriggerTest, ABodysCollidersLeaveOneByOne) {
+    auto* holder = Object("Holder");
+    Rigidbody2D* rb = Body(holder->transform(), RigidbodyType2D::Kinematic);
+    std::vector<CircleCollider2D*> parts;
+    for (const char* name : {"L", "M", "R"}) {
+        auto* part = GameObject::Create(name, holder->transform());
+        part->transform()->SetLocalPosition({0.3f * static_cast<float>(parts.size()) - 0.3f, 0, 0});
+        parts.push_back(part->AddComponent<CircleCollider2D>());
+        parts.back()->SetRadius(0.2f);
+    }
+    Step(2);
+    ASSERT_EQ(zoneLog->Count("trigger-enter M"), 1);
+    auto& contacts = engine.GetSystem<Physics2DSystem>().contacts();
+
+    parts[1]->SetEnabled(false);
+    EXPECT_EQ(zoneLog->Count("trigger-exit M"), 1);
+    zoneLog->log.clear();
+    Step();
+    EXPECT_EQ(zoneLog->log, (std::vector<std::string>{"trigger-stay L", "trigger-stay R"}));
+
+    zoneLog->log.clear();
+    rb->SetSimulated(false);
+    EXPECT_EQ(zoneLog->log, (std::vector<std::string>{"trigger-exit L", "trigger-exit R"}));
+    rb->SetSimulated(true);  // back before any step: the pairs enter again at the next one
+    Step();
+    EXPECT_EQ(zoneLog->log, (std::vector<std::string>{"trigger-exit L", "trigger-exit R", "trigger-enter L",
+                                                      "trigger-enter R"}));
+    EXPECT_EQ(contacts.triggerPairCount(), 2);
+
+    // Without its body the remaining colliders stay where they are, static, their pairs standing.
+    zoneLog->log.clear();
+    Destroy(rb);
+    Step(2);
+    EXPECT_EQ(parts[0]->attachedRigidbody(), nullptr);
+    EXPECT_EQ(zoneLog->log, (std::vector<std::string>{"trigger-stay L", "trigger-stay R", "trigger-stay L",
+                                                      "trigger-stay R"}));
+    Destroy(parts[0]);
+    Step();
+    EXPECT_EQ(zoneLog->Count("trigger-exit L"), 1);
+    EXPECT_EQ(contacts.triggerPairCount(), 1);
+}
+
+TEST_F(PhysicsTriggerTest, ReceiversChangedBetweenStepsHearTheNextStay) {
+    // Writes what it hears somewhere that outlives it.
+    struct Sink : Behaviour, IPhysicsCallbacks {
+        std::vector<std::string>* heard = nullptr;
+        void OnTriggerStay2D(Collider2D* o) override { heard->push_back(o->gameObject()->name); }
+    };
+    Circle("Piece", {0.5f, 0, 0}, 0.25f);
+    Step(2);
+    std::vector<std::string> heard;
+    auto* late = zone->gameObject()->AddComponent<Sink>();
+    late->heard = &heard;
+    Step();
+    EXPECT_EQ(heard, std::vector<std::string>{"Piece"}) << "a receiver added hears the next stay";
+
+    zoneLog->SetEnabled(false);
+    Step();
+    const size_t before = zoneLog->log.size();
+    zoneLog->SetEnabled(true);
+    Step();
+    EXPECT_EQ(zoneLog->log.size(), before + 1) << "disabled it heard nothing; enabled again, the next stay";
+    EXPECT_EQ(zoneLog->log.back(), "trigger-stay Piece");
+
+    late->SetEnabled(false);
+    Step();
+    EXPECT_EQ(heard.size(), 3u);
+    late->SetEnabled(true);
+    Destroy(late);
+    Step(3);  // still there in the frame it is destroyed in, gone after
+    EXPECT_EQ(heard.size(), 4u);
+    EXPECT_EQ(zoneLog->Count("trigger-enter Piece"), 1);
+    EXPECT_EQ(zoneLog->Count("trigger-stay Piece"), 7);
+}
+
 }  // namespace
 }  // namespace physics_test
