@@ -137,8 +137,7 @@ void ContactTracker::Update(Physics2DSystem& system) {
         for (Rigidbody2D* rb : system.bodies_)
             for (Collider2D* c : rb->rt_.colliders) take(c);
         // In registration order, as a look at every collider would meet them.
-        std::sort(candidates.begin(), candidates.end(),
-                  [](const Collider2D* a, const Collider2D* b) { return a->rt_.index < b->rt_.index; });
+        Physics2DSystem::InRegistrationOrder(candidates);
     }
     for (Collider2D* c : system.passColliders_) c->rt_.passSlot = -1;
     system.passColliders_.clear();

@@ -263,7 +263,7 @@ void Physics2DSystem::OnBodyMaterialChanged(Rigidbody2D& rb) {
 
 std::vector<Collider2D*> Physics2DSystem::AttachedTo(const Rigidbody2D& rb) {
     std::vector<Collider2D*> out = rb.rt_.colliders;
-    std::sort(out.begin(), out.end(), [](const Collider2D* a, const Collider2D* b) { return a->rt_.index < b->rt_.index; });
+    InRegistrationOrder(out);
     return out;
 }
 
@@ -291,7 +291,7 @@ void Physics2DSystem::TakeChanged(std::vector<T*>& list, std::vector<T*>& out) {
     out.swap(list);
     list.clear();
     for (T* item : out) item->rt_.changedSlot = -1;
-    std::sort(out.begin(), out.end(), [](const T* a, const T* b) { return a->rt_.index < b->rt_.index; });
+    InRegistrationOrder(out);
 }
 
 void Physics2DSystem::QueuePass(Collider2D& c) {

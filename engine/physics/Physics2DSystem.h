@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <vector>
@@ -104,6 +105,10 @@ private:
     void MarkMassDirty(Rigidbody2D& rb);
     /// Empties a changed list into `out` in registration order (the order a full sync visits).
     template <typename T> static void TakeChanged(std::vector<T*>& list, std::vector<T*>& out);
+    /// Sorts colliders or bodies into registration order (the order a scan of all would meet them).
+    template <typename T> static void InRegistrationOrder(std::vector<T*>& list) {
+        std::sort(list.begin(), list.end(), [](const T* a, const T* b) { return a->rt_.index < b->rt_.index; });
+    }
     /// Takes an item off a changed list (the last one fills its place).
     template <typename T> static void Unqueue(std::vector<T*>& list, T& item);
     /// Puts a collider on the list the next overlap pass looks at besides the bodies' colliders.

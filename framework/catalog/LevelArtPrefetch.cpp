@@ -19,8 +19,6 @@ bool NamesSprite(std::string_view key) {
     return lower.find("sprite") != std::string::npos;
 }
 
-constexpr const char* kGameplayScene = "Scenes/GamePlayScene";
-
 bool StartsWith(const std::string& s, std::string_view prefix) { return s.compare(0, prefix.size(), prefix) == 0; }
 
 // What a walk over one file gathers: sprites, and (when asked) the assets it refers to.
@@ -103,7 +101,7 @@ void PrefetchLevelArt(int levelNumber) {
     for (const auto& record : service->levelsData)
         if (record && record->LevelNumber == levelNumber && !record->LevelNamePath.empty()) {
             std::vector<std::string> ids = LevelSpriteIds(record->LevelNamePath);
-            const std::vector<std::string> scene = SceneSpriteIds(kGameplayScene);
+            const std::vector<std::string>& scene = service->GameplaySceneSpriteIds();
             ids.insert(ids.end(), scene.begin(), scene.end());
             prefetch->Request(std::move(ids));
             return;

@@ -68,6 +68,9 @@ public:
     std::shared_ptr<::LevelsData> GetLevelData(int levelNumber);
     /// Drops the cached level templates and hint pictures (widget pictures stay).
     void ReleaseCachedLevelAssets();
+    /// The sprites the gameplay scene makes when it loads (SceneSpriteIds), read once per run:
+    /// every level's art made ahead asks for them.
+    const std::vector<std::string>& GameplaySceneSpriteIds();
 
     // ---- start-up, panels, links ----
     /// Kills every tween, hides the loading panel, calls `callBack`, then after `waitTime`
@@ -104,6 +107,8 @@ protected:
 
 private:
     void RebuildLevelLookup();
+
+    std::optional<std::vector<std::string>> gameplaySceneSprites_;
 
     /// What ads and analytics read of the game; installed when the kept service object wakes.
     std::unique_ptr<ServiceHost> host_;

@@ -1,8 +1,10 @@
 // The level table of the service object: built once from the catalog (or the scene-data records),
-// looked up by level number, its cached resources released when a gameplay scene ends.
+// looked up by level number, its cached resources released when a gameplay scene ends; and the
+// list of the gameplay scene's own sprites that every level's art made ahead includes.
 #include <string>
 
 #include "engine/core/Log.h"
+#include "framework/catalog/LevelArtPrefetch.h"
 #include "framework/service/ServiceManager.h"
 #include "framework/state/PlayerPrefsManager.h"
 
@@ -11,6 +13,7 @@ namespace Velmora::Core {
 namespace {
 
 constexpr int kLevelsPerPage = 16;
+constexpr const char* kGameplayScene = "Scenes/GamePlayScene";
 
 }  // namespace
 
@@ -76,6 +79,11 @@ void ServiceManager::ReleaseCachedLevelAssets() {
         record->LevelTemplate.reset();
         record->HintSprite.reset();
     }
+}
+
+const std::vector<std::string>& ServiceManager::GameplaySceneSpriteIds() {
+    if (!gameplaySceneSprites_) gameplaySceneSprites_ = SceneSpriteIds(kGameplayScene);
+    return *gameplaySceneSprites_;
 }
 
 }  // namespace Velmora::Core
