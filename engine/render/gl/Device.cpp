@@ -147,6 +147,7 @@ Device::~Device() {
         for (auto& r : readbacks_)
             if (auto rb = r.lock()) rb->Release();
         programs_.clear();
+        pacer_.Release();
         headlessScreen_.reset();
         white_.reset();
         SDL_GL_MakeCurrent(window_, nullptr);
@@ -184,6 +185,7 @@ void Device::Present() {
     PollReadbacks();
     if (headless_) glFlush();
     else SDL_GL_SwapWindow(window_);
+    pacer_.FramePresented();
     CheckError("presenting a frame");
     WarmOneProgram();
 }

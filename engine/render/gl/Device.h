@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/gl/FramePacer.h"
 #include "engine/render/gl/Framebuffer.h"
 #include "engine/render/gl/Texture.h"
 
@@ -66,8 +67,11 @@ public:
     void ResizeHeadless(int width, int height);
 
     /// Ends a frame: polls pending asynchronous read-backs, then swaps the window buffers
-    /// (headless: flushes instead), then compiles at most one program no draw has needed yet.
+    /// (headless: flushes instead), then keeps the driver at most two frames behind (see
+    /// FramePacer), then compiles at most one program no draw has needed yet.
     void Present();
+    /// Keeps presented frames in flight bounded.
+    const FramePacer& pacer() const { return pacer_; }
     /// Polls every pending asynchronous read-back (done / error); also called by Present().
     void PollReadbacks();
     /// Registers a read-back so Present() polls it; used by Framebuffer.
@@ -98,6 +102,7 @@ private:
     std::vector<std::unique_ptr<ShaderProgram>> programs_;
     std::vector<std::uint64_t> programFailed_;  // generation in which a build failed
     std::vector<std::weak_ptr<AsyncReadback>> readbacks_;
+    FramePacer pacer_;
 };
 
 }  // namespace engine::gl

@@ -12,8 +12,11 @@ namespace engine::gl {
 /// Settings of an art cache.
 struct SpriteArtCacheOptions {
     SpriteArtOptions art;
-    /// Atlas page size in pixels (square) and the room around each picture.
-    int pageSize = 2048;
+    /// Atlas page size in pixels (square) and the room around each picture. A page's GPU storage
+    /// is its whole size however little it holds (4 MB at 1024), and a level's own art rarely
+    /// fills one page of 1024, so larger pages mostly hold nothing; a picture too large for a
+    /// page gets a texture of its own size.
+    int pageSize = 1024;
     int padding = 2;
 };
 

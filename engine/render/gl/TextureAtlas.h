@@ -16,7 +16,7 @@ namespace engine::gl {
 class TextureAtlas {
 public:
     /// Pages of pageSize x pageSize pixels; `padding` pixels between pictures.
-    explicit TextureAtlas(int pageSize = 2048, int padding = 2);
+    explicit TextureAtlas(int pageSize = 1024, int padding = 2);
 
     /// Where a picture went.
     struct Placement {

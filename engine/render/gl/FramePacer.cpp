@@ -1,0 +1,50 @@
+#include "engine/render/gl/FramePacer.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+
+namespace engine::gl {
+
+namespace {
+
+bool Signalled(GLenum waitResult) { return waitResult == GL_ALREADY_SIGNALED || waitResult == GL_CONDITION_SATISFIED; }
+
+}  // namespace
+
+FramePacer::FramePacer(std::size_t limit) : limit_(std::max<std::size_t>(limit, 1)) {}
+
+void FramePacer::Release() {
+    for (GLsync f : fences_) glDeleteSync(f);
+    fences_.clear();
+}
+
+void FramePacer::FramePresented() {
+    if (GLsync fence = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0)) {
+        fences_.push_back(fence);
+    } else if (!reported_) {
+        LogError("frame pacer: glFenceSync failed; frames go unpaced");
+        reported_ = true;
+    }
+    // Frames already drawn go without waiting; then wait only while over the limit.
+    while (!fences_.empty() && Signalled(glClientWaitSync(fences_.front(), 0, 0))) {
+        glDeleteSync(fences_.front());
+        fences_.pop_front();
+    }
+    while (fences_.size() > limit_) WaitOldest();
+}
+
+void FramePacer::WaitOldest() {
+    GLsync oldest = fences_.front();
+    fences_.pop_front();
+    const GLenum r = glClientWaitSync(oldest, GL_SYNC_FLUSH_COMMANDS_BIT, kWaitTimeoutNs);
+    glDeleteSync(oldest);
+    if (Signalled(r)) return;
+    ++timeouts_;
+    if (!reported_)
+        LogError("frame pacer: a frame was still being drawn after {} ms (wait result 0x{:x}); going on",
+                 kWaitTimeoutNs / 1'000'000, static_cast<unsigned>(r));
+    reported_ = true;
+}
+
+}  // namespace engine::gl

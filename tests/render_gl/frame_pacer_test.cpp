@@ -1,0 +1,75 @@
+// Frames in flight: llvmpipe on an offscreen surface never blocks in the swap, so only the pacer
+// keeps a fast frame loop from queueing frame after frame.
+#include <algorithm>
+#include <cstddef>
+
+#include "GlFixture.h"
+#include "engine/render/gl/FramePacer.h"
+
+namespace gltest {
+namespace {
+
+class FramePacerTest : public GlTest {
+protected:
+    static constexpr int kW = 1080, kH = 1920;
+
+    void SetUp() override {
+        GlTest::SetUp();
+        device->ResizeHeadless(kW, kH);
+    }
+
+    /// A frame the software rasteriser needs some milliseconds for: 24 blended full-screen quads.
+    void DrawHeavyFrame() {
+        const SpriteFrame white = PixelSprite(device->whiteTexture());
+        batch->Begin(device->screen(), PixelSpace(kW, kH), {0, 0, kW, kH});
+        for (int i = 0; i < 24; ++i) batch->Draw(white, At(0, 0, kW, kH, Color(0.1f, 0.2f, 0.3f, 0.2f)));
+        batch->End();
+    }
+};
+
+TEST_F(FramePacerTest, PresentKeepsAtMostTwoFramesInFlight) {
+    std::size_t most = 0;
+    for (int frame = 0; frame < 12; ++frame) {
+        DrawHeavyFrame();
+        device->Present();
+        EXPECT_LE(device->pacer().inFlight(), FramePacer::kDefaultLimit) << "after frame " << frame;
+        most = std::max(most, device->pacer().inFlight());
+    }
+    // Frames were really marked: some were still being drawn when the next was presented.
+    EXPECT_GT(most, 0u);
+    EXPECT_EQ(device->pacer().timeouts(), 0u);
+}
+
+TEST_F(FramePacerTest, DrawnFramesAreRetiredWithoutWaitingAndReleaseForgetsTheRest) {
+    FramePacer pacer(3);
+    for (int frame = 0; frame < 3; ++frame) {
+        DrawHeavyFrame();
+        glFlush();
+        pacer.FramePresented();
+    }
+    ASSERT_GT(pacer.inFlight(), 0u);
+    glFinish();
+    pacer.FramePresented();  // an empty frame: everything before it is drawn
+    EXPECT_LE(pacer.inFlight(), 1u);
+
+    DrawHeavyFrame();
+    pacer.FramePresented();
+    pacer.Release();
+    EXPECT_EQ(pacer.inFlight(), 0u);
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
+TEST_F(FramePacerTest, LimitOfZeroMeansOne) {
+    FramePacer pacer(0);
+    EXPECT_EQ(pacer.limit(), 1u);
+    for (int frame = 0; frame < 4; ++frame) {
+        DrawHeavyFrame();
+        glFlush();
+        pacer.FramePresented();
+        EXPECT_LE(pacer.inFlight(), 1u);
+    }
+    pacer.Release();
+}
+
+}  // namespace
+}  // namespace gltest
