@@ -28,6 +28,7 @@ public:
     void FramePresented();
     /// Frames marked and not yet known to be drawn.
     std::size_t inFlight() const { return fences_.size(); }
+    /// The most frames left in flight (at least 1).
     std::size_t limit() const { return limit_; }
     /// Frames whose wait ran into the timeout or failed (the first is logged).
     std::uint64_t timeouts() const { return timeouts_; }
