@@ -27,9 +27,9 @@ protected:
     }
 };
 
-TEST_F(FramePacerTest, PresentKeepsAtMostTwoFramesInFlight) {
+TEST_F(FramePacerTest, PresentBoundsTheFramesInFlight) {
     std::size_t most = 0;
-    for (int frame = 0; frame < 12; ++frame) {
+    for (int frame = 0; frame < 20; ++frame) {
         DrawHeavyFrame();
         device->Present();
         EXPECT_LE(device->pacer().inFlight(), FramePacer::kDefaultLimit) << "after frame " << frame;
@@ -38,6 +38,26 @@ TEST_F(FramePacerTest, PresentKeepsAtMostTwoFramesInFlight) {
     // Frames were really marked: some were still being drawn when the next was presented.
     EXPECT_GT(most, 0u);
     EXPECT_EQ(device->pacer().timeouts(), 0u);
+}
+
+TEST_F(FramePacerTest, GoingOverTheLimitWaitsUntilOnlyDrainToAreLeft) {
+    FramePacer pacer(3, 1);
+    bool drained = false;
+    for (int frame = 0; frame < 10; ++frame) {
+        const std::size_t before = pacer.inFlight();
+        DrawHeavyFrame();
+        glFlush();
+        pacer.FramePresented();
+        EXPECT_LE(pacer.inFlight(), 3u) << "after frame " << frame;
+        // The frame that would have made four waited for all but the newest.
+        if (before == 3) {
+            EXPECT_LE(pacer.inFlight(), 1u) << "after frame " << frame;
+            drained = true;
+        }
+    }
+    EXPECT_TRUE(drained) << "heavy frames never reached the limit";
+    EXPECT_EQ(pacer.timeouts(), 0u);
+    pacer.Release();
 }
 
 TEST_F(FramePacerTest, DrawnFramesAreRetiredWithoutWaitingAndReleaseForgetsTheRest) {
@@ -59,16 +79,19 @@ TEST_F(FramePacerTest, DrawnFramesAreRetiredWithoutWaitingAndReleaseForgetsTheRe
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 
-TEST_F(FramePacerTest, LimitOfZeroMeansOne) {
-    FramePacer pacer(0);
-    EXPECT_EQ(pacer.limit(), 1u);
+TEST_F(FramePacerTest, OutOfRangeSettingsAreClamped) {
+    // No limit means one frame, drained to none; a drain at or over the limit is one below it.
+    FramePacer strict(0, 5);
+    EXPECT_EQ(strict.limit(), 1u);
+    EXPECT_EQ(strict.drainTo(), 0u);
+    EXPECT_EQ(FramePacer(4, 9).drainTo(), 3u);
     for (int frame = 0; frame < 4; ++frame) {
         DrawHeavyFrame();
         glFlush();
-        pacer.FramePresented();
-        EXPECT_LE(pacer.inFlight(), 1u);
+        strict.FramePresented();
+        EXPECT_LE(strict.inFlight(), 1u);
     }
-    pacer.Release();
+    strict.Release();
 }
 
 }  // namespace

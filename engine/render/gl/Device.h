@@ -67,7 +67,7 @@ public:
     void ResizeHeadless(int width, int height);
 
     /// Ends a frame: polls pending asynchronous read-backs, then swaps the window buffers
-    /// (headless: flushes instead), then keeps the driver at most two frames behind (see
+    /// (headless: flushes instead), then keeps the driver at most a few frames behind (see
     /// FramePacer), then compiles at most one program no draw has needed yet.
     void Present();
     /// Keeps presented frames in flight bounded.

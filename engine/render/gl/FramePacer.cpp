@@ -12,7 +12,8 @@ bool Signalled(GLenum waitResult) { return waitResult == GL_ALREADY_SIGNALED || 
 
 }  // namespace
 
-FramePacer::FramePacer(std::size_t limit) : limit_(std::max<std::size_t>(limit, 1)) {}
+FramePacer::FramePacer(std::size_t limit, std::size_t drainTo)
+    : limit_(std::max<std::size_t>(limit, 1)), drainTo_(std::min(drainTo, limit_ - 1)) {}
 
 void FramePacer::Release() {
     for (GLsync f : fences_) glDeleteSync(f);
@@ -26,19 +27,25 @@ void FramePacer::FramePresented() {
         LogError("frame pacer: glFenceSync failed; frames go unpaced");
         reported_ = true;
     }
-    // Frames already drawn go without waiting; then wait only while over the limit.
+    // Frames already drawn go without waiting; a wait only over the limit.
     while (!fences_.empty() && Signalled(glClientWaitSync(fences_.front(), 0, 0))) {
         glDeleteSync(fences_.front());
         fences_.pop_front();
     }
-    while (fences_.size() > limit_) WaitOldest();
+    if (fences_.size() > limit_) DrainTo(drainTo_);
 }
 
-void FramePacer::WaitOldest() {
-    GLsync oldest = fences_.front();
+void FramePacer::DrainTo(std::size_t frames) {
+    // A context's fences signal in order: waiting on the newest one that must finish covers the
+    // older ones, so there is one wait.
+    while (fences_.size() > frames + 1) {
+        glDeleteSync(fences_.front());
+        fences_.pop_front();
+    }
+    GLsync last = fences_.front();
     fences_.pop_front();
-    const GLenum r = glClientWaitSync(oldest, GL_SYNC_FLUSH_COMMANDS_BIT, kWaitTimeoutNs);
-    glDeleteSync(oldest);
+    const GLenum r = glClientWaitSync(last, GL_SYNC_FLUSH_COMMANDS_BIT, kWaitTimeoutNs);
+    glDeleteSync(last);
     if (Signalled(r)) return;
     ++timeouts_;
     if (!reported_)
