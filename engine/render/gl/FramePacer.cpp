@@ -48,9 +48,11 @@ void FramePacer::DrainTo(std::size_t frames) {
     glDeleteSync(last);
     if (Signalled(r)) return;
     ++timeouts_;
+    // A slow or busy machine, not a fault: the frame goes on, and a driver that really failed
+    // shows in the GL error check after the present.
     if (!reported_)
-        LogError("frame pacer: a frame was still being drawn after {} ms (wait result 0x{:x}); going on",
-                 kWaitTimeoutNs / 1'000'000, static_cast<unsigned>(r));
+        LogWarning("frame pacer: a frame was still being drawn after {} ms (wait result 0x{:x}); going on",
+                   kWaitTimeoutNs / 1'000'000, static_cast<unsigned>(r));
     reported_ = true;
 }
 

@@ -38,7 +38,7 @@ public:
     /// The most frames left in flight (at least 1), and how many a wait leaves.
     std::size_t limit() const { return limit_; }
     std::size_t drainTo() const { return drainTo_; }
-    /// Frames whose wait ran into the timeout or failed (the first is logged).
+    /// Waits that ran into the timeout or failed (the first is logged as a warning).
     std::uint64_t timeouts() const { return timeouts_; }
     /// Deletes the outstanding fences; their context must still be current (the owner calls it
     /// before the context goes).
