@@ -15,6 +15,11 @@ bool Signalled(GLenum waitResult) { return waitResult == GL_ALREADY_SIGNALED || 
 FramePacer::FramePacer(std::size_t limit, std::size_t drainTo)
     : limit_(std::max<std::size_t>(limit, 1)), drainTo_(std::min(drainTo, limit_ - 1)) {}
 
+void FramePacer::DeleteOldest() {
+    glDeleteSync(fences_.front());
+    fences_.pop_front();
+}
+
 void FramePacer::Release() {
     for (GLsync f : fences_) glDeleteSync(f);
     fences_.clear();
@@ -28,24 +33,16 @@ void FramePacer::FramePresented() {
         reported_ = true;
     }
     // Frames already drawn go without waiting; a wait only over the limit.
-    while (!fences_.empty() && Signalled(glClientWaitSync(fences_.front(), 0, 0))) {
-        glDeleteSync(fences_.front());
-        fences_.pop_front();
-    }
-    if (fences_.size() > limit_) DrainTo(drainTo_);
+    while (!fences_.empty() && Signalled(glClientWaitSync(fences_.front(), 0, 0))) DeleteOldest();
+    if (fences_.size() > limit_) Drain();
 }
 
-void FramePacer::DrainTo(std::size_t frames) {
+void FramePacer::Drain() {
     // A context's fences signal in order: waiting on the newest one that must finish covers the
     // older ones, so there is one wait.
-    while (fences_.size() > frames + 1) {
-        glDeleteSync(fences_.front());
-        fences_.pop_front();
-    }
-    GLsync last = fences_.front();
-    fences_.pop_front();
-    const GLenum r = glClientWaitSync(last, GL_SYNC_FLUSH_COMMANDS_BIT, kWaitTimeoutNs);
-    glDeleteSync(last);
+    while (fences_.size() > drainTo_ + 1) DeleteOldest();
+    const GLenum r = glClientWaitSync(fences_.front(), GL_SYNC_FLUSH_COMMANDS_BIT, kWaitTimeoutNs);
+    DeleteOldest();
     if (Signalled(r)) return;
     ++timeouts_;
     // A slow or busy machine, not a fault: the frame goes on, and a driver that really failed

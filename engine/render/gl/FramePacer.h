@@ -45,7 +45,9 @@ public:
     void Release();
 
 private:
-    void DrainTo(std::size_t frames);
+    /// Waits until only drainTo_ frames are left in flight.
+    void Drain();
+    void DeleteOldest();
 
     std::size_t limit_, drainTo_;
     std::deque<GLsync> fences_;
