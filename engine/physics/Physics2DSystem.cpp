@@ -35,6 +35,31 @@ bool SamePose(Vector2 p, float a, Vector2 q, float b) {
     return std::fabs(p.x - q.x) <= tol && std::fabs(p.y - q.y) <= tol && std::fabs(WrapRadians(a - b)) <= 1e-6f;
 }
 
+// A continuous body is swept against other moving bodies (a Box2D bullet) only in a step that
+// moves it farther than this (world units), the least it could pass through unseen. Sweeping
+// bodies that overlap while barely moving, like a pile just spawned on one spot, buys nothing and
+// costs Box2D a time-of-impact event per touching pair and sub-step: over 100 ms in one step for
+// six traced pictures. Against static bodies Box2D sweeps every dynamic body anyway.
+constexpr float kSweepDistance = 0.05f;
+
+/// Whether `body`'s next step of `dt` seconds could move any of its points farther than
+/// kSweepDistance: its velocity with this step's gravity, and its turn at its farthest point.
+bool MovesFarEnoughToSweep(const b2Body& body, b2Vec2 gravity, float dt) {
+    const b2Vec2 v = body.GetLinearVelocity() + dt * body.GetGravityScale() * gravity;
+    float reach = 0.0f;  // farthest fixture bound from the centre of mass
+    if (body.GetAngularVelocity() != 0.0f) {
+        const b2Vec2 c = body.GetWorldCenter();
+        for (const b2Fixture* f = body.GetFixtureList(); f; f = f->GetNext())
+            for (int32 i = 0; i < f->GetShape()->GetChildCount(); ++i) {
+                const b2AABB& box = f->GetAABB(i);
+                const float dx = std::max(std::fabs(box.lowerBound.x - c.x), std::fabs(box.upperBound.x - c.x));
+                const float dy = std::max(std::fabs(box.lowerBound.y - c.y), std::fabs(box.upperBound.y - c.y));
+                reach = std::max(reach, std::sqrt(dx * dx + dy * dy));
+            }
+    }
+    return (v.Length() + std::fabs(body.GetAngularVelocity()) * reach) * dt > kSweepDistance;
+}
+
 bool SameVec(Vector2 a, Vector2 b) { return std::fabs(a.x - b.x) <= 1e-6f && std::fabs(a.y - b.y) <= 1e-6f; }
 
 b2BodyType ToB2(RigidbodyType2D t) {
@@ -168,7 +193,6 @@ void Physics2DSystem::AddBody(Rigidbody2D& rb) {
     def.angularDamping = std::max(rb.angularDrag_, 0.0f);
     def.gravityScale = rb.gravityScale_;
     def.fixedRotation = rb.freezeRotation();
-    def.bullet = rb.detection_ == CollisionDetectionMode2D::Continuous;
     def.enabled = rb.simulated_;
     def.userData.pointer = reinterpret_cast<std::uintptr_t>(&rb);
     rt.body = world_->CreateBody(&def);
@@ -603,6 +627,8 @@ void Physics2DSystem::BeforeStep(Rigidbody2D& rb, float dt) {
         body.SetAwake(true);
     }
     if (body.GetType() == b2_dynamicBody) {
+        body.SetBullet(rb.detection_ == CollisionDetectionMode2D::Continuous &&
+                       MovesFarEnoughToSweep(body, world_->GetGravity(), dt));
         if (rb.freezeRotation() && body.GetAngularVelocity() != 0) body.SetAngularVelocity(0);  // Box2D would turn it
         const bool fx = HasFlag(rb.constraints_, RigidbodyConstraints2D::FreezePositionX);
         const bool fy = HasFlag(rb.constraints_, RigidbodyConstraints2D::FreezePositionY);

@@ -135,7 +135,6 @@ void Rigidbody2D::SetAngularVelocity(float degreesPerSecond) {
 void Rigidbody2D::ApplyFlags() {
     if (!rt_.body) return;
     rt_.body->SetFixedRotation(freezeRotation());
-    rt_.body->SetBullet(detection_ == CollisionDetectionMode2D::Continuous);
     ApplyMass();
 }
 

@@ -2,6 +2,9 @@
 #include "PhysicsFixture.h"
 #include "engine/physics/PhysicsMaterial2D.h"
 
+// Box2D counts its time-of-impact calls in a global that its headers do not declare.
+extern int b2_toiCalls;
+
 namespace physics_test {
 namespace {
 
@@ -115,6 +118,49 @@ TEST_F(PhysicsCollisionTest, TriggersAndIgnoredLayersMakeNoCollision) {
     Step(30);
     EXPECT_EQ(log->Count("collision-exit Ground"), 1);
     EXPECT_LT(ball->transform()->position().y, 0);
+}
+
+// A fast ball against a thin plank that is itself a moving body (Box2D sweeps every body against
+// static ones anyway): a discrete ball jumps the plank in one step, a continuous one hits it.
+TEST_F(PhysicsCollisionTest, OnlyAContinuousFastBodyIsStoppedByAThinMovingBody) {
+    for (const auto mode : {CollisionDetectionMode2D::Discrete, CollisionDetectionMode2D::Continuous}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        BoxCollider2D* plank = Box("Plank", {0, 0, 0}, {0.1f, 4});
+        Body(plank, RigidbodyType2D::Dynamic, 0);
+        CircleCollider2D* ball = Circle("Ball", {-1.5f, 0, 0}, 0.2f);
+        Rigidbody2D* rb = Body(ball, RigidbodyType2D::Dynamic, 0);
+        rb->SetCollisionDetectionMode(mode);
+        rb->SetVelocity({95, 0});  // 1.9 units a 0.02 s step, under Box2D's 2 a step
+        Step();
+        const float past = ball->transform()->position().x - plank->transform()->position().x;
+        if (mode == CollisionDetectionMode2D::Discrete)
+            EXPECT_GT(past, 0.3f) << "through, as a discrete body may";
+        else
+            EXPECT_LT(past, 0) << "stopped at the plank";
+        Destroy(plank->gameObject());
+        Destroy(ball->gameObject());
+        Step();
+    }
+}
+
+// Continuous bodies spawned overlapping on one spot and barely moving are not swept against each
+// other: each touching pair would cost a time-of-impact event per sub-step. They still push apart.
+TEST_F(PhysicsCollisionTest, ContinuousBodiesOverlappingAtRestAreNotSwept) {
+    std::vector<Rigidbody2D*> pile;
+    for (int i = 0; i < 6; ++i) {
+        Rigidbody2D* rb = Body(Box("Piece" + std::to_string(i), {0.01f * i, 0, 0}, {1, 1}), RigidbodyType2D::Dynamic, 0);
+        rb->SetCollisionDetectionMode(CollisionDetectionMode2D::Continuous);
+        pile.push_back(rb);
+    }
+    const int before = b2_toiCalls;
+    Step(5);
+    EXPECT_EQ(b2_toiCalls, before);
+    float left = 0, right = 0;
+    for (const Rigidbody2D* rb : pile) {
+        left = std::min(left, rb->transform()->position().x);
+        right = std::max(right, rb->transform()->position().x);
+    }
+    EXPECT_GT(right - left, 0.5f) << "the pile spreads";
 }
 
 }  // namespace
