@@ -291,14 +291,17 @@ TEST(ImageResizeTest, ShrinkingByHalfAveragesNeighbours) {
         for (int x = 0; x < 4; ++x) EXPECT_NEAR(half.row(y)[x], 100, 3) << x << ", " << y;  // edges weigh fewer texels
 }
 
-// The raster fills the sure inside of a rectangle without measuring distances; every pixel must
-// still follow the per-pixel rule: coverage 0.5 - distance, the outline a band inside the edge.
+// The raster measures distances only near a shape's edge (the sure inside is filled, the sure
+// outside left clear); every pixel must still follow the per-pixel rule: coverage 0.5 - distance,
+// the outline a band inside the edge.
 struct RasterCase {
     const char* name;
     ShapeType type;
     Vector2 size;
     float radius, outlineWidth, angle;
     bool gradient;
+    std::vector<Vector2> points = {};
+    float thickness = 0;
 };
 inline void PrintTo(const RasterCase& c, std::ostream* os) { *os << c.name; }
 
@@ -314,6 +317,8 @@ TEST_P(ShapeRasterRule, EveryPixelFollowsThePerPixelRule) {
     s.fill = Color(0.2f, 0.6f, 0.4f, 0.8f);
     s.outline = Color(0.9f, 0.1f, 0.3f, 1);
     s.gradient = c.gradient;
+    s.points = c.points;
+    s.thickness = c.thickness;
     s.gradientFrom = Color(1, 0.5f, 0, 1);
     s.gradientTo = Color(0, 0.3f, 1, 0.5f);
     s.gradientAngle = c.angle;
@@ -354,7 +359,19 @@ INSTANTIATE_TEST_SUITE_P(
                       RasterCase{"SlantedGradient", ShapeType::Rect, {50, 20}, 0, 0, 37, true},
                       RasterCase{"RoundedOutlinedGradient", ShapeType::RoundedRect, {60, 110}, 18, 5, 0, true},
                       RasterCase{"RoundedRadiusBeyondHalf", ShapeType::RoundedRect, {30, 12}, 40, 0, 0, false},
-                      RasterCase{"ThinOutlineWiderThanTheRect", ShapeType::Rect, {6, 40}, 0, 5, 0, false}),
+                      RasterCase{"ThinOutlineWiderThanTheRect", ShapeType::Rect, {6, 40}, 0, 5, 0, false},
+                      RasterCase{"Circle", ShapeType::Circle, {61, 61}, 0, 0, 0, false},
+                      RasterCase{"OutlinedCircleInAWideBox", ShapeType::Circle, {90, 50}, 0, 6, 0, false},
+                      RasterCase{"Ellipse", ShapeType::Ellipse, {120, 44}, 0, 0, 0, false},
+                      RasterCase{"OutlinedSlantedGradientEllipse", ShapeType::Ellipse, {70, 110.5f}, 0, 5, 30, true},
+                      RasterCase{"EllipseThinnerThanItsOutline", ShapeType::Ellipse, {80, 6}, 0, 4, 0, false},
+                      RasterCase{"Ring", ShapeType::Ring, {80, 80}, 0, 0, 0, false, {}, 14},
+                      RasterCase{"OutlinedRingThickerThanItsRadius", ShapeType::Ring, {50, 50}, 0, 3, 0, false, {}, 40},
+                      RasterCase{"Triangle", ShapeType::Polygon, {}, 0, 0, 0, false, {{0, 0}, {70, 0}, {43, 90}}},
+                      RasterCase{"OutlinedGradientConcavePolygon", ShapeType::Polygon, {80, 60}, 0, 4, 90, true,
+                                 {{0, 0}, {80, 0}, {80, 60}, {40, 20.5f}, {0, 60}}},
+                      RasterCase{"PolygonWithAHorizontalEdgeOnARow", ShapeType::Polygon, {}, 0, 2, 0, false,
+                                 {{0, 0}, {50, 0}, {50, 10.5f}, {20, 10.5f}, {20, 40}, {0, 40}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---- atlas ----

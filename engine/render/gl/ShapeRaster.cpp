@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
+#include <vector>
 
 namespace engine::gl {
 namespace {
@@ -106,22 +108,117 @@ Vector2 GradientDirection(float degrees) {
     return {std::cos(rad), std::sin(rad)};
 }
 
-// Pixel columns [x0, x1] of row `y` that lie surely inside a rect or rounded rect by more than
-// the anti-aliased half pixel and the outline (full fill there); x0 > x1 when there are none.
-void InteriorSpan(const ShapeSpec& s, Vector2 size, int y, int w, int& x0, int& x1) {
-    x0 = 0;
-    x1 = -1;
-    if (s.type != ShapeType::Rect && s.type != ShapeType::RoundedRect) return;
+// What the pixels of a row are known to be before any distance is measured.
+enum class Known : std::uint8_t { Edge, Full, Empty };
+
+// Slack (px) on every bound below, for float rounding.
+constexpr float kSlack = 1.0f / 64.0f;
+
+// Marks the pixels of one row whose centres lie within `reach` of the column `centre` (px).
+void MarkSpan(std::vector<Known>& row, float centre, float reach, Known kind) {
+    if (!(reach >= 0.0f)) return;
+    const int w = static_cast<int>(row.size());
+    const float lo = std::clamp(centre - 0.5f - reach, -1.0f, static_cast<float>(w));  // no int overflow
+    const float hi = std::clamp(centre - 0.5f + reach, -1.0f, static_cast<float>(w));
+    const int x0 = std::max(0, static_cast<int>(std::ceil(lo)));
+    const int x1 = std::min(w - 1, static_cast<int>(std::floor(hi)));
+    if (x0 <= x1) std::fill(row.begin() + x0, row.begin() + x1 + 1, kind);
+}
+
+// The end of the run of equal marks that starts at `x` (eight at a time: a row can be 2000 px).
+int RunEnd(const std::vector<Known>& row, int x) {
+    const int w = static_cast<int>(row.size());
+    const auto* p = reinterpret_cast<const std::uint8_t*>(row.data());
+    const std::uint64_t same = 0x0101010101010101ull * p[x];
+    int end = x + 1;
+    for (std::uint64_t eight; end + 8 <= w; end += 8) {
+        std::memcpy(&eight, p + end, 8);
+        if (eight != same) break;
+    }
+    while (end < w && p[end] == p[x]) ++end;
+    return end;
+}
+
+// Half the width at height `cy` (from the centre) of the ellipse with radii `radii` scaled by
+// `scale`; negative when the row misses it.
+float EllipseReach(Vector2 radii, float scale, float cy) {
+    if (scale <= 0.0f) return -1.0f;
+    const float v = cy / (radii.y * scale);
+    return v > 1.0f ? -1.0f : radii.x * scale * std::sqrt(1.0f - v * v);
+}
+
+// Rect and rounded rect. Beside the corners' rows the edge is straight; within them (qy > 0, the
+// height into a corner's circle) the distance is that of the corner's circle.
+void RectRow(const ShapeSpec& s, Vector2 size, float cy, float margin, std::vector<Known>& row) {
     const Vector2 half = size * 0.5f;
     const float radius = s.type == ShapeType::Rect ? 0.0f : std::max(0.0f, std::min(s.cornerRadius, std::min(half.x, half.y)));
-    const float margin = 0.5f + std::max(0.0f, s.outlineWidth) + 1.0f / 64.0f;  // 1/64 px: float slack
-    const float cy = std::fabs(static_cast<float>(y) + 0.5f - half.y);
+    const float qy = cy - (half.y - radius);
+    if (qy > 0.0f) {
+        const float empty = radius + 0.5f + kSlack;
+        std::fill(row.begin(), row.end(), Known::Empty);
+        if (qy < empty) MarkSpan(row, half.x, half.x - radius + std::sqrt(empty * empty - qy * qy), Known::Edge);
+    }
     if (cy > half.y - margin) return;
-    // Beside the corners' rows the edge is straight; within them only the middle is sure.
-    const float reach = half.x - (cy <= half.y - radius ? margin : std::max(radius, margin));
-    if (reach < 0) return;
-    x0 = std::max(0, static_cast<int>(std::ceil(half.x - 0.5f - reach)));
-    x1 = std::min(w - 1, static_cast<int>(std::floor(half.x - 0.5f + reach)));
+    const float inner = radius - margin;  // the corner circle's sure inside
+    MarkSpan(row, half.x, qy > 0.0f ? half.x - radius + std::sqrt(inner * inner - qy * qy) : half.x - margin, Known::Full);
+}
+
+// Circle, ellipse and ring, in normalised radius k = |offset / radii|. The ellipse's distance is
+// (k - 1) / |p0 / radii^2| for the point p0 on its edge in the same direction, and that divisor
+// lies in [1 / max radius, 1 / min radius]: so below k = 1 - margin / min radius the distance is
+// under -margin, and beyond k = 1 + 0.5 / min radius it is over 0.5. A circle is the case of two
+// equal radii, and its distance is exact.
+void RadialRow(const ShapeSpec& s, Vector2 size, float cy, float margin, std::vector<Known>& row) {
+    const Vector2 radii = glm::max(size * 0.5f, Vector2(1e-3f));
+    const float m = std::min(radii.x, radii.y);
+    const float empty = 0.5f + kSlack;
+    std::fill(row.begin(), row.end(), Known::Empty);
+    MarkSpan(row, radii.x, EllipseReach(radii, 1.0f + empty / m, cy), Known::Edge);
+    if (s.type != ShapeType::Ring) {
+        MarkSpan(row, radii.x, EllipseReach(radii, 1.0f - margin / m, cy), Known::Full);
+        return;
+    }
+    // A ring's distance is | |c| - mid | - band / 2: full within the band, empty in the hole.
+    const float band = std::min(s.thickness, m), inner = m - band;
+    if (!(band > 0.0f)) {
+        std::fill(row.begin(), row.end(), Known::Edge);
+        return;
+    }
+    MarkSpan(row, radii.x, EllipseReach(radii, 1.0f - margin / m, cy), Known::Full);
+    MarkSpan(row, radii.x, EllipseReach(radii, (inner + margin) / m, cy), Known::Edge);
+    MarkSpan(row, radii.x, EllipseReach(radii, (inner - empty) / m, cy), Known::Empty);
+}
+
+// Polygon: a pixel centre farther than `margin` from every edge is full inside and empty outside
+// (even-odd, as the distance's sign), and nearer only where an edge passes within the margin.
+void PolygonRow(const std::vector<Vector2>& pts, float py, float margin, std::vector<Known>& row) {
+    const std::size_t n = pts.size();
+    std::vector<float> crossings;
+    for (std::size_t i = 0, j = n - 1; i < n; j = i++) {
+        const Vector2 a = pts[j], b = pts[i];
+        if ((a.y > py) != (b.y > py)) crossings.push_back((b.x - a.x) * (py - a.y) / (b.y - a.y) + a.x);
+    }
+    std::sort(crossings.begin(), crossings.end());
+    std::fill(row.begin(), row.end(), Known::Empty);
+    for (std::size_t k = 0; k + 1 < crossings.size(); k += 2) {
+        const float mid = 0.5f * (crossings[k] + crossings[k + 1]);
+        MarkSpan(row, mid, 0.5f * (crossings[k + 1] - crossings[k]), Known::Full);
+    }
+    // Every edge's part within `margin` of the row, widened by the margin, is measured.
+    for (std::size_t i = 0, j = n - 1; i < n; j = i++) {
+        const Vector2 a = pts[j], b = pts[i];
+        float t0 = 0.0f, t1 = 1.0f;
+        if (a.y != b.y) {
+            t0 = math::Clamp01((py - margin - a.y) / (b.y - a.y));
+            t1 = math::Clamp01((py + margin - a.y) / (b.y - a.y));
+        } else if (std::fabs(a.y - py) > margin) {
+            continue;
+        }
+        const float xa = a.x + (b.x - a.x) * t0, xb = a.x + (b.x - a.x) * t1;
+        const float ya = a.y + (b.y - a.y) * t0, yb = a.y + (b.y - a.y) * t1;
+        if (std::min(ya, yb) > py + margin || std::max(ya, yb) < py - margin) continue;
+        MarkSpan(row, 0.5f * (xa + xb), 0.5f * std::fabs(xb - xa) + margin, Known::Edge);
+    }
 }
 
 }  // namespace
@@ -161,26 +258,40 @@ Image RasteriseShape(const ShapeSpec& s) {
         put(row + x * 4, fillAt(p), cover, inner);
     };
     const bool rowConstant = !s.gradient || dir.x == 0.0f;
+    // Pixels that surely take the whole fill: beyond the anti-aliased half pixel and the outline.
+    const float margin = 0.5f + std::max(0.0f, s.outlineWidth) + kSlack;
+    const bool polygon = s.type == ShapeType::Polygon;
+    std::vector<Known> known(static_cast<std::size_t>(w));
+    // A gradient across (0 or 180 degrees) gives each column one full colour, worked out once.
+    std::vector<std::uint8_t> columns;
+    if (s.gradient && dir.y == 0.0f) {
+        columns.resize(static_cast<std::size_t>(w) * 4);
+        for (int x = 0; x < w; ++x) put(columns.data() + x * 4, fillAt({static_cast<float>(x) + 0.5f, 0.5f}), 1.0f, 1.0f);
+    }
 
     for (int y = 0; y < h; ++y) {
         std::uint8_t* row = img.row(y);
-        int x0, x1;
-        InteriorSpan(s, size, y, w, x0, x1);
-        if (x0 > x1) {
-            for (int x = 0; x < w; ++x) edgePixel(row, x, y);
-            continue;
-        }
-        for (int x = 0; x < x0; ++x) edgePixel(row, x, y);
-        // The interior: full coverage, so only the fill's colour is worked out.
         const float py = static_cast<float>(y) + 0.5f;
-        if (rowConstant) {
-            std::uint8_t px[4];
-            put(px, fillAt({static_cast<float>(x0) + 0.5f, py}), 1.0f, 1.0f);
-            for (int x = x0; x <= x1; ++x) std::copy(px, px + 4, row + x * 4);
-        } else {
-            for (int x = x0; x <= x1; ++x) put(row + x * 4, fillAt({static_cast<float>(x) + 0.5f, py}), 1.0f, 1.0f);
+        std::fill(known.begin(), known.end(), Known::Edge);
+        if (s.type == ShapeType::Rect || s.type == ShapeType::RoundedRect) RectRow(s, size, std::fabs(py - size.y * 0.5f), margin, known);
+        else if (polygon && localPoly.size() >= 3) PolygonRow(localPoly, py, margin, known);
+        else if (!polygon) RadialRow(s, size, std::fabs(py - size.y * 0.5f), margin, known);
+        std::uint8_t solid[4];
+        if (rowConstant) put(solid, fillAt({0.5f, py}), 1.0f, 1.0f);
+        for (int x = 0; x < w;) {
+            const Known kind = known[static_cast<std::size_t>(x)];
+            const int end = RunEnd(known, x);
+            if (kind == Known::Edge) {
+                for (; x < end; ++x) edgePixel(row, x, y);
+            } else if (kind == Known::Full && rowConstant) {
+                for (; x < end; ++x) std::memcpy(row + x * 4, solid, 4);
+            } else if (kind == Known::Full && !columns.empty()) {
+                std::memcpy(row + x * 4, columns.data() + x * 4, static_cast<std::size_t>(end - x) * 4);
+            } else if (kind == Known::Full) {
+                for (; x < end; ++x) put(row + x * 4, fillAt({static_cast<float>(x) + 0.5f, py}), 1.0f, 1.0f);
+            }
+            x = end;
         }
-        for (int x = x1 + 1; x < w; ++x) edgePixel(row, x, y);
     }
     return img;
 }
