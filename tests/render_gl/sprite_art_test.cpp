@@ -161,6 +161,28 @@ TEST(CompositeErrors, FarLayersDrawNothing) {
         for (int x = 0; x < 16; ++x) EXPECT_EQ(canvas.GetPixel(x, y).a, 0.0f) << x << "," << y;
 }
 
+// An unrotated layer lays every texel over the canvas by the premultiplied rule
+// round(src * opacity + dst * (1 - alpha * opacity)), clear and opaque texels included.
+TEST(CompositeLayers, UnrotatedLayerFollowsTheOverRule) {
+    const std::uint8_t texels[][4] = {{0, 0, 0, 0}, {200, 10, 30, 255}, {60, 20, 100, 128}, {1, 1, 1, 1}, {0, 0, 0, 255}, {5, 0, 0, 0}};
+    constexpr int n = static_cast<int>(std::size(texels));
+    Image picture(n, 1);
+    for (int x = 0; x < n; ++x) std::copy(texels[x], texels[x] + 4, picture.row(0) + x * 4);
+    const std::uint8_t under[4] = {90, 180, 40, 200};
+    for (float opacity : {1.0f, 0.5f, 0.0f}) {
+        SCOPED_TRACE(opacity);
+        Image canvas(n, 1);
+        for (int x = 0; x < n; ++x) std::copy(under, under + 4, canvas.row(0) + x * 4);
+        DrawLayer(canvas, picture, Vector2(n * 0.5f, 0.5f), 0.0f, opacity);
+        for (int x = 0; x < n; ++x)
+            for (int c = 0; c < 4; ++c) {
+                const float a = texels[x][3] * opacity / 255.0f;
+                const long want = std::lround(texels[x][c] * opacity + under[c] * (1.0f - a));
+                EXPECT_EQ(canvas.row(0)[x * 4 + c], want) << "texel " << x << " channel " << c;
+            }
+    }
+}
+
 TEST(ArtIdErrors, HexColours) {
     EXPECT_EQ(ParseHexColor("#ff0000"), Color(1, 0, 0, 1));
     EXPECT_EQ(ParseHexColor("#0f08"), Color(0, 1, 0, 0x8 / 15.0f));

@@ -29,6 +29,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -227,12 +228,17 @@ void Sample(const Image& img, float x, float y, float out[4]) {
     }
 }
 
+// std::lround clamped to a byte, without the call: v + 0.5 is exact in double, so its floor is
+// lround's result for v >= 0.
+std::uint8_t RoundToByte(float v) {
+    if (!(v > 0.0f)) return 0;  // NaN too
+    if (v >= 255.0f) return 255;
+    return static_cast<std::uint8_t>(static_cast<int>(static_cast<double>(v) + 0.5));
+}
+
 void Over(std::uint8_t* dst, const float src[4], float opacity) {
     const float a = src[3] * opacity / 255.0f;
-    for (int c = 0; c < 4; ++c) {
-        const float v = src[c] * opacity + dst[c] * (1.0f - a);
-        dst[c] = static_cast<std::uint8_t>(std::clamp(std::lround(v), 0L, 255L));
-    }
+    for (int c = 0; c < 4; ++c) dst[c] = RoundToByte(src[c] * opacity + dst[c] * (1.0f - a));
 }
 
 }  // namespace
@@ -307,8 +313,15 @@ void DrawLayer(Image& canvas, const Image& picture, Vector2 centre, float rotati
         for (int y = std::max(oy, 0); y < std::min(oy + picture.height(), canvas.height()); ++y) {
             for (int x = std::max(ox, 0); x < std::min(ox + picture.width(), canvas.width()); ++x) {
                 const std::uint8_t* p = picture.row(y - oy) + (x - ox) * 4;
+                std::uint8_t* d = canvas.row(y) + x * 4;
+                // Exact shortcuts of Over: a clear texel adds nothing, an opaque one replaces.
+                if ((p[0] | p[1] | p[2] | p[3]) == 0) continue;
+                if (p[3] == 255 && opacity == 1.0f) {
+                    std::memcpy(d, p, 4);
+                    continue;
+                }
                 const float src[4] = {float(p[0]), float(p[1]), float(p[2]), float(p[3])};
-                Over(canvas.row(y) + x * 4, src, opacity);
+                Over(d, src, opacity);
             }
         }
         return;
