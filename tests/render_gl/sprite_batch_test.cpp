@@ -253,26 +253,25 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct CountCase {
     const char* name;
-    std::string pattern;  // one letter per quad: A to I, nine textures; m masked A, n masked B; s stencil-tested A
+    std::string pattern;  // one letter per quad: A, B textures; m masked A; s stencil-tested A
     int drawCalls;
 };
 inline void PrintTo(const CountCase& c, std::ostream* os) { *os << c.name; }
 
 class DrawCallTest : public SpriteBatchTest, public ::testing::WithParamInterface<CountCase> {};
 
-TEST_P(DrawCallTest, QuadsWithTheSameStateMergeOverUpToEightTextures) {
-    std::vector<std::shared_ptr<Texture>> textures;
-    for (int i = 0; i < 9; ++i) textures.push_back(Texture::FromImage(Solid(2, 2, {i / 8.0f, 0, 1, 1})));
+TEST_P(DrawCallTest, ConsecutiveQuadsWithTheSameStateMerge) {
+    auto a = Texture::FromImage(Solid(2, 2, kRed));
+    auto b = Texture::FromImage(Solid(2, 2, kBlue));
     auto mask = Texture::FromImage(Solid(1, 1, {1, 1, 1, 1}, PixelFormat::R8));
     batch->ResetStats();
     DrawFrame([&] {
         int i = 0;
         for (char ch : GetParam().pattern) {
             SpriteDraw d = At(static_cast<float>(i++), 0, 4, 4);
-            if (ch == 'm' || ch == 'n') d.material.mask = mask;
+            if (ch == 'm') d.material.mask = mask;
             if (ch == 's') d.stencil.mode = StencilMode::VisibleInside;
-            const int t = ch == 'n' ? 1 : (ch >= 'A' && ch <= 'I' ? ch - 'A' : 0);
-            batch->Draw(PixelSprite(textures[static_cast<size_t>(t)]), d);
+            batch->Draw(PixelSprite(ch == 'B' ? b : a), d);
         }
     });
     EXPECT_EQ(batch->stats().drawCalls, GetParam().drawCalls);
@@ -281,34 +280,11 @@ TEST_P(DrawCallTest, QuadsWithTheSameStateMergeOverUpToEightTextures) {
 
 INSTANTIATE_TEST_SUITE_P(Patterns, DrawCallTest,
                          ::testing::Values(CountCase{"sameTexture", "AAAAAAAAAA", 1},
-                                           CountCase{"alternating", "ABABABABAB", 1},
-                                           CountCase{"eightTextures", "ABCDEFGHAB", 1},
-                                           CountCase{"ninthTextureStartsADraw", "ABCDEFGHIA", 2},
-                                           CountCase{"maskedDrawsTakeOneTexture", "mmnm", 3},
+                                           CountCase{"alternating", "ABABABABAB", 10},
+                                           CountCase{"runs", "AAAABBBBAA", 3},
                                            CountCase{"materialBreaksRun", "AAmmAA", 3},
                                            CountCase{"stencilBreaksRun", "AAsAA", 3}),
                          [](const auto& info) { return std::string(info.param.name); });
-
-// Quads of many textures in one draw each show their own texture, in order where they overlap.
-TEST_F(SpriteBatchTest, QuadsSharingADrawSampleTheirOwnTextures) {
-    std::vector<std::shared_ptr<Texture>> textures;
-    std::vector<Color> colours;
-    for (int i = 0; i < 10; ++i) {
-        colours.push_back({(i % 3) / 2.0f, (i / 3 % 3) / 2.0f, i < 5 ? 1.0f : 0.0f, 1});
-        textures.push_back(Nearest(Solid(2, 2, colours.back())));
-    }
-    batch->ResetStats();
-    const Image img = DrawFrame([&] {
-        for (int i = 0; i < 10; ++i) batch->Draw(PixelSprite(textures[static_cast<size_t>(i)]), At(6.0f * i, 0, 6, 20));
-        batch->Draw(white(), At(0, 10, 64, 4, kRed));  // the white texture shares the draw too
-        batch->Draw(PixelSprite(textures[0]), At(0, 12, 6, 8));
-    });
-    EXPECT_EQ(batch->stats().drawCalls, 2);  // eight textures, then the last two with the white
-    for (int i = 0; i < 10; ++i) EXPECT_TRUE(PixelIs(img, 6 * i + 3, 5, colours[static_cast<size_t>(i)])) << i;
-    EXPECT_TRUE(PixelIs(img, 40, 11, kRed));
-    EXPECT_TRUE(PixelIs(img, 3, 11, kRed));
-    EXPECT_TRUE(PixelIs(img, 3, 16, colours[0])) << "drawn after the white bar, over it";
-}
 
 TEST_F(SpriteBatchTest, SlicedSpriteIsOneDrawCall) {
     auto tex = Texture::FromImage(Solid(3, 3, kRed));

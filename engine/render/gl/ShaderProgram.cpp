@@ -2,8 +2,6 @@
 
 #include <string>
 
-#include <fmt/format.h>
-
 #include <glm/gtc/type_ptr.hpp>
 
 #include "engine/core/Log.h"
@@ -17,42 +15,28 @@ layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
 layout(location = 3) in vec2 aMaskUv;
-layout(location = 4) in float aSlot;
 uniform mat4 uViewProjection;
 out vec2 vUv;
 out vec4 vColor;
 out vec2 vMaskUv;
-flat out int vSlot;
 void main() {
     vUv = aUv;
-    vSlot = int(aSlot + 0.5);
     vColor = aColor;
     vMaskUv = aMaskUv;
     gl_Position = uViewProjection * vec4(aPosition, 0.0, 1.0);
 }
 )";
 
-// Colours are premultiplied throughout; a cut-off below 0 never discards. GL ES 3 indexes an
-// array of samplers by constants only, hence one branch per texture; the level is given since
-// a branch's derivatives are undefined (textures have no mipmaps, so level 0 is what they show).
+// Colours are premultiplied throughout; a cut-off below 0 never discards.
 const char* kSpriteFragment = R"(#version 300 es
 precision highp float;
-uniform sampler2D uTextures[8];
+uniform sampler2D uTexture;
 uniform float uAlphaCutoff;
 in vec2 vUv;
 in vec4 vColor;
-flat in int vSlot;
 out vec4 oColor;
-vec4 Texel() {
-    if (vSlot < 4) {
-        if (vSlot < 2) return vSlot == 0 ? textureLod(uTextures[0], vUv, 0.0) : textureLod(uTextures[1], vUv, 0.0);
-        return vSlot == 2 ? textureLod(uTextures[2], vUv, 0.0) : textureLod(uTextures[3], vUv, 0.0);
-    }
-    if (vSlot < 6) return vSlot == 4 ? textureLod(uTextures[4], vUv, 0.0) : textureLod(uTextures[5], vUv, 0.0);
-    return vSlot == 6 ? textureLod(uTextures[6], vUv, 0.0) : textureLod(uTextures[7], vUv, 0.0);
-}
 void main() {
-    vec4 c = Texel() * vColor;
+    vec4 c = texture(uTexture, vUv) * vColor;
     if (c.a <= uAlphaCutoff) discard;
     oColor = c;
 }
@@ -133,13 +117,8 @@ std::unique_ptr<ShaderProgram> ShaderProgram::Build(ProgramKind kind) {
     p->cutoff_ = glGetUniformLocation(id, "uAlphaCutoff");
     p->invert_ = glGetUniformLocation(id, "uInvertMask");
     glUseProgram(id);
-    if (kind == ProgramKind::Masked) {
-        glUniform1i(glGetUniformLocation(id, "uTexture"), 0);
-        glUniform1i(glGetUniformLocation(id, "uMask"), 1);
-    } else {
-        for (int i = 0; i < kTexturesPerDraw; ++i)
-            glUniform1i(glGetUniformLocation(id, fmt::format("uTextures[{}]", i).c_str()), i);
-    }
+    glUniform1i(glGetUniformLocation(id, "uTexture"), 0);
+    if (kind == ProgramKind::Masked) glUniform1i(glGetUniformLocation(id, "uMask"), 1);
     glUniform1f(p->cutoff_, -1.0f);
     CheckError("building a shader program");
     return p;

@@ -17,11 +17,7 @@ enum class ProgramKind : int {
 inline constexpr int kProgramKindCount = 2;
 
 /// Vertex attribute slots shared by every program.
-enum VertexAttribute : GLuint { kAttrPosition = 0, kAttrUv = 1, kAttrColor = 2, kAttrMaskUv = 3, kAttrSlot = 4 };
-
-/// Textures one plain sprite draw samples from, on units 0..7 (GL ES 3 guarantees 16 for a
-/// fragment shader): quads of several atlas pages go in one draw call.
-inline constexpr int kTexturesPerDraw = 8;
+enum VertexAttribute : GLuint { kAttrPosition = 0, kAttrUv = 1, kAttrColor = 2, kAttrMaskUv = 3 };
 
 /// A linked GLSL ES 3.00 program with the batch's uniforms looked up once.
 class ShaderProgram {

@@ -1,6 +1,5 @@
 #include "engine/render/gl/SpriteBatch.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstddef>
 
@@ -109,8 +108,6 @@ void SpriteBatch::EnsureGlObjects() {
     glVertexAttribPointer(kAttrColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, reinterpret_cast<void*>(offsetof(Vertex, rgba)));
     glEnableVertexAttribArray(kAttrMaskUv);
     glVertexAttribPointer(kAttrMaskUv, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, mu)));
-    glEnableVertexAttribArray(kAttrSlot);
-    glVertexAttribPointer(kAttrSlot, 1, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, slot)));
     glBindVertexArray(0);
     CheckError("creating the sprite batch buffers");
 }
@@ -148,27 +145,14 @@ void SpriteBatch::AddQuad(const std::shared_ptr<Texture>& texture, const Vector2
     }
     if (static_cast<int>(vertices_.size() / 4) >= kMaxQuads) Flush();
     const int quad = static_cast<int>(vertices_.size() / 4);
-    // Joins the last draw when the state matches and the texture is one of its own, or there is
-    // a unit left for it (plain sprites only).
-    std::size_t slot = 0;
-    Command* last = commands_.empty() ? nullptr : &commands_.back();
-    if (last && last->material == material && last->stencil == stencil) {
-        auto& t = last->textures;
-        slot = static_cast<std::size_t>(std::find(t.begin(), t.end(), texture) - t.begin());
-        const std::size_t room = material.mask ? 1 : static_cast<std::size_t>(kTexturesPerDraw);
-        if (slot == t.size() && t.size() < room) t.push_back(texture);
-        if (slot == t.size()) last = nullptr;
-    } else {
-        last = nullptr;
-    }
-    if (!last) {
-        commands_.push_back({{texture}, material, stencil, quad, 0});
-        slot = 0;
+    if (commands_.empty() || commands_.back().texture != texture || !(commands_.back().material == material) ||
+        !(commands_.back().stencil == stencil)) {
+        commands_.push_back({texture, material, stencil, quad, 0});
     }
     ++commands_.back().quadCount;
     for (int i = 0; i < 4; ++i) {
         Vertex v{pos[i].x, pos[i].y, uv[i].x, uv[i].y, {rgba[0], rgba[1], rgba[2], rgba[3]},
-                 maskUv ? maskUv[i].x : 0.0f, maskUv ? maskUv[i].y : 0.0f, static_cast<float>(slot)};
+                 maskUv ? maskUv[i].x : 0.0f, maskUv ? maskUv[i].y : 0.0f};
         vertices_.push_back(v);
     }
 }
@@ -285,19 +269,14 @@ void SpriteBatch::Flush() {
             reportedNoStencil_ = true;
         }
         // Handles first: creating a texture binds it on the active unit.
-        GLuint units[kTexturesPerDraw] = {};
-        const std::size_t count = std::min(cmd.textures.size(), static_cast<std::size_t>(kTexturesPerDraw));
-        for (std::size_t i = 0; i < count; ++i)
-            units[i] = cmd.textures[i] ? cmd.textures[i]->handle() : device->whiteTexture()->handle();
+        const GLuint tex = cmd.texture ? cmd.texture->handle() : device->whiteTexture()->handle();
         const GLuint mask = cmd.material.mask ? cmd.material.mask->handle() : 0;
         if (mask) {
             glActiveTexture(GL_TEXTURE1);
             glBindTexture(GL_TEXTURE_2D, mask);
         }
-        for (std::size_t i = count; i-- > 0;) {
-            glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(i));
-            glBindTexture(GL_TEXTURE_2D, units[i]);
-        }
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, tex);
         const bool writesMask = cmd.stencil.mode == StencilMode::WriteMask && hasStencil;
         program->SetAlphaCutoff(writesMask ? cmd.stencil.alphaCutoff : -1.0f);
         program->SetInvertMask(cmd.material.invertMask);

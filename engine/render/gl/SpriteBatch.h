@@ -46,9 +46,8 @@ struct BatchStats {
     int quads = 0;
 };
 
-/// Draws textured quads in submission order, merging consecutive quads that share material and
-/// stencil state into one draw call, over up to kTexturesPerDraw textures for plain sprites (one
-/// for masked ones). Quads are recorded between Begin and End and
+/// Draws textured quads in submission order, merging consecutive quads that share texture,
+/// material and stencil state into one draw call. Quads are recorded between Begin and End and
 /// sent at End (or when the view changes or the buffer fills). Colours are premultiplied.
 class SpriteBatch {
 public:
@@ -91,12 +90,9 @@ private:
         float x, y, u, v;
         std::uint8_t rgba[4];
         float mu, mv;
-        float slot;  // which of its draw's textures the quad samples
     };
     struct Command {
-        /// A plain sprite draw samples up to kTexturesPerDraw textures (null: the white one), a
-        /// masked draw one.
-        std::vector<std::shared_ptr<Texture>> textures;
+        std::shared_ptr<Texture> texture;
         Material material;
         StencilState stencil;
         int firstQuad = 0;
