@@ -228,14 +228,6 @@ void Sample(const Image& img, float x, float y, float out[4]) {
     }
 }
 
-// std::lround clamped to a byte, without the call: v + 0.5 is exact in double, so its floor is
-// lround's result for v >= 0.
-std::uint8_t RoundToByte(float v) {
-    if (!(v > 0.0f)) return 0;  // NaN too
-    if (v >= 255.0f) return 255;
-    return static_cast<std::uint8_t>(static_cast<int>(static_cast<double>(v) + 0.5));
-}
-
 void Over(std::uint8_t* dst, const float src[4], float opacity) {
     const float a = src[3] * opacity / 255.0f;
     for (int c = 0; c < 4; ++c) dst[c] = RoundToByte(src[c] * opacity + dst[c] * (1.0f - a));

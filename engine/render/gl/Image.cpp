@@ -123,12 +123,6 @@ Image Image::Crop(RectInt area) const {
 
 namespace {
 
-// std::lround clamped to a byte, without the call (exact: the sum is exact in double).
-std::uint8_t RoundToByte(float v) {
-    const float c = std::clamp(v, 0.0f, 255.0f);
-    return static_cast<std::uint8_t>(static_cast<int>(static_cast<double>(c) + 0.5));
-}
-
 // The two passes with the channel count known, so the inner loops unroll.
 template <int Ch>
 void ResizeInto(const std::uint8_t* src, int srcHeight, int srcStride, std::uint8_t* dst, int width,

@@ -13,6 +13,14 @@ enum class PixelFormat { RGBA8, R8 };
 /// Bytes per texel of a format (4 or 1).
 int BytesPerPixel(PixelFormat format);
 
+/// A channel value on the 0..255 scale rounded as std::lround does and clamped to a byte (NaN
+/// gives 0), without the library call: pixel loops call it per channel.
+inline std::uint8_t RoundToByte(float v) {
+    if (!(v > 0.0f)) return 0;
+    if (v >= 255.0f) return 255;
+    return static_cast<std::uint8_t>(static_cast<int>(static_cast<double>(v) + 0.5));  // exact in double
+}
+
 /// Integer rectangle in pixels: minimum corner and size, origin bottom-left, y up.
 struct RectInt {
     int x = 0, y = 0, width = 0, height = 0;

@@ -87,11 +87,8 @@ float ShapeDistance(const ShapeSpec& s, Vector2 p) {
 
 namespace {
 
-// std::lround of a channel in [0, 1] times 255, without the call (exact: the sum is exact in double).
-std::uint8_t ToByte(float v) {
-    const float x = math::Clamp01(v) * 255.0f;
-    return static_cast<std::uint8_t>(static_cast<int>(static_cast<double>(x) + 0.5));
-}
+// A channel in [0, 1] as a byte.
+std::uint8_t ToByte(float v) { return RoundToByte(math::Clamp01(v) * 255.0f); }
 
 // Gradient direction; on the axes exactly, so a vertical gradient has one colour per row.
 Vector2 GradientDirection(float degrees) {
@@ -174,17 +171,14 @@ void RadialRow(const ShapeSpec& s, Vector2 size, float cy, float margin, std::ve
     const float empty = 0.5f + kSlack;
     std::fill(row.begin(), row.end(), Known::Empty);
     MarkSpan(row, radii.x, EllipseReach(radii, 1.0f + empty / m, cy), Known::Edge);
-    if (s.type != ShapeType::Ring) {
-        MarkSpan(row, radii.x, EllipseReach(radii, 1.0f - margin / m, cy), Known::Full);
-        return;
-    }
+    MarkSpan(row, radii.x, EllipseReach(radii, 1.0f - margin / m, cy), Known::Full);
+    if (s.type != ShapeType::Ring) return;
     // A ring's distance is | |c| - mid | - band / 2: full within the band, empty in the hole.
     const float band = std::min(s.thickness, m), inner = m - band;
     if (!(band > 0.0f)) {
         std::fill(row.begin(), row.end(), Known::Edge);
         return;
     }
-    MarkSpan(row, radii.x, EllipseReach(radii, 1.0f - margin / m, cy), Known::Full);
     MarkSpan(row, radii.x, EllipseReach(radii, (inner + margin) / m, cy), Known::Edge);
     MarkSpan(row, radii.x, EllipseReach(radii, (inner - empty) / m, cy), Known::Empty);
 }
