@@ -2,9 +2,12 @@
 // the offscreen driver at 1080x1920: entering each catalogued level the way the selection grid
 // does, the memory the catalog walk leaves behind, and a settled level frame. Per-frame figures
 // are the main thread's CPU time of a whole frame (events, update, render submission, present);
-// llvmpipe's rasteriser threads are not counted.
+// llvmpipe's rasteriser threads are not counted. The levels are measured as a player online sees
+// them: the connectivity watchdog probes a page on this machine (no no-network notice), and the
+// rate-us prompt is answered "Later" once a level is in.
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <memory>
 #include <string>
@@ -13,13 +16,17 @@
 #include <benchmark/benchmark.h>
 
 #include "app/GameApp.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/data/Resources.h"
+#include "engine/platform/Settings.h"
 #include "framework/catalog/LevelArtPrefetch.h"
 #include "framework/catalog/LevelCatalog.h"
+#include "framework/network/OfflineChecker.h"
 #include "framework/service/ServiceManager.h"
 #include "framework/state/PlayerPrefsManager.h"
+#include "tools/harness/LoopbackHttpServer.h"
 
 namespace {
 
@@ -52,9 +59,12 @@ double Median(std::vector<double> v) {
 
 // The game window, booted and past its start screen into the level selection.
 struct Game {
+    harness::LoopbackHttpServer probe;
+    const std::string probeVariable = engine::Settings::EnvironmentName(OfflineChecker::kProbeUrlSetting);
     std::unique_ptr<trickset::GameWindow> window;
 
     Game() {
+        ::setenv(probeVariable.c_str(), probe.url().c_str(), 1);
         engine::Log::SetEnabled(false);
         engine::Resources::SetRoot(TRICKSET_ASSETS_DIR);  // other rows point it elsewhere
         trickset::GameOptions o;
@@ -69,6 +79,7 @@ struct Game {
         window.reset();
         engine::Resources::SetRoot({});
         engine::Log::SetEnabled(true);
+        ::unsetenv(probeVariable.c_str());
     }
 
     /// Runs `n` frames; the CPU milliseconds of each.
@@ -93,9 +104,17 @@ struct Game {
         return out;
     }
 
+    /// A player answers the rate-us prompt (its "Later" button) rather than playing on under it.
+    static void AnswerRateUsLater() {
+        auto* service = Velmora::Core::ServiceManager::instance();
+        engine::GameObject* panel = service ? service->rateUsPanel.get() : nullptr;
+        if (panel && panel->activeSelf()) service->ShowRateUsPanel(false);
+    }
+
     /// Enters level n the way play reaches a level not seen before: a second of the previous
     /// level's end card (or the grid), which starts making the level's art, then the load. The
-    /// CPU milliseconds of all those frames: the art made ahead counts where it is made.
+    /// CPU milliseconds of all those frames: the art made ahead counts where it is made. A rate-us
+    /// prompt the level opened is then answered.
     std::vector<double> Enter(int n) {
         Velmora::Trickset::PlayerPrefsManager::SetLevelPrefs(n);
         Velmora::Core::PrefetchLevelArt(n);
@@ -103,6 +122,7 @@ struct Game {
         engine::SceneManager::LoadScene(kGameplayScene);
         const std::vector<double> level = Frames(kFramesPerLevel);
         ms.insert(ms.end(), level.begin(), level.end());
+        AnswerRateUsLater();
         return ms;
     }
 };
