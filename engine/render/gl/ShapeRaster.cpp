@@ -144,6 +144,8 @@ float EllipseReach(Vector2 radii, float scale, float cy) {
     return v > 1.0f ? -1.0f : radii.x * scale * std::sqrt(1.0f - v * v);
 }
 
+// Each row function below sets every mark of its row.
+
 // Rect and rounded rect. Beside the corners' rows the edge is straight; within them (qy > 0, the
 // height into a corner's circle) the distance is that of the corner's circle.
 void RectRow(const ShapeSpec& s, Vector2 size, float cy, float margin, std::vector<Known>& row) {
@@ -154,6 +156,8 @@ void RectRow(const ShapeSpec& s, Vector2 size, float cy, float margin, std::vect
         const float empty = radius + 0.5f + kSlack;
         std::fill(row.begin(), row.end(), Known::Empty);
         if (qy < empty) MarkSpan(row, half.x, half.x - radius + std::sqrt(empty * empty - qy * qy), Known::Edge);
+    } else {
+        std::fill(row.begin(), row.end(), Known::Edge);
     }
     if (cy > half.y - margin) return;
     const float inner = radius - margin;  // the corner circle's sure inside
@@ -185,9 +189,11 @@ void RadialRow(const ShapeSpec& s, Vector2 size, float cy, float margin, std::ve
 
 // Polygon: a pixel centre farther than `margin` from every edge is full inside and empty outside
 // (even-odd, as the distance's sign), and nearer only where an edge passes within the margin.
-void PolygonRow(const std::vector<Vector2>& pts, float py, float margin, std::vector<Known>& row) {
+// `crossings` is scratch room the caller keeps across rows.
+void PolygonRow(const std::vector<Vector2>& pts, float py, float margin, std::vector<float>& crossings,
+                std::vector<Known>& row) {
     const std::size_t n = pts.size();
-    std::vector<float> crossings;
+    crossings.clear();
     for (std::size_t i = 0, j = n - 1; i < n; j = i++) {
         const Vector2 a = pts[j], b = pts[i];
         if ((a.y > py) != (b.y > py)) crossings.push_back((b.x - a.x) * (py - a.y) / (b.y - a.y) + a.x);
@@ -255,7 +261,8 @@ Image RasteriseShape(const ShapeSpec& s) {
     // Pixels that surely take the whole fill: beyond the anti-aliased half pixel and the outline.
     const float margin = 0.5f + std::max(0.0f, s.outlineWidth) + kSlack;
     const bool polygon = s.type == ShapeType::Polygon;
-    std::vector<Known> known(static_cast<std::size_t>(w));
+    std::vector<Known> known(static_cast<std::size_t>(w), Known::Edge);  // a polygon of under 3 points stays so
+    std::vector<float> crossings;
     // A gradient across (0 or 180 degrees) gives each column one full colour, worked out once.
     std::vector<std::uint8_t> columns;
     if (s.gradient && dir.y == 0.0f) {
@@ -266,9 +273,8 @@ Image RasteriseShape(const ShapeSpec& s) {
     for (int y = 0; y < h; ++y) {
         std::uint8_t* row = img.row(y);
         const float py = static_cast<float>(y) + 0.5f;
-        std::fill(known.begin(), known.end(), Known::Edge);
         if (s.type == ShapeType::Rect || s.type == ShapeType::RoundedRect) RectRow(s, size, std::fabs(py - size.y * 0.5f), margin, known);
-        else if (polygon && localPoly.size() >= 3) PolygonRow(localPoly, py, margin, known);
+        else if (polygon && localPoly.size() >= 3) PolygonRow(localPoly, py, margin, crossings, known);
         else if (!polygon) RadialRow(s, size, std::fabs(py - size.y * 0.5f), margin, known);
         std::uint8_t solid[4];
         if (rowConstant) put(solid, fillAt({0.5f, py}), 1.0f, 1.0f);
