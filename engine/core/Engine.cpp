@@ -46,9 +46,17 @@ Engine::~Engine() {
 }
 
 void Engine::DestroyAll() {
-    for (auto& s : scenes_) {
-        while (!s->GetRootGameObjects().empty()) DeleteTree(s->GetRootGameObjects().back());
+    ++teardowns_;
+    // A callback may still make an object in a scene already emptied: go round until all are empty.
+    for (bool deleted = true; deleted;) {
+        deleted = false;
+        for (auto& s : scenes_)
+            while (!s->GetRootGameObjects().empty()) {
+                DeleteTree(s->GetRootGameObjects().back());
+                deleted = true;
+            }
     }
+    --teardowns_;
     routines_.clear();
     behaviours_.clear();
     addedBehaviours_.clear();
@@ -328,7 +336,9 @@ void Engine::QueueSceneLoad(int buildIndex, std::shared_ptr<AsyncOperation> op) 
 }
 
 void Engine::UnloadScene(Scene& s) {
+    ++teardowns_;
     while (!s.GetRootGameObjects().empty()) DeleteTree(s.GetRootGameObjects().back());
+    --teardowns_;
     s.loaded_ = false;
     SceneManager::sceneUnloaded().Raise(s);
 }

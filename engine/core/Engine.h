@@ -85,8 +85,13 @@ public:
     void SendApplicationFocus(bool focused);
     void SendApplicationQuit();
 
-    /// Destroys everything right away (used at shutdown and between tests).
+    /// Destroys everything right away (used at shutdown and between tests), objects made by the
+    /// teardown's own callbacks included.
     void DestroyAll();
+    /// True while objects are torn down in bulk (DestroyAll, or a scene unloading): what a
+    /// callback makes then would outlive its scene or the engine, so "make it when missing"
+    /// accessors make nothing.
+    bool tearingDown() const { return teardowns_ > 0; }
 
     // ---- used by the object model ----
     Scene& activeScene() { return *active_; }
@@ -119,6 +124,8 @@ private:
     SceneManager::Loader loader_;
     Event<Scene&> sceneLoaded_;
     Event<Scene&> sceneUnloaded_;
+
+    int teardowns_ = 0;  // DestroyAll and UnloadScene calls in progress (they can nest)
 
     std::vector<EngineSystem*> systems_;
     std::vector<std::pair<std::type_index, std::unique_ptr<EngineSystem>>> ownedSystems_;

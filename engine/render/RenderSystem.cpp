@@ -395,10 +395,10 @@ void RenderSystem::SendVisibility(Frame& f) {
     }
 }
 
-void RenderSystem::RenderFrame(bool sendVisibility) {
+void RenderSystem::RenderFrame(bool sendVisibility, bool draw) {
     Frame& f = *frame_;
     BuildFrame(f);
-    gl::Device* device = gl::Device::current();
+    gl::Device* device = draw ? gl::Device::current() : nullptr;
     batch_->ResetStats();
     const std::vector<Camera*> cameras = Camera::allCameras();
     if (device) {
@@ -430,7 +430,7 @@ void RenderSystem::RenderFrame(bool sendVisibility) {
     if (sendVisibility) SendVisibility(f);
 }
 
-void RenderSystem::Render() { RenderFrame(true); }
+void RenderSystem::Render() { RenderFrame(true, drawEveryFrame); }
 
 std::vector<Renderer*> RenderSystem::DrawOrder(Camera& camera) {
     Frame& f = *frame_;
@@ -459,7 +459,7 @@ bool RenderSystem::CaptureScreenshot(const std::string& path) {
         LogError("CaptureScreenshot('{}'): there is no GL device to render with", path);
         return false;
     }
-    RenderFrame(false);
+    RenderFrame(false, true);
     return device->screen().WritePng(path);
 }
 

@@ -54,6 +54,10 @@ public:
 
     /// Draws the frame (see the file comment).
     void Render() override;
+    /// False: each frame is still culled and its visibility sent, but nothing is drawn until a
+    /// screenshot asks (a tool that looks only at chosen frames, under a software GL driver where a
+    /// full-screen frame costs tens of milliseconds of CPU). True, the default, draws every frame.
+    bool drawEveryFrame = true;
 
     // ---- registration (done by the components themselves) ----
     /// A renderer (or sprite mask) joins the frame; called from Renderer::OnEnable.
@@ -98,7 +102,7 @@ private:
     void DrawCamera(Frame& f, Camera& camera, gl::Framebuffer& target);
     void DrawOverlay(gl::Framebuffer& screen);
     void SendVisibility(Frame& f);
-    void RenderFrame(bool sendVisibility);
+    void RenderFrame(bool sendVisibility, bool draw);
     int RankOf(const std::string& layerName);
 
     std::optional<Color> backdrop_;

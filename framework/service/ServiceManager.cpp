@@ -79,6 +79,10 @@ ServiceManager* ServiceManager::instance() {
         stored = found;
         return found;
     }
+    // Made only while the game runs: one made by a callback of the shutdown or of a scene
+    // unloading would outlive its engine and shadow the next run's service object.
+    const engine::Engine* running = engine::Engine::current();
+    if (!running || running->tearingDown()) return nullptr;
     engine::GameObject* go = engine::GameObject::Create("ServiceManager");
     auto* created = go->AddComponent<ServiceManager>();
     stored = created;

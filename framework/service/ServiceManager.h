@@ -33,7 +33,8 @@ public:
     ~ServiceManager() override;
 
     /// The stored instance; on first access the first one in the loaded scenes, else a new object
-    /// "ServiceManager" kept across scene loads. Never null while an engine runs.
+    /// "ServiceManager" kept across scene loads. Null without an engine, and when none is left
+    /// while the engine tears objects down (shutdown, a scene unloading): nothing is made then.
     static ServiceManager* instance();
     /// The stored instance without finding or creating one (null when none is stored).
     static ServiceManager* storedInstance();

@@ -22,8 +22,8 @@ struct SoundStateCacheMark final : engine::EngineSystem {};
 
 // The sound service the switches apply to; none without an engine or a service.
 SoundManager* SoundService() {
-    if (!engine::Engine::current()) return nullptr;
-    return ServiceManager::instance()->soundManager.get();
+    ServiceManager* service = engine::Engine::current() ? ServiceManager::instance() : nullptr;
+    return service ? service->soundManager.get() : nullptr;
 }
 
 }  // namespace

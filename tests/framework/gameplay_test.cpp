@@ -1,10 +1,12 @@
 // The gameplay scene: a level's start, its completion and end card, Next / Replay / Home / Skip /
 // Hint, the stored progress they write and the clean-up at scene end, played through the real
 // scene file with small test levels.
+#include <chrono>
 #include <cmath>
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -257,6 +259,16 @@ TEST_F(GameplayTest, TheLastLevelIsMarkedAndTheMarkClearsAtTheNextStart) {
 
 TEST_F(GameplayTest, RateUsScheduleIsAskedTwoFramesIn) {
     Velmora::Core::SettingsState::SetIsRated(false);  // the harness's player has rated
+    // The remote values arrive on the simulated service's thread and replace the schedule when
+    // applied; on a loaded machine that can be after the start-up, so wait for it (frames paced
+    // at 1/60 s, up to 10 s) before setting the schedule this test asks for.
+    auto* remote = engine::FindObjectOfType<RemoteConfigurationManager>();
+    ASSERT_NE(remote, nullptr);
+    for (int frame = 0; frame < 600 && !remote->applied(); ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(16));
+        h.Step();
+    }
+    ASSERT_TRUE(remote->applied());
     RemoteConfigurationManager::RateUsLevels() = {2};
     ASSERT_TRUE(h.PlayLevel(2));
     h.Step(3);

@@ -88,6 +88,45 @@ TEST_F(ServiceTest, InstanceFindsTheSceneCopyOrMakesOne) {
     EXPECT_EQ(ServiceManager::instance(), made);
 }
 
+// A level piece that reaches the service from OnDisable, as levels restore their sound there;
+// it counts what it was answered, since it is gone by the time the test looks.
+class AsksForTheServiceOnDisable : public Behaviour {
+public:
+    static inline int asked = 0, answeredNone = 0;
+
+protected:
+    void OnDisable() override {
+        ++asked;
+        answeredNone += ServiceManager::instance() ? 0 : 1;
+    }
+};
+
+// A scene unloading and the shutdown (which ends the kept scene, and the service object in it,
+// before the scenes loaded later) make no service object: one made then would outlive its scene
+// or its engine and stand in for the next run's.
+TEST_F(ServiceTest, TeardownCallbacksMakeNoServiceObject) {
+    using Asker = AsksForTheServiceOnDisable;
+    Asker::asked = Asker::answeredNone = 0;
+    SceneManager::SetBuildList({{"Level", "", [](Scene&) { GameObject::Create("Piece")->AddComponent<Asker>(); }},
+                                {"Next", "", [](Scene&) {}}});
+    SceneManager::LoadScene(0);
+    engine.Step(kFrame);
+    SceneManager::LoadScene(1);
+    engine.Step(kFrame);
+    EXPECT_EQ(Asker::asked, 1);
+    EXPECT_EQ(Asker::answeredNone, 1);
+    EXPECT_EQ(FindObjectOfType<ServiceManager>(true), nullptr);
+
+    ServiceManager::instance();
+    SceneManager::LoadScene(0);
+    engine.Step(kFrame);
+    engine.DestroyAll();
+    EXPECT_EQ(Asker::asked, 2);
+    EXPECT_EQ(Asker::answeredNone, 2);
+    EXPECT_EQ(ServiceManager::storedInstance(), nullptr);
+    EXPECT_EQ(FindObjectOfType<ServiceManager>(true), nullptr);
+}
+
 TEST_F(ServiceTest, SceneCopyIsFoundBeforeAnyIsMade) {
     ServiceManager* fromScene = LaunchFromPrefab();
     ASSERT_NE(fromScene, nullptr);

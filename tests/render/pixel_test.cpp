@@ -363,16 +363,31 @@ TEST_F(GpuRenderTest, ACompositeSpriteFileIsDrawnByASpriteRenderer) {
     EXPECT_TRUE(WorldIs(frame, 3, 0, kBlack));
 }
 
-TEST_F(GpuRenderTest, AScreenshotHoldsWhatWasDrawn) {
-    Square("Red", kRed, {-2, 0, 0});
-    const std::string path =
-        (std::filesystem::temp_directory_path() / fmt::format("trickset-shot-{}.png", getpid())).string();
-    ASSERT_TRUE(renders().CaptureScreenshot(path));
-    auto img = gl::LoadImageFile(path);
-    std::filesystem::remove(path);
+// A screenshot holds what is there now, also when the frames before it were left undrawn (they
+// leave the screen as it was).
+TEST_F(GpuRenderTest, AScreenshotHoldsWhatIsThereEvenWhenFramesAreNotDrawn) {
+    const auto shot = [this] {
+        const std::string path =
+            (std::filesystem::temp_directory_path() / fmt::format("trickset-shot-{}.png", getpid())).string();
+        const bool taken = renders().CaptureScreenshot(path);
+        auto img = gl::LoadImageFile(path);
+        std::filesystem::remove(path);
+        return taken ? img : std::nullopt;
+    };
+    SpriteRenderer* red = Square("Red", kRed, {-2, 0, 0});
+    auto img = shot();
     ASSERT_TRUE(img);
     EXPECT_TRUE(WorldIs(*img, -2, 0, kRed));
     EXPECT_TRUE(WorldIs(*img, 2, 0, kBlack));
+
+    renders().drawEveryFrame = false;
+    red->transform()->SetPosition({2, 0, 0});
+    EXPECT_TRUE(WorldIs(Frame(), -2, 0, kRed));  // the frame before, not redrawn
+    EXPECT_EQ(renders().lastFrameStats().drawCalls, 0);
+    img = shot();
+    ASSERT_TRUE(img);
+    EXPECT_TRUE(WorldIs(*img, 2, 0, kRed));
+    EXPECT_TRUE(WorldIs(*img, -2, 0, kBlack));
 }
 
 }  // namespace

@@ -1,10 +1,13 @@
 // The level checker over a catalog of tiny fake levels: the JSON line of each outcome, the
 // summary line, the exit status, the name-to-solution rule, the time limit and the frames.
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -159,6 +162,40 @@ TEST_F(LevelCheckTest, OneLevelRunsAlone) {
     }
 }
 
+// Several screens in one run: a line per screen, and with a results folder a file per level and
+// screen whose last line is the verdict, a failure's error lines above it; the status then says only
+// that every file was written.
+TEST_F(LevelCheckTest, EachScreenGetsItsOwnResultFile) {
+    testutil::TempDir dir;
+    options.resultsDir = dir.path() / "results";  // made by the checker
+    options.screens = {{1080, 1920, 0.0f}, {1536, 2048, 264.0f}};
+    const auto file = [&](int level, const char* screen) {
+        std::ifstream in(options.resultsDir / fmt::format("level{}_{}.txt", level, screen));
+        return Lines(std::string(std::istreambuf_iterator<char>(in), {}));
+    };
+    struct Case {
+        int level;
+        const char* verdict;
+        size_t errorLines;
+    };
+    for (const Case& c : {Case{1, "passed", 0}, Case{2, "failed", 0}, Case{5, "failed", 1}}) {
+        SCOPED_TRACE(c.level);
+        options.level = c.level;
+        const std::vector<std::string> lines = Run();
+        ASSERT_EQ(lines.size(), 3u);
+        EXPECT_EQ(json::parse(lines[0])["screen"], "1080x1920");
+        EXPECT_EQ(json::parse(lines[1])["screen"], "1536x2048");
+        EXPECT_EQ(status, 0);
+        for (const char* screen : {"1080x1920", "1536x2048"}) {
+            const std::vector<std::string> text = file(c.level, screen);
+            ASSERT_EQ(text.size(), c.errorLines + 2) << screen;
+            EXPECT_EQ(json::parse(text[0])["screen"], screen);
+            for (size_t i = 1; i <= c.errorLines; ++i) EXPECT_TRUE(text[i].starts_with("error: ")) << text[i];
+            EXPECT_EQ(text.back(), fmt::format("level {} at {}: {}", c.level, screen, c.verdict));
+        }
+    }
+}
+
 TEST_F(LevelCheckTest, ShotsHoldTheFirstFrameAndTheSolvedOneOnlyWhenSolved) {
     if (!engine::gl::Device::CreateHeadless(64, 64))
         GTEST_SKIP() << "no OpenGL ES 3 context: run with SDL_VIDEODRIVER=offscreen";
@@ -199,6 +236,12 @@ TEST(LevelCheckArguments, ReadsLevelShotsAndScreenAndRefusesTheRest) {
         {{"--dpi", "0"}, false, 0, ""},
         {{"--dpi", "300dpi"}, false, 0, ""},
         {{"--fast"}, false, 0, ""},
+        {{"--results"}, false, 0, ""},
+        {{"--screen", "1080x1920@"}, false, 0, ""},
+        {{"--screen", "1080x1920@10"}, false, 0, ""},
+        {{"--screen", "1080"}, false, 0, ""},
+        {{"--size", "1080x1920", "--screen", "1080x2340"}, false, 0, ""},
+        {{"--screen", "1080x2340@400", "--dpi", "264"}, false, 0, ""},
     };
     for (const Case& c : table) {
         std::string error;
@@ -214,7 +257,18 @@ TEST(LevelCheckArguments, ReadsLevelShotsAndScreenAndRefusesTheRest) {
         EXPECT_EQ(options->screenWidth, c.width);
         EXPECT_EQ(options->screenHeight, c.height);
         EXPECT_EQ(options->dpi, c.dpi);
+        EXPECT_TRUE(options->screens.empty());
     }
+    std::string error;
+    const auto screens = levelcheck::ParseArguments(
+        {"--screen", "1080x1920", "--screen", "1536x2048@264", "--results", "out", "--level", "4"}, error);
+    ASSERT_TRUE(screens) << error;
+    ASSERT_EQ(screens->screens.size(), 2u);
+    EXPECT_EQ(screens->screens[0].width, 1080);
+    EXPECT_EQ(screens->screens[0].dpi, 0.0f);
+    EXPECT_EQ(screens->screens[1].height, 2048);
+    EXPECT_EQ(screens->screens[1].dpi, 264.0f);
+    EXPECT_EQ(screens->resultsDir, std::filesystem::path("out"));
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "engine/core/Time.h"
 #include "engine/data/EnumNames.h"
 #include "engine/data/Resources.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/gl/Device.h"
 #include "framework/events/EventsManager.h"
 #include "framework/service/ServiceManager.h"
@@ -138,6 +139,9 @@ Result CheckLevel(int level, const Options& options) {
     if (!options.shotsDir.empty())
         device = engine::gl::Device::CreateHeadless(config.harness.screenWidth, config.harness.screenHeight);
     harness::GameplayHarness h(std::move(config));
+    // Only the first and solved frames are looked at: the frames between are culled (visibility
+    // still counts) but not drawn, which under the software driver is most of a run's CPU.
+    if (device) h.engine().GetSystem<engine::RenderSystem>().drawEveryFrame = false;
     const size_t errorsBefore = h.errors().size();  // the start-up's are not the level's
     const size_t soundsBefore = h.sounds().size();
 
@@ -193,7 +197,9 @@ Result CheckLevel(int level, const Options& options) {
         }
     }
     EventsManager::levelComplete.Remove(&completedAt);
-    result.errors = static_cast<int>(h.errors().size() - errorsBefore);
+    const std::vector<std::string> errors = h.errors();
+    result.errorLines.assign(errors.begin() + static_cast<std::ptrdiff_t>(errorsBefore), errors.end());
+    result.errors = static_cast<int>(result.errorLines.size());
     for (size_t i = soundsBefore; i < h.sounds().size(); ++i) result.clips.push_back(h.sounds()[i].clip);
     return result;
 }
@@ -291,29 +297,103 @@ int Lint(const LintOptions& options, std::ostream& out) {
     return missing + small;
 }
 
+std::string ResultFileName(int level, int screenWidth, int screenHeight) {
+    return fmt::format("level{}_{}x{}.txt", level, screenWidth, screenHeight);
+}
+
+namespace {
+
+/// The screens a run plays at: the listed ones, else the single one of the options.
+std::vector<Screen> ScreensOf(const Options& options) {
+    if (!options.screens.empty()) return options.screens;
+    return {Screen{options.screenWidth, options.screenHeight, options.dpi}};
+}
+
+/// The options of a run at one screen.
+Options AtScreen(const Options& options, const Screen& screen) {
+    Options one = options;
+    one.screenWidth = screen.width;
+    one.screenHeight = screen.height;
+    one.dpi = screen.dpi;
+    return one;
+}
+
+/// Makes a folder the run writes into; false (after one logged error) when it cannot.
+bool MakeFolder(const std::filesystem::path& folder, const char* what) {
+    if (folder.empty()) return true;
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    if (!ec) return true;
+    engine::LogError("levelcheck: cannot make the {} folder '{}': {}", what, folder.string(), ec.message());
+    return false;
+}
+
+/// Writes a level's result at one screen; false (after one logged error) when it cannot.
+bool WriteResult(const std::filesystem::path& file, const Result& r) {
+    std::string text = ToJsonLine(r) + '\n';
+    for (const std::string& line : r.errorLines) text += "error: " + line + '\n';
+    text += fmt::format("level {} at {}x{}: {}\n", r.level, r.screenWidth, r.screenHeight,
+                        r.passed() ? "passed" : "failed");
+    std::FILE* f = std::fopen(file.c_str(), "wb");
+    bool written = f && std::fwrite(text.data(), 1, text.size(), f) == text.size();
+    if (f && std::fclose(f) != 0) written = false;
+    if (!written) engine::LogError("levelcheck: cannot write the result file '{}'", file.string());
+    return written;
+}
+
+}  // namespace
+
 int Run(const Options& options, std::ostream& out) {
-    if (!options.shotsDir.empty()) {
-        std::error_code ec;
-        std::filesystem::create_directories(options.shotsDir, ec);
-        if (ec) {
-            engine::LogError("levelcheck: cannot make the shots folder '{}': {}", options.shotsDir.string(),
-                             ec.message());
-            return 2;
-        }
-    }
+    if (!MakeFolder(options.shotsDir, "shots") || !MakeFolder(options.resultsDir, "results")) return 2;
+    const std::vector<Screen> screens = ScreensOf(options);
     const std::vector<int> levels = options.level ? std::vector<int>{*options.level} : CatalogLevels(options);
     int passed = 0, failed = 0;
+    bool allWritten = true;
     for (int level : levels) {
-        const Result result = CheckLevel(level, options);
-        out << ToJsonLine(result) << '\n' << std::flush;
-        ++(result.passed() ? passed : failed);
+        std::vector<std::filesystem::path> files;
+        for (const Screen& screen : screens) {
+            // Named by the screen the harness plays at (its phone when the size is left open).
+            const harness::GameplayConfig config = MakeConfig(AtScreen(options, screen));
+            files.push_back(options.resultsDir /
+                            ResultFileName(level, config.harness.screenWidth, config.harness.screenHeight));
+            std::error_code ec;
+            if (!options.resultsDir.empty()) std::filesystem::remove(files.back(), ec);
+        }
+        for (size_t i = 0; i < screens.size(); ++i) {
+            Options one = AtScreen(options, screens[i]);
+            if (i > 0) one.shotsDir.clear();
+            const Result result = CheckLevel(level, one);
+            out << ToJsonLine(result) << '\n' << std::flush;
+            ++(result.passed() ? passed : failed);
+            if (!options.resultsDir.empty()) allWritten = WriteResult(files[i], result) && allWritten;
+        }
     }
     out << fmt::format("{} passed, {} failed", passed, failed) << '\n' << std::flush;
+    if (!options.resultsDir.empty()) return allWritten ? 0 : 1;
     return failed == 0 ? 0 : 1;
 }
 
+namespace {
+
+/// "WIDTHxHEIGHT" in pixels, 64 to 8192 each.
+bool ParseSize(const std::string& v, int& width, int& height) {
+    char x = 0, rest = 0;
+    return std::sscanf(v.c_str(), "%d%c%d%c", &width, &x, &height, &rest) == 3 && x == 'x' && width >= 64 &&
+           height >= 64 && width <= 8192 && height <= 8192;
+}
+
+/// Pixels per inch, 20 to 2000.
+bool ParseDpi(const std::string& v, float& dpi) {
+    char* end = nullptr;
+    dpi = std::strtof(v.c_str(), &end);
+    return end != v.c_str() && *end == '\0' && dpi >= 20.0f && dpi <= 2000.0f;
+}
+
+}  // namespace
+
 std::optional<Options> ParseArguments(const std::vector<std::string>& args, std::string& error) {
     Options options;
+    bool sized = false;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         const bool hasValue = i + 1 < args.size();
@@ -328,35 +408,46 @@ std::optional<Options> ParseArguments(const std::vector<std::string>& args, std:
             options.level = n;
         } else if (arg == "--shots" && hasValue && !args[i + 1].empty()) {
             options.shotsDir = args[++i];
+        } else if (arg == "--results" && hasValue && !args[i + 1].empty()) {
+            options.resultsDir = args[++i];
         } else if (arg == "--size" && hasValue) {
             const std::string& v = args[++i];
-            int w = 0, hgt = 0;
-            char x = 0, rest = 0;
-            if (std::sscanf(v.c_str(), "%d%c%d%c", &w, &x, &hgt, &rest) != 3 || x != 'x' || w < 64 || hgt < 64 ||
-                w > 8192 || hgt > 8192) {
+            if (!ParseSize(v, options.screenWidth, options.screenHeight)) {
                 error = fmt::format("--size wants WIDTHxHEIGHT in pixels (64 to 8192), not '{}'", v);
                 return std::nullopt;
             }
-            options.screenWidth = w;
-            options.screenHeight = hgt;
+            sized = true;
         } else if (arg == "--dpi" && hasValue) {
             const std::string& v = args[++i];
-            char* end = nullptr;
-            const float dpi = std::strtof(v.c_str(), &end);
-            if (end == v.c_str() || *end != '\0' || !(dpi >= 20.0f && dpi <= 2000.0f)) {
+            if (!ParseDpi(v, options.dpi)) {
                 error = fmt::format("--dpi wants pixels per inch from 20 to 2000, not '{}'", v);
                 return std::nullopt;
             }
-            options.dpi = dpi;
+            sized = true;
+        } else if (arg == "--screen" && hasValue) {
+            const std::string& v = args[++i];
+            const size_t at = v.find('@');
+            Screen screen;
+            if (!ParseSize(v.substr(0, at), screen.width, screen.height) ||
+                (at != std::string::npos && !ParseDpi(v.substr(at + 1), screen.dpi))) {
+                error = fmt::format("--screen wants WIDTHxHEIGHT[@DPI] (pixels 64 to 8192, dpi 20 to 2000), not '{}'", v);
+                return std::nullopt;
+            }
+            options.screens.push_back(screen);
         } else if (arg == "--lint") {
             options.lint = true;
-        } else if (arg == "--level" || arg == "--shots" || arg == "--size" || arg == "--dpi") {
+        } else if (arg == "--level" || arg == "--shots" || arg == "--results" || arg == "--size" || arg == "--dpi" ||
+                   arg == "--screen") {
             error = fmt::format("{} wants a value", arg);
             return std::nullopt;
         } else {
             error = fmt::format("unknown argument '{}'", arg);
             return std::nullopt;
         }
+    }
+    if (sized && !options.screens.empty()) {
+        error = "give the screens with --screen or one screen with --size and --dpi, not both";
+        return std::nullopt;
     }
     return options;
 }

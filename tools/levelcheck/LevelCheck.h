@@ -11,6 +11,12 @@ namespace engine { class GameObject; }
 
 namespace levelcheck {
 
+/// A screen to play at: pixels, and pixels per inch (zero keeps the harness's phone density).
+struct Screen {
+    int width = 0, height = 0;
+    float dpi = 0.0f;
+};
+
 /// What to check and how.
 struct Options {
     /// Only this catalog number; every catalogued level when empty.
@@ -27,6 +33,14 @@ struct Options {
     /// (1080 x 1920 at a density that makes it 6 inches).
     int screenWidth = 0, screenHeight = 0;
     float dpi = 0.0f;
+    /// Screens each level is played at in turn, in this one process (a fresh gameplay world for
+    /// each); empty: the one screen of screenWidth, screenHeight and dpi. Shots are taken at the
+    /// first only.
+    std::vector<Screen> screens;
+    /// Folder for one result file per level and screen, "level{N}_{W}x{H}.txt": its JSON line, its
+    /// error lines, then "level N at WxH: passed" (or "failed"). A level's files are removed before
+    /// it is played, so a run that dies leaves none behind. None written when empty.
+    std::filesystem::path resultsDir;
     /// Run the lint over the manifest instead of playing levels.
     bool lint = false;
     /// The level manifest, whose entry for a catalog number names its solution (its own, else its
@@ -48,8 +62,9 @@ struct Result {
     bool completed = false;
     /// Game seconds from placement to completion (only when completed).
     std::optional<double> seconds;
-    /// Error log lines from entering the level to the end of its run.
+    /// Error log lines from entering the level to the end of its run, and their texts.
     int errors = 0;
+    std::vector<std::string> errorLines;
     /// CPU milliseconds of the frames in which the level object was instantiated and started
     /// (only when loaded).
     std::optional<double> loadMs;
@@ -80,8 +95,13 @@ std::vector<int> CatalogLevels(const Options& options);
 /// Plays one level in a fresh gameplay world and reports it.
 Result CheckLevel(int level, const Options& options);
 
-/// Checks the chosen levels, writes a JSON line for each and then "N passed, M failed" to `out`;
-/// returns the exit status: 0 when none failed, 1 otherwise, 2 when the shots folder cannot be made.
+/// The name of a level's result file at a screen: "level{N}_{W}x{H}.txt".
+std::string ResultFileName(int level, int screenWidth, int screenHeight);
+
+/// Checks the chosen levels at each screen, writes a JSON line for each and then "N passed,
+/// M failed" to `out`; returns the exit status: 0 when none failed, 1 otherwise, 2 when the shots
+/// or results folder cannot be made. With a results folder the verdicts are in the files, and
+/// the status is 0 once every file is written (1 when one could not be).
 int Run(const Options& options, std::ostream& out);
 
 /// What the lint checks against.
@@ -103,8 +123,8 @@ struct LintOptions {
 /// small for a thumb"; returns M + K, or -1 (with one line) when the manifest is unreadable.
 int Lint(const LintOptions& options, std::ostream& out);
 
-/// Reads `--level N`, `--shots DIR`, `--size WxH` and `--dpi N`; nothing (with `error` set) for
-/// anything else.
+/// Reads `--level N`, `--shots DIR`, `--size WxH`, `--dpi N`, `--screen WxH[@DPI]` (repeated, not
+/// with --size or --dpi) and `--results DIR`; nothing (with `error` set) for anything else.
 std::optional<Options> ParseArguments(const std::vector<std::string>& args, std::string& error);
 
 }  // namespace levelcheck

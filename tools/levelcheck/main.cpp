@@ -1,6 +1,8 @@
-// levelcheck [--level N] [--shots DIR] [--size WxH] [--dpi N]: plays the catalogued levels
-// through their solutions and prints one JSON line per level, then "N passed, M failed"; exits
-// non-zero when any level fails. levelcheck --lint checks every manifest level for its pieces.
+// levelcheck [--level N] [--shots DIR] [--size WxH] [--dpi N | --screen WxH[@DPI]...] [--results DIR]:
+// plays the catalogued levels through their solutions (at each --screen in turn) and prints one
+// JSON line per level and screen, then "N passed, M failed"; exits non-zero when any level fails
+// (with --results, when a result file could not be written). levelcheck --lint checks every
+// manifest level for its pieces.
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -12,7 +14,8 @@ int main(int argc, char** argv) {
     std::string error;
     const auto options = levelcheck::ParseArguments(std::vector<std::string>(argv + 1, argv + argc), error);
     if (!options) {
-        std::cerr << "levelcheck: " << error << "\nusage: levelcheck [--level N] [--shots DIR] [--size WxH] [--dpi N] | levelcheck --lint\n";
+        std::cerr << "levelcheck: " << error << "\nusage: levelcheck [--level N] [--shots DIR] [--size WxH] [--dpi N | --screen WxH[@DPI]...] "
+                     "[--results DIR] | levelcheck --lint\n";
         return 2;
     }
     if (options->lint) {
