@@ -293,6 +293,9 @@ protected:
         bool folder = true, typeList = true, inCatalog = true;
         std::string prefab = "Prefabs/CheckerDone";
         std::string hint = "Sprites/hints/Hint1", widget = "Sprites/Widgets/Widget1";
+        std::string family = "drag";
+        /// The family table beside the manifest; empty: one row for "drag" modelled on this level.
+        std::string families;
     };
 
     /// Writes the source tree, the manifest and the assets for `level` (plus catalog-only
@@ -305,8 +308,10 @@ protected:
         const std::string folder = "levels/drag/" + level.name;
         if (level.folder) std::filesystem::create_directories(src / folder);
         if (level.folder && level.typeList) testutil::WriteFile(src / folder / "Types.h", "#pragma once\n");
-        testutil::WriteFile(temp.path() / "manifest.txt",
-                            "# test\n" + std::to_string(level.number) + " drag " + level.name + " " + folder + "\n");
+        testutil::WriteFile(temp.path() / "manifest.txt", "# test\n" + std::to_string(level.number) + " " +
+                                                              level.family + " " + level.name + " " + folder + "\n");
+        testutil::WriteFile(temp.path() / "families.txt",
+                            level.families.empty() ? "drag - own - - - " + level.name + "\n" : level.families);
         std::filesystem::create_directories(assets / "Prefabs");
         std::filesystem::create_directories(assets / "Data");
         std::filesystem::copy_file(TRICKSET_TEST_DATA_DIR "/data/levelcheck/Prefabs/CheckerDone.json",
@@ -354,6 +359,34 @@ TEST_F(LevelLintTest, ACompleteLevelPassesAndEachMissingPieceIsOneLine) {
         EXPECT_TRUE(lines[0].starts_with("level 1 (" + c.level.name + "): " + c.piece + ":")) << lines[0];
         EXPECT_EQ(missing, 1);
     }
+}
+
+// The family table: a manifest family without a row is one line of its level, and each thing a row
+// names that is not there one line of the family; an unreadable table stops the lint.
+TEST_F(LevelLintTest, TheFamilyTableNamesWhatEachRowLacks) {
+    Level unlisted;
+    unlisted.family = "tap";
+    auto lines = Lint(unlisted);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0], "family drag: its model level 'CheckerDone' is no level of the family in the manifest");
+    EXPECT_TRUE(lines[1].starts_with("level 1 (CheckerDone): family: the family 'tap' has no row in")) << lines[1];
+
+    Level faulty;
+    faulty.families = "drag levels/drag/NoKit own tests/NoTest.cpp - nosuchrule CheckerDone\n";
+    lines = Lint(faulty);
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[0], "family drag: no kit folder 'levels/drag/NoKit'");
+    EXPECT_EQ(lines[1], "family drag: no family test 'tests/NoTest.cpp'");
+    EXPECT_EQ(lines[2], "family drag: no thumb rule 'nosuchrule'");
+    EXPECT_EQ(missing, 3);
+
+    Level malformed;
+    malformed.families = "drag - own - -\n";
+    lines = Lint(malformed);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_TRUE(lines[0].starts_with("lint: ")) << lines[0];
+    EXPECT_NE(lines[0].find("families.txt:1:"), std::string::npos) << lines[0];
+    EXPECT_EQ(missing, -1);
 }
 
 // Each member of a level's sound enumeration names a clip: "None" none, a numbered member its first

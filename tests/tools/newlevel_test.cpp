@@ -60,6 +60,7 @@ protected:
         fs::create_directories(root() / "assets" / "Data");
         fs::create_directories(root() / "assets" / "Sounds" / "Gameplay");
         fs::copy_file(src / "levels" / "manifest.txt", root() / "levels" / "manifest.txt");
+        fs::copy_file(src / "levels" / "families.txt", root() / "levels" / "families.txt");
         fs::copy_file(src / "assets" / "Data" / "LevelCatalog.json", root() / "assets" / "Data" / "LevelCatalog.json");
         for (const auto& e : fs::directory_iterator(src / "assets" / "Sounds" / "Gameplay"))
             if (e.path().filename().string().ends_with("recipes.json"))
@@ -130,7 +131,8 @@ TEST_F(NewLevelTest, ATakenNameOrFileOrABadRequestRefusesWithItsReasonAndWritesN
         {"slotdrag", "Kite", "'assets/Sprites/hints/Hint" + next + ".sprite.json' already exists"},
         {"slotdrag", "paintPots", "'paintPots' is no level name"},
         {"slotdrag", "Paint_Pots", "'Paint_Pots' is no level name"},
-        {"tapping", "Kite", "no family 'tapping' (the families: slotdrag)"},
+        {"tapping", "Kite", "no family 'tapping' in levels/families.txt"},
+        {"tap", "Kite", "the family 'tap' has no scaffold yet (levels/families.txt; the scaffolds: slotdrag)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.level);

@@ -1,5 +1,6 @@
 #include "tools/levelcheck/LevelCheck.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
@@ -26,6 +27,7 @@
 #include "engine/render/gl/Device.h"
 #include "framework/events/EventsManager.h"
 #include "framework/service/ServiceManager.h"
+#include "tools/harness/FamilyTable.h"
 #include "tools/harness/GameplayHarness.h"
 #include "tools/harness/LevelSolutions.h"
 #include "tools/levelcheck/FrameClock.h"
@@ -230,6 +232,12 @@ int Lint(const LintOptions& options, std::ostream& out) {
         out << "lint: " << error << '\n';
         return -1;
     }
+    const std::filesystem::path tableFile = harness::FamilyTableBeside(options.manifest);
+    const auto table = harness::ReadFamilyTable(tableFile, error);
+    if (!table) {
+        out << "lint: " << error << '\n';
+        return -1;
+    }
     harness::GameplayConfig config;
     config.overlayRoot = options.overlayRoot;
     harness::GameplayHarness h(std::move(config));
@@ -237,6 +245,23 @@ int Lint(const LintOptions& options, std::ostream& out) {
     service->EnsureLevelDataInitialized();
 
     int missing = 0, small = 0;
+    // The family table's own faults: what a row names must be there.
+    for (const harness::FamilyRow& row : *table) {
+        const auto fault = [&](const std::string& what) {
+            out << fmt::format("family {}: {}", row.family, what) << '\n';
+            ++missing;
+        };
+        std::error_code ec;
+        if (!row.kit.empty() && !std::filesystem::is_directory(options.sourceRoot / row.kit, ec))
+            fault("no kit folder '" + row.kit + "'");
+        if (!row.test.empty() && !std::filesystem::is_regular_file(options.sourceRoot / row.test, ec))
+            fault("no family test '" + row.test + "'");
+        if (!row.thumbRule.empty() && !IsThumbRule(row.thumbRule)) fault("no thumb rule '" + row.thumbRule + "'");
+        const bool modelListed = std::any_of(manifest->begin(), manifest->end(), [&](const harness::ManifestEntry& e) {
+            return e.name == row.model && e.family == row.family;
+        });
+        if (!modelListed) fault("its model level '" + row.model + "' is no level of the family in the manifest");
+    }
     const auto line = [&](const harness::ManifestEntry& e, std::string_view piece, const std::string& what) {
         out << fmt::format("level {} ({}): {}: {}", e.number, e.name, piece, what) << '\n';
     };
@@ -253,6 +278,11 @@ int Lint(const LintOptions& options, std::ostream& out) {
         else if (!std::filesystem::is_regular_file(folder / "Types.h", ec))
             report(e, "type list", "no Types.h in '" + e.folder + "'");
 
+        const harness::FamilyRow* family = harness::FindFamily(*table, e.family);
+        if (!family)
+            report(e, "family", fmt::format("the family '{}' has no row in '{}'", e.family, tableFile.string()));
+        const std::string thumbRule = family ? family->thumbRule : std::string();
+
         const auto record = service->GetLevelData(e.number);
         if (!record) {
             report(e, "catalog entry", "the level catalog has no level " + std::to_string(e.number));
@@ -266,8 +296,8 @@ int Lint(const LintOptions& options, std::ostream& out) {
             if (prefab) {
                 // Measured placed (awake, in a live scene), as the family sees it in play.
                 engine::GameObject* placed = engine::Instantiate(prefab.get());
-                if (StartsBeforeMeasuring(e.family)) h.Step();
-                for (const std::string& fault : ThumbFaults(e.family, *placed)) {
+                if (StartsBeforeMeasuring(thumbRule)) h.Step();
+                for (const std::string& fault : ThumbFaults(thumbRule, *placed)) {
                     line(e, "thumb size", fault);
                     ++small;
                 }

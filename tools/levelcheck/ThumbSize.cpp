@@ -17,12 +17,12 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/gl/Texture.h"
-#include "levels/drag/templates/ControllerCopy.h"
-#include "levels/drag/templates/SlotDragManager.h"
-#include "levels/drag/templates/ToolPickPiece.h"
-#include "levels/drag/templates/ToolPickSpawnManager.h"
-#include "levels/drag/templates/TriggerSortItem.h"
-#include "levels/drag/templates/TriggerSortManager.h"
+#include "levels/drag/templates/controller/ControllerCopy.h"
+#include "levels/drag/templates/slotdrag/SlotDragManager.h"
+#include "levels/drag/templates/toolpick/ToolPickPiece.h"
+#include "levels/drag/templates/toolpick/ToolPickSpawnManager.h"
+#include "levels/drag/templates/triggersort/TriggerSortItem.h"
+#include "levels/drag/templates/triggersort/TriggerSortManager.h"
 #include "tools/harness/Harness.h"
 #include "tools/harness/PlayerView.h"
 
@@ -245,7 +245,7 @@ void ToolPickFaults(const GameObject& level, std::vector<std::string>& faults) {
 
 }  // namespace
 
-bool StartsBeforeMeasuring(const std::string& family) { return family == "toolpick"; }
+bool StartsBeforeMeasuring(const std::string& rule) { return rule == "toolpick"; }
 
 float PhoneMillimetresPerUnit() {
     const harness::HarnessConfig phone;
@@ -288,12 +288,28 @@ float PickWidth(const GameObject& object) {
     return std::min(size.x, size.y);
 }
 
-std::vector<std::string> ThumbFaults(const std::string& family, const GameObject& level) {
+namespace {
+
+/// The rules by name, as the family table's thumb column gives them.
+struct Rule {
+    const char* name;
+    void (*faults)(const GameObject&, std::vector<std::string>&);
+};
+constexpr Rule kRules[] = {{"slotdrag", &SlotDragFaults},
+                           {"controller", &ControllerFaults},
+                           {"triggersort", &TriggerSortFaults},
+                           {"toolpick", &ToolPickFaults}};
+
+}  // namespace
+
+bool IsThumbRule(const std::string& rule) {
+    return std::any_of(std::begin(kRules), std::end(kRules), [&](const Rule& r) { return rule == r.name; });
+}
+
+std::vector<std::string> ThumbFaults(const std::string& rule, const GameObject& level) {
     std::vector<std::string> faults;
-    if (family == "slotdrag") SlotDragFaults(level, faults);
-    if (family == "controller" || family == "faceswap") ControllerFaults(level, faults);
-    if (family == "triggersort") TriggerSortFaults(level, faults);
-    if (family == "toolpick") ToolPickFaults(level, faults);
+    for (const Rule& r : kRules)
+        if (rule == r.name) r.faults(level, faults);
     return faults;
 }
 

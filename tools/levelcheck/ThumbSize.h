@@ -4,7 +4,7 @@
 // at least kThumbMm across), and a drop counts from at least kDropToleranceMm away. Pick areas are
 // measured on their shorter side; pictures on their longer one, since a flat thing (a sandal, a
 // pair of sunglasses) is as easy to make out as it is long. Which objects are pieces and places,
-// and what the tolerance is, is the family's knowledge; a family without it is not measured.
+// and what the tolerance is, is the family's knowledge: its thumb rule in levels/families.txt.
 #include <string>
 #include <vector>
 
@@ -29,13 +29,17 @@ float PictureLength(const engine::GameObject& object);
 /// in its own frame, another shape by its world bounds), world units; 0 without one.
 float PickWidth(const engine::GameObject& object);
 
-/// True for a family whose pieces exist only once the level has started (the tool-pick family
+/// True for a rule whose pieces exist only once the level has started (the tool-pick family
 /// spawns them): its level object runs one frame before it is measured.
-bool StartsBeforeMeasuring(const std::string& family);
+bool StartsBeforeMeasuring(const std::string& rule);
 
-/// What is too small in a placed level object of `family` (the manifest's family name): one text
-/// per fault ("piece 'Shoes/Shoe1' is picked in an area 5.2 mm across (a thumb needs 7 mm)");
-/// empty when all is big enough or the family is not measured.
-std::vector<std::string> ThumbFaults(const std::string& family, const engine::GameObject& level);
+/// True for a rule name ThumbFaults knows: "slotdrag", "controller" (also the face-swap family's),
+/// "triggersort", "toolpick".
+bool IsThumbRule(const std::string& rule);
+
+/// What is too small in a placed level object measured by `rule` (its family's thumb rule in
+/// levels/families.txt): one text per fault ("piece 'Shoes/Shoe1' is picked in an area 5.2 mm across
+/// (a thumb needs 7 mm)"); empty when all is big enough or the rule is empty.
+std::vector<std::string> ThumbFaults(const std::string& rule, const engine::GameObject& level);
 
 }  // namespace levelcheck

@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 
 #include "engine/data/Json.h"
+#include "tools/harness/FamilyTable.h"
 #include "tools/harness/Manifest.h"
 #include "tools/levelformat/JsonLayout.h"
 
@@ -121,7 +122,7 @@ using Types = engine::TypeList<SFX, {0}Info, {0}DragManager>;
 
 std::string SlotDragRecord(const Level& l) {
     return fmt::format(R"text(#pragma once
-#include "levels/drag/templates/SlotDragItemInfo.h"
+#include "levels/drag/templates/slotdrag/SlotDragItemInfo.h"
 
 namespace Velmora::Trickset::{0} {{
 
@@ -137,7 +138,7 @@ std::string SlotDragManagerCopy(const Level& l) {
     return fmt::format(R"text(#pragma once
 #include "engine/data/NamedEnum.h"
 #include "{1}/{0}Info.h"
-#include "levels/drag/templates/SlotDragCopy.h"
+#include "levels/drag/templates/slotdrag/SlotDragCopy.h"
 
 namespace Velmora::Trickset::{0} {{
 
@@ -217,12 +218,13 @@ std::vector<File> SlotDragFiles(const Level& l) {
             {"assets/Sounds/Gameplay/" + l.name + ".recipes.json", Recipes(l)}};
 }
 
-struct Family {
-    const char* name;   // in the manifest
+/// A scaffold, by the name the family table's scaffold column gives it.
+struct Scaffold {
+    const char* name;
     const char* group;  // levels/<group>/<Level>
     std::vector<File> (*files)(const Level&);
 };
-constexpr Family kFamilies[] = {{"slotdrag", "drag", SlotDragFiles}};
+constexpr Scaffold kScaffolds[] = {{"slotdrag", "drag", SlotDragFiles}};
 
 /// The recipe file of `folder` that already makes `clip`, or "".
 std::string ClipMaker(const fs::path& folder, const std::string& clip) {
@@ -265,9 +267,9 @@ std::string CatalogText(const Json& catalog) {
 
 }  // namespace
 
-std::vector<std::string> Families() {
+std::vector<std::string> Scaffolds() {
     std::vector<std::string> names;
-    for (const Family& f : kFamilies) names.emplace_back(f.name);
+    for (const Scaffold& f : kScaffolds) names.emplace_back(f.name);
     return names;
 }
 
@@ -277,17 +279,25 @@ int Run(const fs::path& root, const std::string& family, const std::string& leve
         err << "newlevel: " << why << "; nothing written\n";
         return 1;
     };
-    const auto kit = std::find_if(std::begin(kFamilies), std::end(kFamilies),
-                                  [&](const Family& f) { return family == f.name; });
-    if (kit == std::end(kFamilies))
-        return refuse(fmt::format("no family '{}' (the families: {})", family, fmt::join(Families(), ", ")));
+    std::string error;
+    const auto table = harness::ReadFamilyTable(root / "levels" / "families.txt", error);
+    if (!table) return refuse(error);
+    const harness::FamilyRow* row = harness::FindFamily(*table, family);
+    if (!row) return refuse(fmt::format("no family '{}' in levels/families.txt", family));
+    if (row->scaffold.empty())
+        return refuse(fmt::format("the family '{}' has no scaffold yet (levels/families.txt; the scaffolds: {})", family,
+                                  fmt::join(Scaffolds(), ", ")));
+    const auto kit = std::find_if(std::begin(kScaffolds), std::end(kScaffolds),
+                                  [&](const Scaffold& f) { return row->scaffold == f.name; });
+    if (kit == std::end(kScaffolds))
+        return refuse(fmt::format("levels/families.txt gives the family '{}' the scaffold '{}', which newlevel does not have",
+                                  family, row->scaffold));
     if (!IsLevelName(level))
         return refuse(fmt::format("'{}' is no level name: a capital letter, then letters and digits "
                                   "(it becomes the namespace Velmora::Trickset::{})",
                                   level, level));
 
     const fs::path manifestFile = root / "levels" / "manifest.txt";
-    std::string error;
     const auto manifest = harness::ReadManifest(manifestFile, error);
     if (!manifest) return refuse(error);
     for (const harness::ManifestEntry& e : *manifest)
@@ -349,8 +359,8 @@ int Main(const std::vector<std::string>& args, std::ostream& out, std::ostream& 
         else words.push_back(args[i]);
     }
     if (words.size() != 2 || words[0].starts_with("-")) {
-        err << "usage: newlevel [--root DIR] <family> <Level>   (families: " << fmt::format("{}", fmt::join(Families(), ", "))
-            << ")\n";
+        err << "usage: newlevel [--root DIR] <family> <Level>   (the families of levels/families.txt with a scaffold; "
+            << "the scaffolds: " << fmt::format("{}", fmt::join(Scaffolds(), ", ")) << ")\n";
         return 2;
     }
     return Run(root, words[0], words[1], out, err);

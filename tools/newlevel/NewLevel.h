@@ -17,11 +17,12 @@ struct File {
     std::string text;
 };
 
-/// The families the scaffold knows, by their manifest name ("slotdrag").
-std::vector<std::string> Families();
+/// The scaffolds newlevel has, by the names the family table's scaffold column uses ("slotdrag").
+std::vector<std::string> Scaffolds();
 
-/// Writes level `level` of `family` into the source tree at `root` (levels/manifest.txt and
-/// assets/Data/LevelCatalog.json must exist there). Lists each file written on `out`; on a refusal
+/// Writes level `level` of `family` into the source tree at `root` with the scaffold its row of
+/// levels/families.txt names (that table, levels/manifest.txt and assets/Data/LevelCatalog.json
+/// must exist there). Lists each file written on `out`; on a refusal
 /// writes one line saying why on `err`, changes nothing and returns 1. Returns 0 when written.
 int Run(const std::filesystem::path& root, const std::string& family, const std::string& level, std::ostream& out,
         std::ostream& err);

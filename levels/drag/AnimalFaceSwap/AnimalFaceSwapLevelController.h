@@ -1,7 +1,7 @@
 #pragma once
 #include "levels/drag/AnimalFaceSwap/AnimalFaceTag.h"
 #include "levels/drag/AnimalFaceSwap/AnimalSlot.h"
-#include "levels/drag/templates/FaceSwapController.h"
+#include "levels/drag/templates/faceswap/FaceSwapController.h"
 
 namespace Velmora::Trickset::AnimalFaceSwap {
 

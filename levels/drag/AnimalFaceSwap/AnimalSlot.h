@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/data/Schema.h"
-#include "levels/drag/templates/FaceSwapController.h"
+#include "levels/drag/templates/faceswap/FaceSwapController.h"
 
 namespace Velmora::Trickset::AnimalFaceSwap {
 

@@ -7,7 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/tween/Tweens.h"
-#include "levels/drag/templates/ControllerKit.h"
+#include "levels/drag/templates/controller/ControllerKit.h"
 
 namespace Velmora::Trickset::AnimalSizes {
 

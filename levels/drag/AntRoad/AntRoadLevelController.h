@@ -9,7 +9,7 @@
 #include "engine/render/Camera.h"
 #include "engine/tween/TweenHandle.h"
 #include "levels/drag/AntRoad/AntRoadWalker.h"
-#include "levels/drag/templates/ControllerCopy.h"
+#include "levels/drag/templates/controller/ControllerCopy.h"
 
 namespace Velmora::Trickset::AntRoad {
 

@@ -8,8 +8,8 @@
 #include "engine/data/Schema.h"
 #include "engine/render/fx/Animator.h"
 #include "engine/ui/Canvas.h"
-#include "levels/drag/templates/TriggerSortItem.h"
-#include "levels/drag/templates/TriggerSortManager.h"
+#include "levels/drag/templates/triggersort/TriggerSortItem.h"
+#include "levels/drag/templates/triggersort/TriggerSortManager.h"
 
 namespace Velmora::Trickset::BirthdayWorm {
 

@@ -9,8 +9,8 @@
 #include "engine/data/NamedEnum.h"
 #include "engine/data/Schema.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "levels/drag/templates/TriggerSortItem.h"
-#include "levels/drag/templates/TriggerSortManager.h"
+#include "levels/drag/templates/triggersort/TriggerSortItem.h"
+#include "levels/drag/templates/triggersort/TriggerSortManager.h"
 
 namespace Velmora::Trickset::BubbleGum {
 

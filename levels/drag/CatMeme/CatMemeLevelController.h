@@ -10,7 +10,7 @@
 #include "engine/render/fx/ParticleSystem.h"
 #include "levels/drag/CatMeme/FoodItem.h"
 #include "levels/drag/CatMeme/PlateSlot.h"
-#include "levels/drag/templates/ControllerCopy.h"
+#include "levels/drag/templates/controller/ControllerCopy.h"
 
 namespace Velmora::Trickset::CatMeme {
 

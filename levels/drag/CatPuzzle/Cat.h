@@ -3,8 +3,8 @@
 #include "engine/core/Object.h"
 #include "engine/data/NamedEnum.h"
 #include "engine/physics/Collider2D.h"
-#include "levels/drag/templates/ToolPickDragManager.h"
-#include "levels/drag/templates/ToolPickSpawnManager.h"
+#include "levels/drag/templates/toolpick/ToolPickDragManager.h"
+#include "levels/drag/templates/toolpick/ToolPickSpawnManager.h"
 
 namespace engine { template <typename T> class Schema; }
 

@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/data/FieldList.h"
-#include "levels/drag/templates/SortController.h"
+#include "levels/drag/templates/controller/SortController.h"
 
 namespace Velmora::Trickset::CatSizes {
 

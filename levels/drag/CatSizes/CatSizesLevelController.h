@@ -1,7 +1,7 @@
 #pragma once
 #include "levels/drag/CatSizes/BoxSlot.h"
 #include "levels/drag/CatSizes/CatItem.h"
-#include "levels/drag/templates/SortController.h"
+#include "levels/drag/templates/controller/SortController.h"
 
 namespace Velmora::Trickset::CatSizes {
 

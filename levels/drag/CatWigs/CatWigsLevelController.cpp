@@ -8,8 +8,8 @@
 #include "engine/input/Input.h"
 #include "engine/tween/Tweens.h"
 #include "levels/common/GameplaySfx.h"
-#include "levels/drag/templates/ControllerKit.h"
-#include "levels/drag/templates/ControllerPiece.h"
+#include "levels/drag/templates/controller/ControllerKit.h"
+#include "levels/drag/templates/controller/ControllerPiece.h"
 
 namespace Velmora::Trickset::CatWigs {
 

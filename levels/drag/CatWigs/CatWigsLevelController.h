@@ -13,7 +13,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/tween/TweenHandle.h"
 #include "levels/drag/CatWigs/WigOption.h"
-#include "levels/drag/templates/ControllerCopy.h"
+#include "levels/drag/templates/controller/ControllerCopy.h"
 
 namespace Velmora::Trickset::CatWigs {
 

@@ -9,7 +9,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
 #include "levels/common/BannerSafe.h"
-#include "levels/drag/templates/RecordList.h"
+#include "levels/drag/templates/slotdrag/RecordList.h"
 
 namespace Velmora::Trickset::CharacterSort {
 

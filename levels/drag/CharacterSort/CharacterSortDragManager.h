@@ -4,7 +4,7 @@
 #include "engine/core/Object.h"
 #include "engine/data/NamedEnum.h"
 #include "levels/drag/CharacterSort/CharacterSortInfo.h"
-#include "levels/drag/templates/SlotDragManager.h"
+#include "levels/drag/templates/slotdrag/SlotDragManager.h"
 
 namespace Velmora::Trickset::CharacterSort {
 

@@ -8,8 +8,8 @@
 #include "engine/data/SceneEvent.h"
 #include "engine/tween/Ease.h"
 #include "framework/sound/AudioSources.h"
-#include "levels/drag/templates/NearestTargetItem.h"
-#include "levels/drag/templates/NearestTargetPlacer.h"
+#include "levels/drag/templates/nearesttarget/NearestTargetItem.h"
+#include "levels/drag/templates/nearesttarget/NearestTargetPlacer.h"
 
 namespace engine {
 class Transform;

@@ -12,7 +12,7 @@
 #include "framework/events/EventsManager.h"
 #include "framework/events/GameBase.h"
 #include "levels/common/GameplaySfx.h"
-#include "levels/drag/templates/ControllerKit.h"
+#include "levels/drag/templates/controller/ControllerKit.h"
 
 namespace Velmora::Trickset::DinoDoor {
 

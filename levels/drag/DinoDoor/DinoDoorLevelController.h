@@ -13,7 +13,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
-#include "levels/drag/templates/ControllerCopy.h"
+#include "levels/drag/templates/controller/ControllerCopy.h"
 
 namespace Velmora::Trickset::DinoDoor {
 

@@ -10,7 +10,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "levels/drag/DogSizes/DogPieceProxy.h"
 #include "levels/drag/DogSizes/DogSlot.h"
-#include "levels/drag/templates/ControllerCopy.h"
+#include "levels/drag/templates/controller/ControllerCopy.h"
 
 namespace Velmora::Trickset::DogSizes {
 

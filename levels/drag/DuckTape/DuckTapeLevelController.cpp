@@ -12,8 +12,8 @@
 #include "engine/tween/Tweens.h"
 #include "framework/events/EventsManager.h"
 #include "framework/events/GameBase.h"
-#include "levels/drag/templates/ControllerKit.h"
-#include "levels/drag/templates/ControllerPiece.h"
+#include "levels/drag/templates/controller/ControllerKit.h"
+#include "levels/drag/templates/controller/ControllerPiece.h"
 
 namespace Velmora::Trickset::DuckTape {
 

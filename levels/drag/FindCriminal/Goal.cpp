@@ -1,6 +1,6 @@
 // Caught: the poster is stamped on the suspect wearing the hat, the glasses and the scarf.
 #include "levels/drag/FindCriminal/ItemDragManager.h"
-#include "levels/drag/templates/MouthSlotGoal.h"
+#include "levels/drag/templates/slotdrag/MouthSlotGoal.h"
 
 namespace levels::goals {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/data/NamedEnum.h"
 #include "levels/drag/FindCriminal/ItemInfo.h"
-#include "levels/drag/templates/MouthSlotDragManager.h"
+#include "levels/drag/templates/slotdrag/MouthSlotDragManager.h"
 
 namespace Velmora::Trickset::FindCriminal {
 

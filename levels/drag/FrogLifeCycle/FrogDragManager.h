@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/data/NamedEnum.h"
 #include "levels/drag/FrogLifeCycle/FrogInfo.h"
-#include "levels/drag/templates/SlotDragCopy.h"
+#include "levels/drag/templates/slotdrag/SlotDragCopy.h"
 
 namespace Velmora::Trickset::FrogLifeCycle {
 

@@ -7,7 +7,7 @@
 #include "engine/input/Input.h"
 #include "engine/tween/Tweens.h"
 #include "framework/events/EventsManager.h"
-#include "levels/drag/templates/ControllerKit.h"
+#include "levels/drag/templates/controller/ControllerKit.h"
 
 namespace Velmora::Trickset::FrogNails {
 

@@ -5,7 +5,7 @@
 #include "engine/render/RenderTweens.h"
 #include "engine/tween/Tweens.h"
 #include "levels/drag/FrogRain/FrogRainLevelController.h"
-#include "levels/drag/templates/ControllerPiece.h"
+#include "levels/drag/templates/controller/ControllerPiece.h"
 
 namespace Velmora::Trickset::FrogRain {
 

@@ -6,10 +6,10 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/render/RenderTweens.h"
 #include "engine/tween/Tweens.h"
-#include "levels/drag/templates/ControllerKit.h"
+#include "levels/drag/templates/controller/ControllerKit.h"
 #include "framework/events/EventsManager.h"
 #include "framework/events/GameBase.h"
-#include "levels/drag/templates/ControllerPiece.h"
+#include "levels/drag/templates/controller/ControllerPiece.h"
 
 namespace Velmora::Trickset::FrogRain {
 

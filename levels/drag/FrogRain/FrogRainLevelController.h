@@ -10,7 +10,7 @@
 #include "engine/tween/TweenHandle.h"
 #include "levels/drag/FrogRain/FrogRainLeaf.h"
 #include "levels/drag/FrogRain/RainManager.h"
-#include "levels/drag/templates/ControllerCopy.h"
+#include "levels/drag/templates/controller/ControllerCopy.h"
 
 namespace Velmora::Trickset::FrogRain {
 

@@ -9,7 +9,7 @@
 #include "engine/physics/CapsuleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "levels/drag/FrogRain/FrogRainLeaf.h"
-#include "levels/drag/templates/ControllerKit.h"
+#include "levels/drag/templates/controller/ControllerKit.h"
 
 namespace Velmora::Trickset::FrogRain {
 

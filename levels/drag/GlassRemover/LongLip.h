@@ -6,7 +6,7 @@
 #include "engine/data/NamedEnum.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Ease.h"
-#include "levels/drag/templates/PullToPop.h"
+#include "levels/drag/templates/pulltopop/PullToPop.h"
 
 namespace engine { template <typename T> class Schema; }
 

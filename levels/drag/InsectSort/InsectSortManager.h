@@ -3,7 +3,7 @@
 #include "engine/core/Transform.h"
 #include "engine/data/NamedEnum.h"
 #include "levels/drag/InsectSort/InsectInfo.h"
-#include "levels/drag/templates/KeptParentSlotDrag.h"
+#include "levels/drag/templates/slotdrag/KeptParentSlotDrag.h"
 
 namespace Velmora::Trickset::InsectSort {
 

@@ -5,7 +5,7 @@
 #include "engine/core/Object.h"
 #include "engine/data/NamedEnum.h"
 #include "engine/render/fx/Animator.h"
-#include "levels/drag/templates/SlotDragManager.h"
+#include "levels/drag/templates/slotdrag/SlotDragManager.h"
 
 namespace Velmora::Trickset::LetterSign {
 

@@ -4,7 +4,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
-#include "levels/drag/templates/RecordList.h"
+#include "levels/drag/templates/slotdrag/RecordList.h"
 
 namespace Velmora::Trickset::LunchBoxSort {
 

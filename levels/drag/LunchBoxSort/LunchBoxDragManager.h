@@ -4,7 +4,7 @@
 
 #include "engine/core/Object.h"
 #include "levels/drag/LunchBoxSort/LunchBoxInfo.h"
-#include "levels/drag/templates/SlotDragManager.h"
+#include "levels/drag/templates/slotdrag/SlotDragManager.h"
 
 namespace engine {
 class GameObject;

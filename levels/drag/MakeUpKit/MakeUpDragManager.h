@@ -2,7 +2,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/data/NamedEnum.h"
 #include "levels/drag/MakeUpKit/MakeUpInfo.h"
-#include "levels/drag/templates/OutlinePuzzleCopy.h"
+#include "levels/drag/templates/slotdrag/OutlinePuzzleCopy.h"
 
 namespace Velmora::Trickset::MakeUpKit {
 

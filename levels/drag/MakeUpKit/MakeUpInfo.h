@@ -2,7 +2,7 @@
 #include "engine/core/Object.h"
 #include "engine/data/NamedEnum.h"
 #include "engine/render/SpriteRenderer.h"
-#include "levels/drag/templates/SlotDragItemInfo.h"
+#include "levels/drag/templates/slotdrag/SlotDragItemInfo.h"
 
 namespace Velmora::Trickset::MakeUpKit {
 

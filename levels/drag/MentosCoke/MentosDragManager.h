@@ -9,8 +9,8 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/fx/ParticleSystem.h"
 #include "framework/tweening/TransformTweener.h"
-#include "levels/drag/templates/TriggerSortItem.h"
-#include "levels/drag/templates/TriggerSortManager.h"
+#include "levels/drag/templates/triggersort/TriggerSortItem.h"
+#include "levels/drag/templates/triggersort/TriggerSortManager.h"
 
 namespace Velmora::Trickset::MentosCoke {
 

@@ -3,7 +3,7 @@
 
 #include "engine/data/NamedEnum.h"
 #include "levels/drag/NailPaint/NailInfo.h"
-#include "levels/drag/templates/SlotDragCopy.h"
+#include "levels/drag/templates/slotdrag/SlotDragCopy.h"
 
 namespace Velmora::Trickset::NailPaint {
 

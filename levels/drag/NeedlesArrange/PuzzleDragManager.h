@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/data/NamedEnum.h"
 #include "levels/drag/NeedlesArrange/PuzzleInfo.h"
-#include "levels/drag/templates/SlotDragCopy.h"
+#include "levels/drag/templates/slotdrag/SlotDragCopy.h"
 
 namespace engine {
 class GameObject;

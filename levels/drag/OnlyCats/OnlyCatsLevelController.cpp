@@ -7,8 +7,8 @@
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/tween/Tweens.h"
-#include "levels/drag/templates/ControllerKit.h"
-#include "levels/drag/templates/ControllerPiece.h"
+#include "levels/drag/templates/controller/ControllerKit.h"
+#include "levels/drag/templates/controller/ControllerPiece.h"
 
 namespace Velmora::Trickset::OnlyCats {
 

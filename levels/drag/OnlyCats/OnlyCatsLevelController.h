@@ -8,7 +8,7 @@
 #include "engine/data/SceneEvent.h"
 #include "engine/render/Camera.h"
 #include "levels/drag/OnlyCats/AnimalPiece.h"
-#include "levels/drag/templates/ControllerCopy.h"
+#include "levels/drag/templates/controller/ControllerCopy.h"
 
 namespace Velmora::Trickset::OnlyCats {
 

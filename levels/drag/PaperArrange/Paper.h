@@ -7,8 +7,8 @@
 #include "engine/core/Routine.h"
 #include "engine/data/NamedEnum.h"
 #include "engine/ui/Canvas.h"
-#include "levels/drag/templates/ToolPickDragManager.h"
-#include "levels/drag/templates/ToolPickSpawnManager.h"
+#include "levels/drag/templates/toolpick/ToolPickDragManager.h"
+#include "levels/drag/templates/toolpick/ToolPickSpawnManager.h"
 
 namespace engine { template <typename T> class Schema; }
 

@@ -2,7 +2,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/input/ColliderPointer.h"
-#include "levels/drag/templates/SlotDragItemInfo.h"
+#include "levels/drag/templates/slotdrag/SlotDragItemInfo.h"
 
 namespace Velmora::Trickset::PlaceFrog {
 

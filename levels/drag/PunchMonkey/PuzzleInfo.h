@@ -1,5 +1,5 @@
 #pragma once
-#include "levels/drag/templates/SlotDragItemInfo.h"
+#include "levels/drag/templates/slotdrag/SlotDragItemInfo.h"
 
 namespace Velmora::Trickset::PunchMonkey {
 

@@ -3,7 +3,7 @@
 #include "engine/core/Object.h"
 #include "engine/data/NamedEnum.h"
 #include "levels/drag/PuzzleLevel/PuzzleInfo.h"
-#include "levels/drag/templates/OutlinePuzzleCopy.h"
+#include "levels/drag/templates/slotdrag/OutlinePuzzleCopy.h"
 
 namespace Velmora::Trickset::PuzzleLevel {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/core/Object.h"
 #include "engine/input/ColliderPointer.h"
-#include "levels/drag/templates/SlotDragItemInfo.h"
+#include "levels/drag/templates/slotdrag/SlotDragItemInfo.h"
 
 namespace Velmora::Trickset::PuzzleLevel {
 

@@ -20,7 +20,7 @@
 #include "framework/service/ServiceManager.h"
 #include "framework/sound/SoundManager.h"
 #include "framework/sound/SoundManagerConst.h"
-#include "levels/drag/templates/PullToPop.h"
+#include "levels/drag/templates/pulltopop/PullToPop.h"
 
 namespace Velmora::Trickset::RainingAnimals {
 

@@ -10,7 +10,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/fx/ParticleSystem.h"
 #include "levels/drag/Sandal/SandalOption.h"
-#include "levels/drag/templates/ControllerCopy.h"
+#include "levels/drag/templates/controller/ControllerCopy.h"
 
 namespace Velmora::Trickset::Sandal {
 

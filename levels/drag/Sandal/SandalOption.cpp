@@ -2,7 +2,7 @@
 
 #include "engine/core/Transform.h"
 #include "engine/tween/Tweens.h"
-#include "levels/drag/templates/ControllerPiece.h"
+#include "levels/drag/templates/controller/ControllerPiece.h"
 
 namespace Velmora::Trickset::Sandal {
 

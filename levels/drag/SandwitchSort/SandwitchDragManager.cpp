@@ -7,7 +7,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
 #include "framework/events/EventsManager.h"
-#include "levels/drag/templates/RecordList.h"
+#include "levels/drag/templates/slotdrag/RecordList.h"
 
 namespace Velmora::Trickset::SandwitchSort {
 

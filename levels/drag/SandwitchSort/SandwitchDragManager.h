@@ -7,8 +7,8 @@
 #include "engine/data/AssetRef.h"
 #include "engine/data/NamedEnum.h"
 #include "engine/render/Sprite.h"
-#include "levels/drag/templates/SlotDragItemInfo.h"
-#include "levels/drag/templates/SlotDragManager.h"
+#include "levels/drag/templates/slotdrag/SlotDragItemInfo.h"
+#include "levels/drag/templates/slotdrag/SlotDragManager.h"
 
 namespace engine {
 class GameObject;

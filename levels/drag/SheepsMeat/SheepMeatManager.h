@@ -5,7 +5,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "levels/drag/SheepsMeat/MeatInfo.h"
-#include "levels/drag/templates/SlotDragCopy.h"
+#include "levels/drag/templates/slotdrag/SlotDragCopy.h"
 
 namespace engine {
 class GameObject;

@@ -4,7 +4,7 @@
 #include "engine/core/Routine.h"
 #include "engine/core/Transform.h"
 #include "engine/data/NamedEnum.h"
-#include "levels/drag/templates/SlotDragManager.h"
+#include "levels/drag/templates/slotdrag/SlotDragManager.h"
 
 namespace engine {
 class GameObject;

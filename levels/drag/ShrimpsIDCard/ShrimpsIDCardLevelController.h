@@ -7,7 +7,7 @@
 #include "engine/data/SceneEvent.h"
 #include "engine/render/Camera.h"
 #include "levels/drag/ShrimpsIDCard/ShrimpEntry.h"
-#include "levels/drag/templates/ControllerCopy.h"
+#include "levels/drag/templates/controller/ControllerCopy.h"
 
 namespace Velmora::Trickset::ShrimpsIDCard {
 

@@ -7,7 +7,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/fx/ParticleSystem.h"
 #include "levels/drag/Singing/Animal.h"
-#include "levels/drag/templates/ControllerCopy.h"
+#include "levels/drag/templates/controller/ControllerCopy.h"
 
 namespace Velmora::Trickset::Singing {
 

@@ -1,6 +1,6 @@
 // Fed: hearts over the squirrel holding all three acorns.
 #include "levels/drag/Squirrel/AcornDragManager.h"
-#include "levels/drag/templates/MouthSlotGoal.h"
+#include "levels/drag/templates/slotdrag/MouthSlotGoal.h"
 
 namespace levels::goals {
 

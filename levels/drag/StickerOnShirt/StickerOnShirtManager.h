@@ -5,7 +5,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "levels/drag/StickerOnShirt/Sticker.h"
-#include "levels/drag/templates/ToolPickDragManager.h"
+#include "levels/drag/templates/toolpick/ToolPickDragManager.h"
 
 namespace Velmora::Trickset::StickerOnShirt {
 

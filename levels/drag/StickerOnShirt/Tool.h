@@ -4,7 +4,7 @@
 #include "engine/core/Routine.h"
 #include "engine/data/NamedEnum.h"
 #include "engine/render/SpriteRenderer.h"
-#include "levels/drag/templates/ToolPickPiece.h"
+#include "levels/drag/templates/toolpick/ToolPickPiece.h"
 
 namespace engine { template <typename T> class Schema; }
 

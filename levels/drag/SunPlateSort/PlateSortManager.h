@@ -5,7 +5,7 @@
 #include "engine/core/Transform.h"
 #include "engine/data/NamedEnum.h"
 #include "levels/drag/SunPlateSort/PlateInfo.h"
-#include "levels/drag/templates/KeptParentSlotDrag.h"
+#include "levels/drag/templates/slotdrag/KeptParentSlotDrag.h"
 
 namespace Velmora::Trickset::SunPlateSort {
 

@@ -4,8 +4,8 @@
 #include "engine/core/Transform.h"
 #include "engine/data/NamedEnum.h"
 #include "engine/data/Schema.h"
-#include "levels/drag/templates/TriggerSortItem.h"
-#include "levels/drag/templates/TriggerSortManager.h"
+#include "levels/drag/templates/triggersort/TriggerSortItem.h"
+#include "levels/drag/templates/triggersort/TriggerSortManager.h"
 
 namespace Velmora::Trickset::SunnyPlast {
 

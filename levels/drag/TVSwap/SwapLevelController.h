@@ -1,7 +1,7 @@
 #pragma once
 #include "levels/drag/TVSwap/SwapTag.h"
 #include "levels/drag/TVSwap/SwappableSlot.h"
-#include "levels/drag/templates/FaceSwapController.h"
+#include "levels/drag/templates/faceswap/FaceSwapController.h"
 
 namespace Velmora::Trickset::TVSwap {
 

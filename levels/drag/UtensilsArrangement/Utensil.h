@@ -1,8 +1,8 @@
 #pragma once
 #include "engine/core/Math.h"
 #include "engine/data/NamedEnum.h"
-#include "levels/drag/templates/ToolPickDragManager.h"
-#include "levels/drag/templates/ToolPickSpawnManager.h"
+#include "levels/drag/templates/toolpick/ToolPickDragManager.h"
+#include "levels/drag/templates/toolpick/ToolPickSpawnManager.h"
 
 namespace engine { template <typename T> class Schema; }
 

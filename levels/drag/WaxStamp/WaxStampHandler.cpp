@@ -10,7 +10,7 @@
 #include "engine/tween/Tweens.h"
 #include "framework/events/EventsManager.h"
 #include "framework/events/GameBase.h"
-#include "levels/drag/templates/ControllerKit.h"
+#include "levels/drag/templates/controller/ControllerKit.h"
 
 namespace Velmora::Trickset::WaxStamp {
 

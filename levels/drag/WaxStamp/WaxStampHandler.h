@@ -9,7 +9,7 @@
 #include "engine/data/SceneEvent.h"
 #include "engine/data/Schema.h"
 #include "engine/render/SpriteRenderer.h"
-#include "levels/drag/templates/ControllerCopy.h"
+#include "levels/drag/templates/controller/ControllerCopy.h"
 
 namespace engine {
 class Camera;

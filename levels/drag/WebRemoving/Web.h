@@ -9,7 +9,7 @@
 #include "engine/core/Transform.h"
 #include "engine/data/NamedEnum.h"
 #include "engine/input/ColliderPointer.h"
-#include "levels/drag/templates/PullToPop.h"
+#include "levels/drag/templates/pulltopop/PullToPop.h"
 
 namespace engine { template <typename T> class Schema; }
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "levels/rub/templates/BiteCard.h"
+#include "levels/rub/templates/rub/BiteCard.h"
 
 namespace engine { template <typename T> class Schema; }
 

@@ -4,7 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/physics/Collider2D.h"
-#include "levels/rub/templates/RubSolving.h"
+#include "levels/rub/templates/rub/RubSolving.h"
 #include "tools/harness/LevelSolutions.h"
 
 namespace levels::solutions {

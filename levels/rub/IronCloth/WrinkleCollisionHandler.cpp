@@ -14,7 +14,7 @@
 #include "engine/render/gl/Texture.h"
 #include "engine/tween/TweenHandle.h"
 #include "levels/rub/IronCloth/IronDraManager.h"
-#include "levels/rub/templates/RubKit.h"
+#include "levels/rub/templates/rub/RubKit.h"
 
 namespace Velmora::Trickset::IronCloth {
 

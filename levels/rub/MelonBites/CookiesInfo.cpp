@@ -4,7 +4,7 @@
 #include "levels/rub/scratch/EraseProgress.h"
 #include "levels/rub/scratch/ScratchCard.h"
 #include "levels/rub/scratch/ScratchCardManager.h"
-#include "levels/rub/templates/RubKit.h"
+#include "levels/rub/templates/rub/RubKit.h"
 
 namespace Velmora::Trickset::MelonBites {
 

@@ -5,7 +5,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
-#include "levels/rub/templates/BiteCard.h"
+#include "levels/rub/templates/rub/BiteCard.h"
 
 namespace engine {
 class SpriteRenderer;

@@ -11,7 +11,7 @@
 #include "engine/tween/Tweens.h"
 #include "framework/events/EventsManager.h"
 #include "framework/events/GameBase.h"
-#include "levels/selfdrag/templates/SelfDragKit.h"
+#include "levels/selfdrag/templates/selfdrag/SelfDragKit.h"
 
 namespace Velmora::Trickset::BerryPicking {
 

@@ -8,8 +8,8 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/PhysicsCallbacks.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "levels/selfdrag/templates/SelfDragItem.h"
-#include "levels/selfdrag/templates/SelfDragLevel.h"
+#include "levels/selfdrag/templates/selfdrag/SelfDragItem.h"
+#include "levels/selfdrag/templates/selfdrag/SelfDragLevel.h"
 
 namespace Velmora::Trickset::BerryPicking {
 

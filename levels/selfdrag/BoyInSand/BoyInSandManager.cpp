@@ -12,7 +12,7 @@
 #include "engine/tween/Tweens.h"
 #include "framework/events/EventsManager.h"
 #include "framework/events/GameBase.h"
-#include "levels/selfdrag/templates/SelfDragKit.h"
+#include "levels/selfdrag/templates/selfdrag/SelfDragKit.h"
 
 namespace Velmora::Trickset::BoyInSand {
 

@@ -11,7 +11,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/fx/ParticleSystem.h"
-#include "levels/selfdrag/templates/SelfDragLevel.h"
+#include "levels/selfdrag/templates/selfdrag/SelfDragLevel.h"
 
 namespace Velmora::Trickset::BoyInSand {
 

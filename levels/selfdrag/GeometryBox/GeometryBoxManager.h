@@ -7,9 +7,9 @@
 #include "engine/data/NamedEnum.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"
-#include "levels/selfdrag/templates/SelfDragItem.h"
-#include "levels/selfdrag/templates/SelfDragKit.h"
-#include "levels/selfdrag/templates/SelfDragLevel.h"
+#include "levels/selfdrag/templates/selfdrag/SelfDragItem.h"
+#include "levels/selfdrag/templates/selfdrag/SelfDragKit.h"
+#include "levels/selfdrag/templates/selfdrag/SelfDragLevel.h"
 
 namespace engine { class Canvas; }
 

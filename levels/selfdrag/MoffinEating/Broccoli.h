@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/core/Transform.h"
-#include "levels/selfdrag/templates/SelfDragItem.h"
+#include "levels/selfdrag/templates/selfdrag/SelfDragItem.h"
 
 namespace Velmora::Trickset::MoffinEating {
 

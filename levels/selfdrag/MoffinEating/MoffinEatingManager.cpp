@@ -5,7 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/data/Schema.h"
 #include "framework/events/Shuffler.h"
-#include "levels/selfdrag/templates/SelfDragKit.h"
+#include "levels/selfdrag/templates/selfdrag/SelfDragKit.h"
 
 namespace Velmora::Trickset::MoffinEating {
 

@@ -6,7 +6,7 @@
 #include "engine/core/Transform.h"
 #include "engine/data/NamedEnum.h"
 #include "levels/selfdrag/MoffinEating/Broccoli.h"
-#include "levels/selfdrag/templates/SelfDragLevel.h"
+#include "levels/selfdrag/templates/selfdrag/SelfDragLevel.h"
 
 namespace Velmora::Trickset::MoffinEating {
 

@@ -8,7 +8,7 @@
 #include "engine/data/Schema.h"
 #include "engine/tween/Tweens.h"
 #include "framework/events/EventsManager.h"
-#include "levels/selfdrag/templates/SelfDragKit.h"
+#include "levels/selfdrag/templates/selfdrag/SelfDragKit.h"
 
 namespace Velmora::Trickset::Professions {
 

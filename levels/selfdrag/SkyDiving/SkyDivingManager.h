@@ -7,8 +7,8 @@
 #include "engine/core/Math.h"
 #include "engine/data/NamedEnum.h"
 #include "engine/render/Camera.h"
-#include "levels/selfdrag/templates/SelfDragItem.h"
-#include "levels/selfdrag/templates/SelfDragLevel.h"
+#include "levels/selfdrag/templates/selfdrag/SelfDragItem.h"
+#include "levels/selfdrag/templates/selfdrag/SelfDragLevel.h"
 
 namespace Velmora::Trickset::SkyDiving {
 

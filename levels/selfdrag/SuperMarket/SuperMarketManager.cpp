@@ -15,7 +15,7 @@
 #include "engine/tween/Tweens.h"
 #include "framework/events/EventsManager.h"
 #include "framework/events/Shuffler.h"
-#include "levels/selfdrag/templates/SelfDragKit.h"
+#include "levels/selfdrag/templates/selfdrag/SelfDragKit.h"
 
 namespace Velmora::Trickset::SuperMarket {
 

@@ -9,9 +9,9 @@
 #include "engine/data/NamedEnum.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
-#include "levels/selfdrag/templates/SelfDragItem.h"
-#include "levels/selfdrag/templates/SelfDragLevel.h"
-#include "levels/selfdrag/templates/WalkInQueue.h"
+#include "levels/selfdrag/templates/selfdrag/SelfDragItem.h"
+#include "levels/selfdrag/templates/selfdrag/SelfDragLevel.h"
+#include "levels/selfdrag/templates/selfdrag/WalkInQueue.h"
 
 namespace Velmora::Trickset::SuperMarket {
 

@@ -12,7 +12,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/FitBoxCollider.h"
 #include "engine/tween/Tweens.h"
-#include "levels/selfdrag/templates/SelfDragKit.h"
+#include "levels/selfdrag/templates/selfdrag/SelfDragKit.h"
 
 namespace Velmora::Trickset::TrashRemover {
 

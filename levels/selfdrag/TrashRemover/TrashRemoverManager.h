@@ -9,8 +9,8 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
-#include "levels/selfdrag/templates/SelfDragItem.h"
-#include "levels/selfdrag/templates/SelfDragLevel.h"
+#include "levels/selfdrag/templates/selfdrag/SelfDragItem.h"
+#include "levels/selfdrag/templates/selfdrag/SelfDragLevel.h"
 
 namespace Velmora::Trickset::TrashRemover {
 

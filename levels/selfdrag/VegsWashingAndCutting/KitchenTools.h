@@ -14,7 +14,7 @@
 #include "engine/render/fx/Animator.h"
 #include "engine/render/fx/ParticleSystem.h"
 #include "levels/selfdrag/VegsWashingAndCutting/VegsWashingAndCutting.h"
-#include "levels/selfdrag/templates/SelfDragItem.h"
+#include "levels/selfdrag/templates/selfdrag/SelfDragItem.h"
 
 namespace Velmora::Trickset::VegsWashingAndCutting {
 

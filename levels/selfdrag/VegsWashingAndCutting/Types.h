@@ -4,7 +4,7 @@
 #include "levels/selfdrag/VegsWashingAndCutting/Eatable.h"
 #include "levels/selfdrag/VegsWashingAndCutting/KitchenTools.h"
 #include "levels/selfdrag/VegsWashingAndCutting/VegsWashingAndCutting.h"
-#include "levels/selfdrag/templates/LevelViewCamera.h"
+#include "levels/selfdrag/templates/selfdrag/LevelViewCamera.h"
 
 namespace Velmora::Trickset::VegsWashingAndCutting {
 using Types = engine::TypeList<SFX, FoodType, ProcessingStage, PlacementState, VegsWashingAndCutting, Eatable,

@@ -10,8 +10,8 @@
 #include "engine/data/NamedEnum.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
-#include "levels/selfdrag/templates/SelfDragKit.h"
-#include "levels/selfdrag/templates/SelfDragLevel.h"
+#include "levels/selfdrag/templates/selfdrag/SelfDragKit.h"
+#include "levels/selfdrag/templates/selfdrag/SelfDragLevel.h"
 
 namespace engine { class Canvas; }
 

@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
-#include "levels/tap/templates/SweepPopCounter.h"
+#include "levels/tap/templates/sweeppop/SweepPopCounter.h"
 
 namespace Velmora::Trickset::BubbleBlast {
 

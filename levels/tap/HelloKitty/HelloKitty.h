@@ -5,7 +5,7 @@
 #include "engine/data/NamedEnum.h"
 #include "engine/input/ColliderPointer.h"
 #include "engine/tween/TweenHandle.h"
-#include "levels/selfdrag/templates/SelfDragKit.h"
+#include "levels/selfdrag/templates/selfdrag/SelfDragKit.h"
 
 namespace engine {
 class Camera;

@@ -1,7 +1,7 @@
 #pragma once
 // What this level's scene data can name; the build registers the list (see levels/CMakeLists.txt).
 #include "engine/data/TypeList.h"
-#include "levels/selfdrag/templates/LevelViewCamera.h"
+#include "levels/selfdrag/templates/selfdrag/LevelViewCamera.h"
 #include "levels/tap/HelloKitty/HelloKitty.h"
 
 namespace Velmora::Trickset::HelloKitty {

@@ -6,7 +6,7 @@
 #include "engine/core/Object.h"
 #include "engine/data/NamedEnum.h"
 #include "engine/tween/TweenHandle.h"
-#include "levels/tap/templates/ClickItemController.h"
+#include "levels/tap/templates/clickitem/ClickItemController.h"
 
 namespace engine {
 class Collider2D;

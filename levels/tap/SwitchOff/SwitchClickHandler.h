@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/data/NamedEnum.h"
-#include "levels/tap/templates/SweepPopCounter.h"
+#include "levels/tap/templates/sweeppop/SweepPopCounter.h"
 
 namespace Velmora::Trickset::SwitchOff {
 

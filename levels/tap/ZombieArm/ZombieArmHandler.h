@@ -7,7 +7,7 @@
 #include "engine/tween/Ease.h"
 #include "engine/tween/TweenHandle.h"
 #include "framework/sound/AudioSources.h"
-#include "levels/tap/templates/ClickItemController.h"
+#include "levels/tap/templates/clickitem/ClickItemController.h"
 
 namespace engine {
 class Collider2D;

@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/data/NamedEnum.h"
-#include "levels/tap/templates/KeyboardWord.h"
+#include "levels/tap/templates/keyboardword/KeyboardWord.h"
 
 namespace Velmora::Trickset::keyGood {
 

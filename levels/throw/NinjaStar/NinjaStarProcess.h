@@ -1,5 +1,5 @@
 #pragma once
-#include "levels/throw/templates/KnifeThrowKit.h"
+#include "levels/throw/templates/knifethrow/KnifeThrowKit.h"
 
 namespace Velmora::Trickset::NinjaStar {
 

@@ -7,7 +7,7 @@
 
 #include "framework/events/GameBase.h"
 #include "engine/ui/RectTransform.h"
-#include "tests/levels/drag/templates/SlotDragFixture.h"
+#include "tests/levels/common/GameplayLevelTest.h"
 #include "tests/levels/tap/InterfaceCentre.h"
 
 namespace {
@@ -67,17 +67,17 @@ std::string TargetOf(const CountedTapRow& row, int tap) {
     return t;
 }
 
-class CountedTapTable : public slotdrag_test::SlotDragLevelTest,
+class CountedTapTable : public level_test::GameplayLevelTest,
                         public ::testing::WithParamInterface<CountedTapRow> {
 protected:
     void SetUp() override {
-        SlotDragLevelTest::SetUp();
+        GameplayLevelTest::SetUp();
         Play(GetParam().level);
         ASSERT_TRUE(h->WaitForLevelReady());
     }
     void TearDown() override {
         GameBase::isInputDisabled = false;
-        SlotDragLevelTest::TearDown();
+        GameplayLevelTest::TearDown();
     }
     /// Tap number `tap` (1 up); returns the frame of its press.
     int Tap(int tap) {

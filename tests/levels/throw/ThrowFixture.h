@@ -7,12 +7,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/physics/WheelJoint2D.h"
-#include "levels/throw/templates/KnifeThrowKit.h"
-#include "tests/levels/drag/templates/SlotDragFixture.h"
+#include "levels/throw/templates/knifethrow/KnifeThrowKit.h"
+#include "tests/levels/common/GameplayLevelTest.h"
 
 namespace throw_test {
 
-class ThrowLevelTest : public slotdrag_test::SlotDragLevelTest {
+class ThrowLevelTest : public level_test::GameplayLevelTest {
 protected:
     void Start(const std::string& level) {
         Play(level);

@@ -9,16 +9,16 @@
 #include "levels/drag/AnimalFaceSwap/AnimalFaceSwapLevelController.h"
 #include "tests/levels/drag/templates/HeldGesture.h"
 #include "tests/levels/drag/templates/LevelDataEdit.h"
-#include "tests/levels/drag/templates/SlotDragFixture.h"
+#include "tests/levels/common/GameplayLevelTest.h"
 
 namespace {
 
 using Velmora::Trickset::AnimalFaceSwap::AnimalFaceSwapLevelController;
 
-class AnimalFaceSwapTest : public slotdrag_test::SlotDragLevelTest {
+class AnimalFaceSwapTest : public level_test::GameplayLevelTest {
 protected:
     void SetUp() override {
-        SlotDragLevelTest::SetUp();
+        GameplayLevelTest::SetUp();
         Play("AnimalFaceSwap");
         controller = h->levelObject()->GetComponent<AnimalFaceSwapLevelController>();
         ASSERT_NE(controller, nullptr);

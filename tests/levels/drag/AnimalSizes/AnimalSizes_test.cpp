@@ -12,17 +12,17 @@
 #include "levels/drag/AnimalSizes/AnimalSizesLevelController.h"
 #include "tests/levels/drag/templates/HeldGesture.h"
 #include "tests/levels/drag/templates/LevelDataEdit.h"
-#include "tests/levels/drag/templates/SlotDragFixture.h"
+#include "tests/levels/common/GameplayLevelTest.h"
 #include "tools/harness/Harness.h"
 
 namespace {
 
 using Velmora::Trickset::AnimalSizes::AnimalSizesLevelController;
 
-class AnimalSizesTest : public slotdrag_test::SlotDragLevelTest {
+class AnimalSizesTest : public level_test::GameplayLevelTest {
 protected:
     void SetUp() override {
-        SlotDragLevelTest::SetUp();
+        GameplayLevelTest::SetUp();
         Play("AnimalSizes");
         stack = h->levelObject()->GetComponent<AnimalSizesLevelController>();
         ASSERT_NE(stack, nullptr);

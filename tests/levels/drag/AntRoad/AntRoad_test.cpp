@@ -9,7 +9,7 @@
 #include "framework/events/GameBase.h"
 #include "levels/drag/AntRoad/AntRoadLevelController.h"
 #include "tests/levels/drag/templates/HeldGesture.h"
-#include "tests/levels/drag/templates/SlotDragFixture.h"
+#include "tests/levels/common/GameplayLevelTest.h"
 
 namespace {
 
@@ -18,10 +18,10 @@ using Velmora::Trickset::AntRoad::AntRoadLevelController;
 using Velmora::Trickset::AntRoad::AntRoadWalkDirection;
 using Velmora::Trickset::AntRoad::AntRoadWalker;
 
-class AntRoadTest : public slotdrag_test::SlotDragLevelTest {
+class AntRoadTest : public level_test::GameplayLevelTest {
 protected:
     void SetUp() override {
-        SlotDragLevelTest::SetUp();
+        GameplayLevelTest::SetUp();
         Play("AntRoad");
         road = h->levelObject()->GetComponent<AntRoadLevelController>();
         ASSERT_NE(road, nullptr);
@@ -30,7 +30,7 @@ protected:
     }
     void TearDown() override {
         GameBase::isInputDisabled = false;
-        SlotDragLevelTest::TearDown();
+        GameplayLevelTest::TearDown();
     }
     engine::Vector3 Ant() const { return road->antRoot->position(); }
     /// Stops every walker far off the road.

@@ -13,17 +13,17 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "framework/events/GameBase.h"
 #include "levels/drag/AntsTunnel/AntManager.h"
-#include "tests/levels/drag/templates/SlotDragFixture.h"
+#include "tests/levels/common/GameplayLevelTest.h"
 
 namespace {
 
 namespace A = Velmora::Trickset::AntsTunnel;
 using Velmora::Trickset::GameBase;
 
-class AntsTunnelTest : public slotdrag_test::SlotDragLevelTest {
+class AntsTunnelTest : public level_test::GameplayLevelTest {
 protected:
     void SetUp() override {
-        SlotDragLevelTest::SetUp();
+        GameplayLevelTest::SetUp();
         Play("AntsTunnel");
         manager = h->levelObject()->GetComponent<A::AntManager>();
         ASSERT_NE(manager, nullptr);

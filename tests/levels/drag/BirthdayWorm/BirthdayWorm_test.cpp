@@ -10,17 +10,17 @@
 #include "engine/core/GameObject.h"
 #include "framework/events/GameBase.h"
 #include "levels/drag/BirthdayWorm/WormBirthdayHandler.h"
-#include "tests/levels/drag/templates/SlotDragFixture.h"
+#include "tests/levels/common/GameplayLevelTest.h"
 
 namespace {
 
 using Velmora::Trickset::BirthdayWorm::WormBirthdayHandler;
 using Velmora::Trickset::BirthdayWorm::WormInfo;
 
-class BirthdayWormTest : public slotdrag_test::SlotDragLevelTest {
+class BirthdayWormTest : public level_test::GameplayLevelTest {
 protected:
     void SetUp() override {
-        SlotDragLevelTest::SetUp();
+        GameplayLevelTest::SetUp();
         Play("BirthdayWorm");
         manager = h->levelObject()->GetComponent<WormBirthdayHandler>();
         ASSERT_NE(manager, nullptr);

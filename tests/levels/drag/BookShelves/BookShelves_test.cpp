@@ -12,17 +12,17 @@
 #include "engine/physics/Collider2D.h"
 #include "framework/events/GameBase.h"
 #include "levels/drag/BookShelves/BookShelfHandler.h"
-#include "tests/levels/drag/templates/SlotDragFixture.h"
+#include "tests/levels/common/GameplayLevelTest.h"
 
 namespace {
 
 namespace B = Velmora::Trickset::BookShelves;
 using Velmora::Trickset::GameBase;
 
-class BookShelvesTest : public slotdrag_test::SlotDragLevelTest {
+class BookShelvesTest : public level_test::GameplayLevelTest {
 protected:
     void SetUp() override {
-        SlotDragLevelTest::SetUp();
+        GameplayLevelTest::SetUp();
         Play("BookShelves");
         handler = h->levelObject()->GetComponent<B::BookShelfHandler>();
         ASSERT_NE(handler, nullptr);

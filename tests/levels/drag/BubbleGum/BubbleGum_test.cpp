@@ -10,17 +10,17 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "levels/drag/BubbleGum/GumballDragManager.h"
-#include "tests/levels/drag/templates/SlotDragFixture.h"
+#include "tests/levels/common/GameplayLevelTest.h"
 
 namespace {
 
 using Velmora::Trickset::BubbleGum::GumballDragManager;
 using Velmora::Trickset::BubbleGum::GumballInfo;
 
-class BubbleGumTest : public slotdrag_test::SlotDragLevelTest {
+class BubbleGumTest : public level_test::GameplayLevelTest {
 protected:
     void SetUp() override {
-        SlotDragLevelTest::SetUp();
+        GameplayLevelTest::SetUp();
         Play("BubbleGum");
         manager = h->levelObject()->GetComponent<GumballDragManager>();
         ASSERT_NE(manager, nullptr);

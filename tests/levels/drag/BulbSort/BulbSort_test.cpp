@@ -11,7 +11,7 @@
 #include "engine/render/fx/LineRenderer.h"
 #include "framework/events/GameBase.h"
 #include "levels/drag/BulbSort/BulbMovementHandler.h"
-#include "tests/levels/drag/templates/SlotDragFixture.h"
+#include "tests/levels/common/GameplayLevelTest.h"
 
 namespace {
 
@@ -20,10 +20,10 @@ using Velmora::Trickset::BulbSort::BulbMovementHandler;
 using Velmora::Trickset::BulbSort::BulbMover;
 using Velmora::Trickset::BulbSort::CollisionState;
 
-class BulbSortTest : public slotdrag_test::SlotDragLevelTest {
+class BulbSortTest : public level_test::GameplayLevelTest {
 protected:
     void SetUp() override {
-        SlotDragLevelTest::SetUp();
+        GameplayLevelTest::SetUp();
         Play("BulbSort");
         manager = h->levelObject()->GetComponent<BulbMovementHandler>();
         ASSERT_NE(manager, nullptr);

@@ -8,7 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "framework/events/EventsManager.h"
 #include "levels/drag/CapybaraTower/CapybaraHandler.h"
-#include "tests/levels/drag/templates/SlotDragFixture.h"
+#include "tests/levels/common/GameplayLevelTest.h"
 
 namespace {
 
@@ -16,10 +16,10 @@ using Velmora::Trickset::EventsManager;
 using Velmora::Trickset::CapybaraTower::CapybaraHandler;
 using Velmora::Trickset::CapybaraTower::CapybaraItem;
 
-class CapybaraTowerTest : public slotdrag_test::SlotDragLevelTest {
+class CapybaraTowerTest : public level_test::GameplayLevelTest {
 protected:
     void SetUp() override {
-        SlotDragLevelTest::SetUp();
+        GameplayLevelTest::SetUp();
         shakes = 0;
         EventsManager::shakeCamera.Add(this, [this] { ++shakes; });
         Play("CapybaraTower");
@@ -29,7 +29,7 @@ protected:
     }
     void TearDown() override {
         EventsManager::shakeCamera.Remove(this);
-        SlotDragLevelTest::TearDown();
+        GameplayLevelTest::TearDown();
     }
     CapybaraItem& Item(int i) { return *handler->capybaras[i - 1]; }
     std::string Capy(int i) const { return "Capybara" + std::to_string(i); }

@@ -9,17 +9,17 @@
 
 #include "levels/drag/CatMeme/CatMemeLevelController.h"
 #include "tests/levels/drag/templates/LevelDataEdit.h"
-#include "tests/levels/drag/templates/SlotDragFixture.h"
+#include "tests/levels/common/GameplayLevelTest.h"
 
 namespace {
 
 using Velmora::Trickset::CatMeme::CatMemeLevelController;
 using Velmora::Trickset::CatMeme::FoodItem;
 
-class CatMemeTest : public slotdrag_test::SlotDragLevelTest {
+class CatMemeTest : public level_test::GameplayLevelTest {
 protected:
     void SetUp() override {
-        SlotDragLevelTest::SetUp();
+        GameplayLevelTest::SetUp();
         Play("CatMeme");
         meme = h->levelObject()->GetComponent<CatMemeLevelController>();
         ASSERT_NE(meme, nullptr);

@@ -7,17 +7,17 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "levels/drag/CatPuzzle/Cat.h"
 #include "tests/levels/drag/templates/HeldGesture.h"
-#include "tests/levels/drag/templates/SlotDragFixture.h"
+#include "tests/levels/common/GameplayLevelTest.h"
 #include "tools/harness/PickPoint.h"
 
 namespace {
 
 using namespace Velmora::Trickset::CatPuzzle;
 
-class CatPuzzleTest : public slotdrag_test::SlotDragLevelTest {
+class CatPuzzleTest : public level_test::GameplayLevelTest {
 protected:
     void SetUp() override {
-        SlotDragLevelTest::SetUp();
+        GameplayLevelTest::SetUp();
         Play("CatPuzzle");
         manager = h->levelObject()->GetComponent<CatPuzzleManager>();
         dragger = h->levelObject()->GetComponent<CatDragManager>();

@@ -7,7 +7,7 @@
 
 #include "levels/drag/CatSizes/CatSizesLevelController.h"
 #include "tests/levels/drag/templates/LevelDataEdit.h"
-#include "tests/levels/drag/templates/SlotDragFixture.h"
+#include "tests/levels/common/GameplayLevelTest.h"
 
 namespace {
 
@@ -15,10 +15,10 @@ using Velmora::Trickset::CatSizes::BoxSlot;
 using Velmora::Trickset::CatSizes::CatItem;
 using Velmora::Trickset::CatSizes::CatSizesLevelController;
 
-class CatSizesTest : public slotdrag_test::SlotDragLevelTest {
+class CatSizesTest : public level_test::GameplayLevelTest {
 protected:
     void SetUp() override {
-        SlotDragLevelTest::SetUp();
+        GameplayLevelTest::SetUp();
         Play("CatSizes");
         controller = h->levelObject()->GetComponent<CatSizesLevelController>();
         ASSERT_NE(controller, nullptr);

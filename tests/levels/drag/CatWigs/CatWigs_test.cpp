@@ -10,7 +10,7 @@
 #include "framework/state/SettingsState.h"
 #include "levels/drag/CatWigs/CatWigsLevelController.h"
 #include "tests/levels/drag/templates/LevelDataEdit.h"
-#include "tests/levels/drag/templates/SlotDragFixture.h"
+#include "tests/levels/common/GameplayLevelTest.h"
 
 namespace {
 
@@ -18,10 +18,10 @@ using Velmora::Core::SettingsState;
 using Velmora::Trickset::CatWigs::CatWigsLevelController;
 using Velmora::Trickset::CatWigs::WigOption;
 
-class CatWigsTest : public slotdrag_test::SlotDragLevelTest {
+class CatWigsTest : public level_test::GameplayLevelTest {
 protected:
     void SetUp() override {
-        SlotDragLevelTest::SetUp();
+        GameplayLevelTest::SetUp();
         Play("CatWigs");
         cats = h->levelObject()->GetComponent<CatWigsLevelController>();
         ASSERT_NE(cats, nullptr);
@@ -29,7 +29,7 @@ protected:
     }
     void TearDown() override {
         SettingsState::SetSoundState(true);
-        SlotDragLevelTest::TearDown();
+        GameplayLevelTest::TearDown();
     }
     /// Until the cat stands at its stop with its picture at rest.
     bool WaitForCat() { return h->AdvanceUntil([&] { return !cats->isTransitioning; }, 5.0f) && h->WaitUntilIdle(); }

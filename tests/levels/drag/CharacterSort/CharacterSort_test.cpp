@@ -13,23 +13,23 @@
 #include "framework/camera/CameraViewportHandler.h"
 #include "levels/common/BannerSafe.h"
 #include "levels/drag/CharacterSort/CharacterSortDragManager.h"
-#include "tests/levels/drag/templates/SlotDragFixture.h"
+#include "tests/levels/common/GameplayLevelTest.h"
 
 namespace {
 
 using Velmora::Trickset::CharacterSort::CharacterSortDragManager;
 
-class CharacterSortTest : public slotdrag_test::SlotDragLevelTest {
+class CharacterSortTest : public level_test::GameplayLevelTest {
 protected:
     void SetUp() override {
-        SlotDragLevelTest::SetUp();
+        GameplayLevelTest::SetUp();
         Play("CharacterSort");
         manager = h->levelObject()->GetComponent<CharacterSortDragManager>();
         ASSERT_NE(manager, nullptr);
     }
     void TearDown() override {
         engine::Time::SetTimeScale(1.0f);
-        SlotDragLevelTest::TearDown();
+        GameplayLevelTest::TearDown();
     }
     void Place(const std::string& name) {
         ASSERT_TRUE(h->drag(name, "Homes/" + name + "Home/" + name + "Place", 0.3f));

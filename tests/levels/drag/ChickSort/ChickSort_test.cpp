@@ -13,17 +13,17 @@
 #include "levels/common/BannerSafe.h"
 #include "levels/drag/ChickSort/ChickSortManager.h"
 #include "tests/levels/common/StraightTouch.h"
-#include "tests/levels/drag/templates/SlotDragFixture.h"
+#include "tests/levels/common/GameplayLevelTest.h"
 
 namespace {
 
 using Velmora::Trickset::GameBase;
 using Velmora::Trickset::ChickSort::ChickSortManager;
 
-class ChickSortTest : public slotdrag_test::SlotDragLevelTest {
+class ChickSortTest : public level_test::GameplayLevelTest {
 protected:
     void SetUp() override {
-        SlotDragLevelTest::SetUp();
+        GameplayLevelTest::SetUp();
         Play("ChickSort");
         manager = h->levelObject()->GetComponent<ChickSortManager>();
         ASSERT_NE(manager, nullptr);

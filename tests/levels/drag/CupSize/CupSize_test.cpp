@@ -7,17 +7,17 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/SpriteRenderer.h"
 #include "levels/drag/CupSize/CupSizeHandler.h"
-#include "tests/levels/drag/templates/SlotDragFixture.h"
+#include "tests/levels/common/GameplayLevelTest.h"
 
 namespace {
 
 using Velmora::Trickset::CupSize::CapybaraItem;
 using Velmora::Trickset::CupSize::CupSizeHandler;
 
-class CupSizeTest : public slotdrag_test::SlotDragLevelTest {
+class CupSizeTest : public level_test::GameplayLevelTest {
 protected:
     void SetUp() override {
-        SlotDragLevelTest::SetUp();
+        GameplayLevelTest::SetUp();
         Play("CupSize");
         handler = h->levelObject()->GetComponent<CupSizeHandler>();
         ASSERT_NE(handler, nullptr);

@@ -12,7 +12,7 @@
 #include "levels/drag/DinoDoor/DinoDoorLevelController.h"
 #include "tests/levels/drag/templates/HeldGesture.h"
 #include "tests/levels/drag/templates/LevelDataEdit.h"
-#include "tests/levels/drag/templates/SlotDragFixture.h"
+#include "tests/levels/common/GameplayLevelTest.h"
 
 namespace {
 
@@ -20,10 +20,10 @@ using Velmora::Core::SettingsState;
 using Velmora::Trickset::GameBase;
 using Velmora::Trickset::DinoDoor::DinoDoorLevelController;
 
-class DinoDoorTest : public slotdrag_test::SlotDragLevelTest {
+class DinoDoorTest : public level_test::GameplayLevelTest {
 protected:
     void SetUp() override {
-        SlotDragLevelTest::SetUp();
+        GameplayLevelTest::SetUp();
         Play("DinoDoor");
         door = h->levelObject()->GetComponent<DinoDoorLevelController>();
         ASSERT_NE(door, nullptr);
@@ -33,7 +33,7 @@ protected:
     void TearDown() override {
         GameBase::isInputDisabled = false;
         SettingsState::SetSoundState(true);
-        SlotDragLevelTest::TearDown();
+        GameplayLevelTest::TearDown();
     }
     /// Grabs the door at its middle and pulls the pointer `dy` up, keeping the finger down.
     bool Pull(float dy) { return drag_test::HoldMove(*h, grip, grip + engine::Vector3(0.0f, dy, 0.0f), 6); }

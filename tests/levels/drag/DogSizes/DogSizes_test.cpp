@@ -10,17 +10,17 @@
 #include "framework/events/GameBase.h"
 #include "levels/drag/DogSizes/DogSizesLevelController.h"
 #include "tests/levels/drag/templates/LevelDataEdit.h"
-#include "tests/levels/drag/templates/SlotDragFixture.h"
+#include "tests/levels/common/GameplayLevelTest.h"
 
 namespace {
 
 using Velmora::Trickset::GameBase;
 using Velmora::Trickset::DogSizes::DogSizesLevelController;
 
-class DogSizesTest : public slotdrag_test::SlotDragLevelTest {
+class DogSizesTest : public level_test::GameplayLevelTest {
 protected:
     void SetUp() override {
-        SlotDragLevelTest::SetUp();
+        GameplayLevelTest::SetUp();
         Play("DogSizes");
         dogs = h->levelObject()->GetComponent<DogSizesLevelController>();
         ASSERT_NE(dogs, nullptr);
@@ -28,7 +28,7 @@ protected:
     }
     void TearDown() override {
         GameBase::isInputDisabled = false;
-        SlotDragLevelTest::TearDown();
+        GameplayLevelTest::TearDown();
     }
     engine::Vector3 Dog(const std::string& size) const { return Pos("Dogs/Dog" + size); }
     engine::Vector3 Seat(const std::string& size) const { return Pos("Stools/Stool" + size + "/Seat"); }

@@ -12,17 +12,17 @@
 #include "framework/camera/CameraViewportHandler.h"
 #include "levels/drag/DuckBlock/Block.h"
 #include "tests/levels/drag/templates/HeldGesture.h"
-#include "tests/levels/drag/templates/SlotDragFixture.h"
+#include "tests/levels/common/GameplayLevelTest.h"
 #include "tools/harness/PickPoint.h"
 
 namespace {
 
 using namespace Velmora::Trickset::DuckBlock;
 
-class DuckBlockTest : public slotdrag_test::SlotDragLevelTest {
+class DuckBlockTest : public level_test::GameplayLevelTest {
 protected:
     void SetUp() override {
-        SlotDragLevelTest::SetUp();
+        GameplayLevelTest::SetUp();
         Play("DuckBlock");
         manager = h->levelObject()->GetComponent<DuckBlockManager>();
         dragger = h->levelObject()->GetComponent<BlockDragManager>();

@@ -6,16 +6,16 @@
 
 #include "levels/drag/DuckTape/DuckTapeLevelController.h"
 #include "tests/levels/drag/templates/LevelDataEdit.h"
-#include "tests/levels/drag/templates/SlotDragFixture.h"
+#include "tests/levels/common/GameplayLevelTest.h"
 
 namespace {
 
 using Velmora::Trickset::DuckTape::DuckTapeLevelController;
 
-class DuckTapeTest : public slotdrag_test::SlotDragLevelTest {
+class DuckTapeTest : public level_test::GameplayLevelTest {
 protected:
     void SetUp() override {
-        SlotDragLevelTest::SetUp();
+        GameplayLevelTest::SetUp();
         Play("DuckTape");
         controller = h->levelObject()->GetComponent<DuckTapeLevelController>();
         ASSERT_NE(controller, nullptr);

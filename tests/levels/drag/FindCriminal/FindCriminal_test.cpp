@@ -8,17 +8,17 @@
 #include "engine/core/Engine.h"
 #include "engine/physics/Collider2D.h"
 #include "levels/drag/FindCriminal/ItemDragManager.h"
-#include "tests/levels/drag/templates/SlotDragFixture.h"
+#include "tests/levels/common/GameplayLevelTest.h"
 
 namespace {
 
 using engine::Vector3;
 using Velmora::Trickset::FindCriminal::ItemDragManager;
 
-class FindCriminalTest : public slotdrag_test::SlotDragLevelTest {
+class FindCriminalTest : public level_test::GameplayLevelTest {
 protected:
     void SetUp() override {
-        SlotDragLevelTest::SetUp();
+        GameplayLevelTest::SetUp();
         Play("FindCriminal");
         manager = h->levelObject()->GetComponent<ItemDragManager>();
         ASSERT_NE(manager, nullptr);

@@ -13,23 +13,23 @@
 #include "framework/gameplay/GameManager.h"
 #include "levels/drag/FishFossil/FossilDragManager.h"
 #include "tests/levels/common/StraightTouch.h"
-#include "tests/levels/drag/templates/SlotDragFixture.h"
+#include "tests/levels/common/GameplayLevelTest.h"
 
 namespace {
 
 using Velmora::Trickset::FishFossil::FossilDragManager;
 
-class FishFossilTest : public slotdrag_test::SlotDragLevelTest {
+class FishFossilTest : public level_test::GameplayLevelTest {
 protected:
     void SetUp() override {
-        SlotDragLevelTest::SetUp();
+        GameplayLevelTest::SetUp();
         Play("FishFossil");
         manager = h->levelObject()->GetComponent<FossilDragManager>();
         ASSERT_NE(manager, nullptr);
     }
     void TearDown() override {
         if (handler) CameraViewportHandler::Instance = handler;
-        SlotDragLevelTest::TearDown();
+        GameplayLevelTest::TearDown();
     }
     void Touch(engine::Vector3 from, engine::Vector3 to, int frames, bool hold = false) {
         level_test::StraightTouch(*h, from, to, frames, hold);

@@ -7,16 +7,16 @@
 
 #include "engine/core/GameObject.h"
 #include "levels/drag/FrogLifeCycle/FrogDragManager.h"
-#include "tests/levels/drag/templates/SlotDragFixture.h"
+#include "tests/levels/common/GameplayLevelTest.h"
 
 namespace {
 
 using Velmora::Trickset::FrogLifeCycle::FrogDragManager;
 
-class FrogLifeCycleTest : public slotdrag_test::SlotDragLevelTest {
+class FrogLifeCycleTest : public level_test::GameplayLevelTest {
 protected:
     void SetUp() override {
-        SlotDragLevelTest::SetUp();
+        GameplayLevelTest::SetUp();
         Play("FrogLifeCycle");
         manager = h->levelObject()->GetComponent<FrogDragManager>();
         ASSERT_NE(manager, nullptr);

@@ -7,16 +7,16 @@
 #include <gtest/gtest.h>
 
 #include "levels/drag/FrogNails/FrogNailsLevelController.h"
-#include "tests/levels/drag/templates/SlotDragFixture.h"
+#include "tests/levels/common/GameplayLevelTest.h"
 
 namespace {
 
 using Velmora::Trickset::FrogNails::FrogNailsLevelController;
 
-class FrogNailsTest : public slotdrag_test::SlotDragLevelTest {
+class FrogNailsTest : public level_test::GameplayLevelTest {
 protected:
     void SetUp() override {
-        SlotDragLevelTest::SetUp();
+        GameplayLevelTest::SetUp();
         Play("FrogNails");
         frog = h->levelObject()->GetComponent<FrogNailsLevelController>();
         ASSERT_NE(frog, nullptr);

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "levels/drag/FrogRain/FrogRainLevelController.h"
-#include "tests/levels/drag/templates/SlotDragFixture.h"
+#include "tests/levels/common/GameplayLevelTest.h"
 
 namespace {
 
@@ -15,10 +15,10 @@ using Velmora::Trickset::FrogRain::FrogRainLeaf;
 using Velmora::Trickset::FrogRain::FrogRainLevelController;
 using Velmora::Trickset::FrogRain::RainDrop;
 
-class FrogRainTest : public slotdrag_test::SlotDragLevelTest {
+class FrogRainTest : public level_test::GameplayLevelTest {
 protected:
     void SetUp() override {
-        SlotDragLevelTest::SetUp();
+        GameplayLevelTest::SetUp();
         Play("FrogRain");
         controller = h->levelObject()->GetComponent<FrogRainLevelController>();
         ASSERT_NE(controller, nullptr);

@@ -8,17 +8,17 @@
 #include "framework/sound/SoundManager.h"
 #include "levels/drag/GlassRemover/LongLip.h"
 #include "tests/levels/drag/templates/HeldGesture.h"
-#include "tests/levels/drag/templates/SlotDragFixture.h"
+#include "tests/levels/common/GameplayLevelTest.h"
 
 namespace {
 
 using namespace Velmora::Trickset::GlassRemover;
 using Velmora::Core::AudioSources;
 
-class GlassRemoverTest : public slotdrag_test::SlotDragLevelTest {
+class GlassRemoverTest : public level_test::GameplayLevelTest {
 protected:
     void SetUp() override {
-        SlotDragLevelTest::SetUp();
+        GameplayLevelTest::SetUp();
         Play("GlassRemover");
         lip = h->levelObject()->GetComponentInChildren<LongLip>();
         ASSERT_NE(lip, nullptr);

@@ -9,17 +9,17 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider2D.h"
 #include "levels/drag/HangersSort/HangersDragManager.h"
-#include "tests/levels/drag/templates/SlotDragFixture.h"
+#include "tests/levels/common/GameplayLevelTest.h"
 
 namespace {
 
 using Velmora::Trickset::HangersSort::HangersDragManager;
 using Velmora::Trickset::HangersSort::hangersInfo;
 
-class HangersSortTest : public slotdrag_test::SlotDragLevelTest {
+class HangersSortTest : public level_test::GameplayLevelTest {
 protected:
     void SetUp() override {
-        SlotDragLevelTest::SetUp();
+        GameplayLevelTest::SetUp();
         Play("HangersSort");
         manager = h->levelObject()->GetComponent<HangersDragManager>();
         ASSERT_NE(manager, nullptr);

@@ -9,16 +9,16 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/SpriteRenderer.h"
 #include "levels/drag/InsectSort/InsectSortManager.h"
-#include "tests/levels/drag/templates/SlotDragFixture.h"
+#include "tests/levels/common/GameplayLevelTest.h"
 
 namespace {
 
 using Velmora::Trickset::InsectSort::InsectSortManager;
 
-class InsectSortTest : public slotdrag_test::SlotDragLevelTest {
+class InsectSortTest : public level_test::GameplayLevelTest {
 protected:
     void SetUp() override {
-        SlotDragLevelTest::SetUp();
+        GameplayLevelTest::SetUp();
         Play("InsectSort");
         manager = h->levelObject()->GetComponent<InsectSortManager>();
         ASSERT_NE(manager, nullptr);

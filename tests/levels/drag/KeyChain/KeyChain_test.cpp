@@ -5,17 +5,17 @@
 #include <gtest/gtest.h>
 
 #include "levels/drag/KeyChain/KeyChain.h"
-#include "tests/levels/drag/templates/SlotDragFixture.h"
+#include "tests/levels/common/GameplayLevelTest.h"
 #include "tools/harness/PickPoint.h"
 
 namespace {
 
 using namespace Velmora::Trickset::KeyChain;
 
-class KeyChainTest : public slotdrag_test::SlotDragLevelTest {
+class KeyChainTest : public level_test::GameplayLevelTest {
 protected:
     void SetUp() override {
-        SlotDragLevelTest::SetUp();
+        GameplayLevelTest::SetUp();
         Play("KeyChain");
         manager = h->levelObject()->GetComponent<KeyChainManager>();
         ASSERT_NE(manager, nullptr);
@@ -73,7 +73,7 @@ TEST_F(KeyChainTest, TheChainsJingleOnceEachASecondAfterTheStart) {
 }
 
 /// The spawn's data on a small copy of the level.
-class KeyChainDataTest : public slotdrag_test::SlotDragLevelTest {
+class KeyChainDataTest : public level_test::GameplayLevelTest {
 protected:
     KeyChainManager* Spawn(int chains, int charms, int strips, const std::string& firstName = "Orange") {
         std::string sprites, items, points, stripRefs;

@@ -12,24 +12,24 @@
 #include "engine/render/SpriteRenderer.h"
 #include "framework/events/GameBase.h"
 #include "levels/drag/LetterSign/LetterSignHandler.h"
-#include "tests/levels/drag/templates/SlotDragFixture.h"
+#include "tests/levels/common/GameplayLevelTest.h"
 
 namespace {
 
 using Velmora::Trickset::GameBase;
 using Velmora::Trickset::LetterSign::LetterSignHandler;
 
-class LetterSignTest : public slotdrag_test::SlotDragLevelTest {
+class LetterSignTest : public level_test::GameplayLevelTest {
 protected:
     void SetUp() override {
-        SlotDragLevelTest::SetUp();
+        GameplayLevelTest::SetUp();
         Play("LetterSign");
         manager = h->levelObject()->GetComponent<LetterSignHandler>();
         ASSERT_NE(manager, nullptr);
     }
     void TearDown() override {
         GameBase::isInputDisabled = false;
-        SlotDragLevelTest::TearDown();
+        GameplayLevelTest::TearDown();
     }
     int Order(const char* name) { return Obj(name)->GetComponent<engine::SpriteRenderer>()->sortingOrder; }
     LetterSignHandler* manager = nullptr;

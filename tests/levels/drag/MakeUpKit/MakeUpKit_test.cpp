@@ -9,16 +9,16 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/SpriteRenderer.h"
 #include "levels/drag/MakeUpKit/MakeUpDragManager.h"
-#include "tests/levels/drag/templates/SlotDragFixture.h"
+#include "tests/levels/common/GameplayLevelTest.h"
 
 namespace {
 
 using Velmora::Trickset::MakeUpKit::MakeUpDragManager;
 
-class MakeUpKitTest : public slotdrag_test::SlotDragLevelTest {
+class MakeUpKitTest : public level_test::GameplayLevelTest {
 protected:
     void SetUp() override {
-        SlotDragLevelTest::SetUp();
+        GameplayLevelTest::SetUp();
         Play("MakeUpKit");
         manager = h->levelObject()->GetComponent<MakeUpDragManager>();
         ASSERT_NE(manager, nullptr);

@@ -11,7 +11,7 @@
 #include "levels/drag/MenArtSwap/AnimalFaceSwapLevelController.h"
 #include "tests/levels/drag/templates/HeldGesture.h"
 #include "tests/levels/drag/templates/LevelDataEdit.h"
-#include "tests/levels/drag/templates/SlotDragFixture.h"
+#include "tests/levels/common/GameplayLevelTest.h"
 #include "tools/harness/Harness.h"
 
 namespace {
@@ -19,10 +19,10 @@ namespace {
 using Velmora::Trickset::MenArtSwap::AnimalFaceSwapLevelController;
 using Velmora::Trickset::MenArtSwap::AnimalFaceTag;
 
-class MenArtSwapTest : public slotdrag_test::SlotDragLevelTest {
+class MenArtSwapTest : public level_test::GameplayLevelTest {
 protected:
     void SetUp() override {
-        SlotDragLevelTest::SetUp();
+        GameplayLevelTest::SetUp();
         Play("MenArtSwap");
         controller = h->levelObject()->GetComponent<AnimalFaceSwapLevelController>();
         ASSERT_NE(controller, nullptr);

@@ -12,16 +12,16 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "levels/drag/MentosCoke/MentosDragManager.h"
-#include "tests/levels/drag/templates/SlotDragFixture.h"
+#include "tests/levels/common/GameplayLevelTest.h"
 
 namespace {
 
 using Velmora::Trickset::MentosCoke::MentosDragManager;
 
-class MentosCokeTest : public slotdrag_test::SlotDragLevelTest {
+class MentosCokeTest : public level_test::GameplayLevelTest {
 protected:
     void SetUp() override {
-        SlotDragLevelTest::SetUp();
+        GameplayLevelTest::SetUp();
         Play("MentosCoke");
         manager = h->levelObject()->GetComponent<MentosDragManager>();
         ASSERT_NE(manager, nullptr);

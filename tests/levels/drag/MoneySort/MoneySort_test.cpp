@@ -12,17 +12,17 @@
 #include "engine/render/SpriteRenderer.h"
 #include "levels/drag/MoneySort/MoneySortManager.h"
 #include "tests/levels/drag/templates/LevelDataEdit.h"
-#include "tests/levels/drag/templates/SlotDragFixture.h"
+#include "tests/levels/common/GameplayLevelTest.h"
 
 namespace {
 
 using Velmora::Trickset::MoneySort::moneyCollision;
 using Velmora::Trickset::MoneySort::MoneySortManager;
 
-class MoneySortTest : public slotdrag_test::SlotDragLevelTest {
+class MoneySortTest : public level_test::GameplayLevelTest {
 protected:
     void SetUp() override {
-        SlotDragLevelTest::SetUp();
+        GameplayLevelTest::SetUp();
         Play("MoneySort");
         manager = h->levelObject()->GetComponent<MoneySortManager>();
         ASSERT_NE(manager, nullptr);

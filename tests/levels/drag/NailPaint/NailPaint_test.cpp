@@ -4,16 +4,16 @@
 #include <gtest/gtest.h>
 
 #include "levels/drag/NailPaint/NailsDragManager.h"
-#include "tests/levels/drag/templates/SlotDragFixture.h"
+#include "tests/levels/common/GameplayLevelTest.h"
 
 namespace {
 
 using Velmora::Trickset::NailPaint::NailsDragManager;
 
-class NailPaintTest : public slotdrag_test::SlotDragLevelTest {
+class NailPaintTest : public level_test::GameplayLevelTest {
 protected:
     void SetUp() override {
-        SlotDragLevelTest::SetUp();
+        GameplayLevelTest::SetUp();
         Play("NailPaint");
         manager = h->levelObject()->GetComponent<NailsDragManager>();
         ASSERT_NE(manager, nullptr);

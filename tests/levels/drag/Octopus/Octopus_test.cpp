@@ -8,16 +8,16 @@
 
 #include "levels/drag/Octopus/OctopusLevelController.h"
 #include "tests/levels/drag/templates/LevelDataEdit.h"
-#include "tests/levels/drag/templates/SlotDragFixture.h"
+#include "tests/levels/common/GameplayLevelTest.h"
 
 namespace {
 
 using Velmora::Trickset::Octopus::OctopusLevelController;
 
-class OctopusTest : public slotdrag_test::SlotDragLevelTest {
+class OctopusTest : public level_test::GameplayLevelTest {
 protected:
     void SetUp() override {
-        SlotDragLevelTest::SetUp();
+        GameplayLevelTest::SetUp();
         Play("Octopus");
         controller = h->levelObject()->GetComponent<OctopusLevelController>();
         ASSERT_NE(controller, nullptr);

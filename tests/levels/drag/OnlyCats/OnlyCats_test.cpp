@@ -7,16 +7,16 @@
 
 #include "framework/events/GameBase.h"
 #include "levels/drag/OnlyCats/OnlyCatsLevelController.h"
-#include "tests/levels/drag/templates/SlotDragFixture.h"
+#include "tests/levels/common/GameplayLevelTest.h"
 
 namespace {
 
 using Velmora::Trickset::OnlyCats::OnlyCatsLevelController;
 
-class OnlyCatsTest : public slotdrag_test::SlotDragLevelTest {
+class OnlyCatsTest : public level_test::GameplayLevelTest {
 protected:
     void SetUp() override {
-        SlotDragLevelTest::SetUp();
+        GameplayLevelTest::SetUp();
         Play("OnlyCats");
         controller = h->levelObject()->GetComponent<OnlyCatsLevelController>();
         ASSERT_NE(controller, nullptr);

@@ -4,17 +4,17 @@
 #include <gtest/gtest.h>
 
 #include "levels/drag/PaperArrange/Paper.h"
-#include "tests/levels/drag/templates/SlotDragFixture.h"
+#include "tests/levels/common/GameplayLevelTest.h"
 #include "tools/harness/PickPoint.h"
 
 namespace {
 
 using namespace Velmora::Trickset::PaperArrange;
 
-class PaperArrangeTest : public slotdrag_test::SlotDragLevelTest {
+class PaperArrangeTest : public level_test::GameplayLevelTest {
 protected:
     void SetUp() override {
-        SlotDragLevelTest::SetUp();
+        GameplayLevelTest::SetUp();
         Play("PaperArrange");
         manager = h->levelObject()->GetComponent<PaperArrangeManager>();
         ASSERT_NE(manager, nullptr);

@@ -10,17 +10,17 @@
 #include "framework/gameplay/GameManager.h"
 #include "framework/events/EventsManager.h"
 #include "levels/drag/PlaceFrog/PuzzleDragManager.h"
-#include "tests/levels/drag/templates/SlotDragFixture.h"
+#include "tests/levels/common/GameplayLevelTest.h"
 
 namespace {
 
 using Velmora::Trickset::EventsManager;
 using Velmora::Trickset::PlaceFrog::PuzzleDragManager;
 
-class PlaceFrogTest : public slotdrag_test::SlotDragLevelTest {
+class PlaceFrogTest : public level_test::GameplayLevelTest {
 protected:
     void SetUp() override {
-        SlotDragLevelTest::SetUp();
+        GameplayLevelTest::SetUp();
         Play("PlaceFrog");
         manager = h->levelObject()->GetComponent<PuzzleDragManager>();
         ASSERT_NE(manager, nullptr);

@@ -9,17 +9,17 @@
 #include "engine/core/Engine.h"
 #include "engine/physics/Collider2D.h"
 #include "levels/drag/PunchMonkey/PuzzleDragManager.h"
-#include "tests/levels/drag/templates/SlotDragFixture.h"
+#include "tests/levels/common/GameplayLevelTest.h"
 
 namespace {
 
 using engine::Vector3;
 using Velmora::Trickset::PunchMonkey::PuzzleDragManager;
 
-class PunchMonkeyTest : public slotdrag_test::SlotDragLevelTest {
+class PunchMonkeyTest : public level_test::GameplayLevelTest {
 protected:
     void SetUp() override {
-        SlotDragLevelTest::SetUp();
+        GameplayLevelTest::SetUp();
         Play("PunchMonkey");
         manager = h->levelObject()->GetComponent<PuzzleDragManager>();
         ASSERT_NE(manager, nullptr);

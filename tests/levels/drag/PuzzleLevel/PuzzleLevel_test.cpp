@@ -12,7 +12,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "framework/events/GameBase.h"
 #include "levels/drag/PuzzleLevel/PuzzleDragManager.h"
-#include "tests/levels/drag/templates/SlotDragFixture.h"
+#include "tests/levels/common/GameplayLevelTest.h"
 
 namespace {
 
@@ -20,17 +20,17 @@ using Velmora::Trickset::GameBase;
 using Velmora::Trickset::PuzzleLevel::GameType;
 using Velmora::Trickset::PuzzleLevel::PuzzleDragManager;
 
-class PuzzleLevelTest : public slotdrag_test::SlotDragLevelTest {
+class PuzzleLevelTest : public level_test::GameplayLevelTest {
 protected:
     void SetUp() override {
-        SlotDragLevelTest::SetUp();
+        GameplayLevelTest::SetUp();
         Play("PuzzleLevel");
         manager = h->levelObject()->GetComponent<PuzzleDragManager>();
         ASSERT_NE(manager, nullptr);
     }
     void TearDown() override {
         GameBase::isInputDisabled = false;
-        SlotDragLevelTest::TearDown();
+        GameplayLevelTest::TearDown();
     }
     void Place(const std::string& piece) {
         ASSERT_TRUE(h->drag(piece, "OpenCase/Outlines/" + piece + "Outline", 0.3f));

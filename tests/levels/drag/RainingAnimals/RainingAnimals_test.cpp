@@ -10,16 +10,16 @@
 #include "framework/sound/SoundManager.h"
 #include "levels/drag/RainingAnimals/UmbrellaLifter.h"
 #include "tests/levels/drag/templates/HeldGesture.h"
-#include "tests/levels/drag/templates/SlotDragFixture.h"
+#include "tests/levels/common/GameplayLevelTest.h"
 
 namespace {
 
 using Velmora::Trickset::RainingAnimals::UmbrellaLifter;
 
-class RainingAnimalsTest : public slotdrag_test::SlotDragLevelTest {
+class RainingAnimalsTest : public level_test::GameplayLevelTest {
 protected:
     void SetUp() override {
-        SlotDragLevelTest::SetUp();
+        GameplayLevelTest::SetUp();
         Play("RainingAnimals");
         lifter = h->levelObject()->GetComponent<UmbrellaLifter>();
         ASSERT_NE(lifter, nullptr);

@@ -6,17 +6,17 @@
 #include <gtest/gtest.h>
 
 #include "levels/drag/Sandal/SandalLevelController.h"
-#include "tests/levels/drag/templates/SlotDragFixture.h"
+#include "tests/levels/common/GameplayLevelTest.h"
 
 namespace {
 
 using Velmora::Trickset::Sandal::SandalLevelController;
 using Velmora::Trickset::Sandal::SandalOption;
 
-class SandalTest : public slotdrag_test::SlotDragLevelTest {
+class SandalTest : public level_test::GameplayLevelTest {
 protected:
     void SetUp() override {
-        SlotDragLevelTest::SetUp();
+        GameplayLevelTest::SetUp();
         Play("Sandal");
         controller = h->levelObject()->GetComponent<SandalLevelController>();
         ASSERT_NE(controller, nullptr);

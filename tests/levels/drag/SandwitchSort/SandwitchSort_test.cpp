@@ -10,16 +10,16 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/SpriteRenderer.h"
 #include "levels/drag/SandwitchSort/SandwitchDragManager.h"
-#include "tests/levels/drag/templates/SlotDragFixture.h"
+#include "tests/levels/common/GameplayLevelTest.h"
 
 namespace {
 
 using Velmora::Trickset::SandwitchSort::SandwitchDragManager;
 
-class SandwitchSortTest : public slotdrag_test::SlotDragLevelTest {
+class SandwitchSortTest : public level_test::GameplayLevelTest {
 protected:
     void SetUp() override {
-        SlotDragLevelTest::SetUp();
+        GameplayLevelTest::SetUp();
         Play("SandwitchSort");
         manager = h->levelObject()->GetComponent<SandwitchDragManager>();
         ASSERT_NE(manager, nullptr);

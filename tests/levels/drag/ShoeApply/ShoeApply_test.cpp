@@ -7,14 +7,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/SpriteRenderer.h"
 #include "levels/drag/ShoeApply/ShoeApplyManager.h"
-#include "tests/levels/drag/templates/SlotDragFixture.h"
+#include "tests/levels/common/GameplayLevelTest.h"
 
 namespace {
 
-class ShoeApplyTest : public slotdrag_test::SlotDragLevelTest {
+class ShoeApplyTest : public level_test::GameplayLevelTest {
 protected:
     void SetUp() override {
-        SlotDragLevelTest::SetUp();
+        GameplayLevelTest::SetUp();
         Play("ShoeApply");
     }
 };

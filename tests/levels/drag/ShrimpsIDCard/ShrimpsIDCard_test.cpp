@@ -7,16 +7,16 @@
 
 #include "engine/core/Engine.h"
 #include "levels/drag/ShrimpsIDCard/ShrimpsIDCardLevelController.h"
-#include "tests/levels/drag/templates/SlotDragFixture.h"
+#include "tests/levels/common/GameplayLevelTest.h"
 
 namespace {
 
 using Velmora::Trickset::ShrimpsIDCard::ShrimpsIDCardLevelController;
 
-class ShrimpsIDCardTest : public slotdrag_test::SlotDragLevelTest {
+class ShrimpsIDCardTest : public level_test::GameplayLevelTest {
 protected:
     void SetUp() override {
-        SlotDragLevelTest::SetUp();
+        GameplayLevelTest::SetUp();
         Play("ShrimpsIDCard");
         controller = h->levelObject()->GetComponent<ShrimpsIDCardLevelController>();
         ASSERT_NE(controller, nullptr);

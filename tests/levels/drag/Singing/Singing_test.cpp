@@ -7,16 +7,16 @@
 
 #include "levels/drag/Singing/SingingLevelController.h"
 #include "tests/levels/drag/templates/LevelDataEdit.h"
-#include "tests/levels/drag/templates/SlotDragFixture.h"
+#include "tests/levels/common/GameplayLevelTest.h"
 
 namespace {
 
 using Velmora::Trickset::Singing::SingingLevelController;
 
-class SingingTest : public slotdrag_test::SlotDragLevelTest {
+class SingingTest : public level_test::GameplayLevelTest {
 protected:
     void SetUp() override {
-        SlotDragLevelTest::SetUp();
+        GameplayLevelTest::SetUp();
         Play("Singing");
         controller = h->levelObject()->GetComponent<SingingLevelController>();
         ASSERT_NE(controller, nullptr);

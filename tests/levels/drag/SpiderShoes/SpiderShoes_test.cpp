@@ -7,16 +7,16 @@
 #include "engine/physics/Collider2D.h"
 #include "framework/gameplay/GameManager.h"
 #include "levels/drag/SpiderShoes/ShoesDragManager.h"
-#include "tests/levels/drag/templates/SlotDragFixture.h"
+#include "tests/levels/common/GameplayLevelTest.h"
 
 namespace {
 
 using Velmora::Trickset::SpiderShoes::ShoesDragManager;
 
-class SpiderShoesTest : public slotdrag_test::SlotDragLevelTest {
+class SpiderShoesTest : public level_test::GameplayLevelTest {
 protected:
     void SetUp() override {
-        SlotDragLevelTest::SetUp();
+        GameplayLevelTest::SetUp();
         Play("SpiderShoes");
         manager = h->levelObject()->GetComponent<ShoesDragManager>();
         ASSERT_NE(manager, nullptr);

@@ -9,17 +9,17 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "framework/events/GameBase.h"
 #include "levels/drag/SprinkleJar/SprinkleJarManager.h"
-#include "tests/levels/drag/templates/SlotDragFixture.h"
+#include "tests/levels/common/GameplayLevelTest.h"
 
 namespace {
 
 using Velmora::Trickset::GameBase;
 using Velmora::Trickset::SprinkleJar::SprinkleJarManager;
 
-class SprinkleJarTest : public slotdrag_test::SlotDragLevelTest {
+class SprinkleJarTest : public level_test::GameplayLevelTest {
 protected:
     void SetUp() override {
-        SlotDragLevelTest::SetUp();
+        GameplayLevelTest::SetUp();
         Play("SprinkleJar");
         manager = h->levelObject()->GetComponent<SprinkleJarManager>();
         ASSERT_NE(manager, nullptr);
@@ -27,7 +27,7 @@ protected:
     }
     void TearDown() override {
         GameBase::isInternetPanel = false;
-        SlotDragLevelTest::TearDown();
+        GameplayLevelTest::TearDown();
     }
     /// Sprinkles that landed on (or were spawned into) the cone.
     int SprinklesOnCone() const {

@@ -9,17 +9,17 @@
 #include "engine/core/Engine.h"
 #include "engine/physics/Collider2D.h"
 #include "levels/drag/Squirrel/AcornDragManager.h"
-#include "tests/levels/drag/templates/SlotDragFixture.h"
+#include "tests/levels/common/GameplayLevelTest.h"
 
 namespace {
 
 using engine::Vector3;
 using Velmora::Trickset::Squirrel::AcornDragManager;
 
-class SquirrelTest : public slotdrag_test::SlotDragLevelTest {
+class SquirrelTest : public level_test::GameplayLevelTest {
 protected:
     void SetUp() override {
-        SlotDragLevelTest::SetUp();
+        GameplayLevelTest::SetUp();
         Play("Squirrel");
         manager = h->levelObject()->GetComponent<AcornDragManager>();
         ASSERT_NE(manager, nullptr);

@@ -7,17 +7,17 @@
 #include "engine/tween/Tweens.h"
 #include "levels/drag/StickerOnShirt/StickerOnShirtManager.h"
 #include "tests/levels/drag/templates/HeldGesture.h"
-#include "tests/levels/drag/templates/SlotDragFixture.h"
+#include "tests/levels/common/GameplayLevelTest.h"
 #include "tools/harness/PickPoint.h"
 
 namespace {
 
 using namespace Velmora::Trickset::StickerOnShirt;
 
-class StickerOnShirtTest : public slotdrag_test::SlotDragLevelTest {
+class StickerOnShirtTest : public level_test::GameplayLevelTest {
 protected:
     void SetUp() override {
-        SlotDragLevelTest::SetUp();
+        GameplayLevelTest::SetUp();
         Play("StickerOnShirt");
         manager = h->levelObject()->GetComponent<StickerOnShirtManager>();
         ASSERT_NE(manager, nullptr);

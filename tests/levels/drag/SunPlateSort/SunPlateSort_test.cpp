@@ -8,16 +8,16 @@
 
 #include "engine/core/GameObject.h"
 #include "levels/drag/SunPlateSort/PlateSortManager.h"
-#include "tests/levels/drag/templates/SlotDragFixture.h"
+#include "tests/levels/common/GameplayLevelTest.h"
 
 namespace {
 
 using Velmora::Trickset::SunPlateSort::PlateSortManager;
 
-class SunPlateSortTest : public slotdrag_test::SlotDragLevelTest {
+class SunPlateSortTest : public level_test::GameplayLevelTest {
 protected:
     void SetUp() override {
-        SlotDragLevelTest::SetUp();
+        GameplayLevelTest::SetUp();
         Play("SunPlateSort");
         manager = h->levelObject()->GetComponent<PlateSortManager>();
         ASSERT_NE(manager, nullptr);

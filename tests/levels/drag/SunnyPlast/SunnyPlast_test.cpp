@@ -11,17 +11,17 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "levels/drag/SunnyPlast/PlastSortManager.h"
-#include "tests/levels/drag/templates/SlotDragFixture.h"
+#include "tests/levels/common/GameplayLevelTest.h"
 
 namespace {
 
 using Velmora::Trickset::SunnyPlast::PlastInfo;
 using Velmora::Trickset::SunnyPlast::PlastSortManager;
 
-class SunnyPlastTest : public slotdrag_test::SlotDragLevelTest {
+class SunnyPlastTest : public level_test::GameplayLevelTest {
 protected:
     void SetUp() override {
-        SlotDragLevelTest::SetUp();
+        GameplayLevelTest::SetUp();
         Play("SunnyPlast");
         manager = h->levelObject()->GetComponent<PlastSortManager>();
         ASSERT_NE(manager, nullptr);

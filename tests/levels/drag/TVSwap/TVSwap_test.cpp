@@ -10,7 +10,7 @@
 #include "levels/drag/TVSwap/SwapLevelController.h"
 #include "tests/levels/drag/templates/HeldGesture.h"
 #include "tests/levels/drag/templates/LevelDataEdit.h"
-#include "tests/levels/drag/templates/SlotDragFixture.h"
+#include "tests/levels/common/GameplayLevelTest.h"
 #include "tools/harness/Harness.h"
 
 namespace {
@@ -18,10 +18,10 @@ namespace {
 using Velmora::Trickset::TVSwap::SwapLevelController;
 using Velmora::Trickset::TVSwap::SwapTag;
 
-class TVSwapTest : public slotdrag_test::SlotDragLevelTest {
+class TVSwapTest : public level_test::GameplayLevelTest {
 protected:
     void SetUp() override {
-        SlotDragLevelTest::SetUp();
+        GameplayLevelTest::SetUp();
         Play("TVSwap");
         controller = h->levelObject()->GetComponent<SwapLevelController>();
         ASSERT_NE(controller, nullptr);

@@ -12,16 +12,16 @@
 #include "engine/render/SpriteMask.h"
 #include "levels/drag/ThirstyCrow/CrowStoneManager.h"
 #include "tests/levels/drag/templates/LevelDataEdit.h"
-#include "tests/levels/drag/templates/SlotDragFixture.h"
+#include "tests/levels/common/GameplayLevelTest.h"
 
 namespace {
 
 using Velmora::Trickset::ThirstyCrow::CrowStoneManager;
 
-class ThirstyCrowTest : public slotdrag_test::SlotDragLevelTest {
+class ThirstyCrowTest : public level_test::GameplayLevelTest {
 protected:
     void SetUp() override {
-        SlotDragLevelTest::SetUp();
+        GameplayLevelTest::SetUp();
         Play("ThirstyCrow");
         manager = h->levelObject()->GetComponent<CrowStoneManager>();
         ASSERT_NE(manager, nullptr);

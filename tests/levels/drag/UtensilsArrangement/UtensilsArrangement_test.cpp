@@ -7,17 +7,17 @@
 
 #include "levels/drag/UtensilsArrangement/Utensil.h"
 #include "tests/levels/drag/templates/HeldGesture.h"
-#include "tests/levels/drag/templates/SlotDragFixture.h"
+#include "tests/levels/common/GameplayLevelTest.h"
 #include "tools/harness/PickPoint.h"
 
 namespace {
 
 using namespace Velmora::Trickset::UtensilsArrangement;
 
-class UtensilsArrangementTest : public slotdrag_test::SlotDragLevelTest {
+class UtensilsArrangementTest : public level_test::GameplayLevelTest {
 protected:
     void SetUp() override {
-        SlotDragLevelTest::SetUp();
+        GameplayLevelTest::SetUp();
         Play("UtensilsArrangement");
         manager = h->levelObject()->GetComponent<UtensilsArrangementManager>();
         ASSERT_NE(manager, nullptr);

@@ -10,17 +10,17 @@
 #include "engine/physics/Collider2D.h"
 #include "framework/events/GameBase.h"
 #include "levels/drag/WaxStamp/WaxStampHandler.h"
-#include "tests/levels/drag/templates/SlotDragFixture.h"
+#include "tests/levels/common/GameplayLevelTest.h"
 
 namespace {
 
 using Velmora::Trickset::GameBase;
 using Velmora::Trickset::WaxStamp::WaxStampHandler;
 
-class WaxStampTest : public slotdrag_test::SlotDragLevelTest {
+class WaxStampTest : public level_test::GameplayLevelTest {
 protected:
     void SetUp() override {
-        SlotDragLevelTest::SetUp();
+        GameplayLevelTest::SetUp();
         Play("WaxStamp");
         handler = h->levelObject()->GetComponent<WaxStampHandler>();
         ASSERT_NE(handler, nullptr);
@@ -28,7 +28,7 @@ protected:
     }
     void TearDown() override {
         GameBase::isInputDisabled = false;
-        SlotDragLevelTest::TearDown();
+        GameplayLevelTest::TearDown();
     }
     engine::Vector3 Stamp() const { return handler->draggableObject->position(); }
     engine::Vector3 Spot() const { return handler->targetTransform->position(); }

@@ -6,16 +6,16 @@
 
 #include "levels/drag/WebRemoving/Web.h"
 #include "tests/levels/drag/templates/HeldGesture.h"
-#include "tests/levels/drag/templates/SlotDragFixture.h"
+#include "tests/levels/common/GameplayLevelTest.h"
 
 namespace {
 
 using namespace Velmora::Trickset::WebRemoving;
 
-class WebRemovingTest : public slotdrag_test::SlotDragLevelTest {
+class WebRemovingTest : public level_test::GameplayLevelTest {
 protected:
     void SetUp() override {
-        SlotDragLevelTest::SetUp();
+        GameplayLevelTest::SetUp();
         Play("WebRemoving");
         manager = h->levelObject()->GetComponent<WebRemovingManager>();
         ASSERT_NE(manager, nullptr);

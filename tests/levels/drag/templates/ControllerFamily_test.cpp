@@ -10,9 +10,9 @@
 
 #include "engine/physics/Collider2D.h"
 #include "framework/events/GameBase.h"
-#include "levels/drag/templates/ControllerCopy.h"
-#include "levels/drag/templates/ControllerSolving.h"
-#include "tests/levels/drag/templates/SlotDragFixture.h"
+#include "levels/drag/templates/controller/ControllerCopy.h"
+#include "levels/drag/templates/controller/ControllerSolving.h"
+#include "tests/levels/common/GameplayLevelTest.h"
 #include "tools/harness/Manifest.h"
 
 namespace {
@@ -21,10 +21,10 @@ using Velmora::Trickset::ControllerCopy;
 using Velmora::Trickset::ControllerMove;
 using Velmora::Trickset::GameBase;
 
-class ControllerFamilyTest : public slotdrag_test::SlotDragLevelTest, public ::testing::WithParamInterface<std::string> {
+class ControllerFamilyTest : public level_test::GameplayLevelTest, public ::testing::WithParamInterface<std::string> {
 protected:
     void SetUp() override {
-        SlotDragLevelTest::SetUp();
+        GameplayLevelTest::SetUp();
         Play(GetParam());
         copy = h->levelObject()->GetComponent<ControllerCopy>();
         ASSERT_NE(copy, nullptr);
@@ -35,7 +35,7 @@ protected:
     void TearDown() override {
         GameBase::isInputDisabled = false;
         GameBase::isInternetPanel = false;
-        SlotDragLevelTest::TearDown();
+        GameplayLevelTest::TearDown();
     }
     ControllerMove First() {
         const auto moves = copy->RemainingMoves();
@@ -43,7 +43,7 @@ protected:
         return moves.empty() ? ControllerMove{} : moves.front();
     }
     bool Play(const ControllerMove& m) { return levels::PlayControllerMove(*h, *copy, m) >= 0; }
-    using SlotDragLevelTest::Play;
+    using GameplayLevelTest::Play;
     bool Settle() { return levels::SettleController(*h, *copy); }
     ControllerCopy* copy = nullptr;
 };

@@ -8,7 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "framework/state/SettingsState.h"
 #include "levels/LevelTypes.h"
-#include "levels/drag/templates/ControllerKit.h"
+#include "levels/drag/templates/controller/ControllerKit.h"
 #include "tools/harness/GameplayHarness.h"
 
 namespace {

@@ -11,8 +11,8 @@
 #include <gtest/gtest.h>
 
 #include "framework/events/GameBase.h"
-#include "levels/drag/templates/FaceSwapController.h"
-#include "tests/levels/drag/templates/SlotDragFixture.h"
+#include "levels/drag/templates/faceswap/FaceSwapController.h"
+#include "tests/levels/common/GameplayLevelTest.h"
 #include "tools/harness/Manifest.h"
 
 namespace {
@@ -22,10 +22,10 @@ using Velmora::Trickset::FaceSwapController;
 using Velmora::Trickset::FaceSwapSlot;
 using Velmora::Trickset::GameBase;
 
-class FaceSwapFamilyTest : public slotdrag_test::SlotDragLevelTest, public ::testing::WithParamInterface<std::string> {
+class FaceSwapFamilyTest : public level_test::GameplayLevelTest, public ::testing::WithParamInterface<std::string> {
 protected:
     void SetUp() override {
-        SlotDragLevelTest::SetUp();
+        GameplayLevelTest::SetUp();
         Play(GetParam());
         copy = h->levelObject()->GetComponent<FaceSwapController>();
         ASSERT_NE(copy, nullptr);
@@ -35,9 +35,9 @@ protected:
     void TearDown() override {
         GameBase::isInputDisabled = false;
         GameBase::isInternetPanel = false;
-        SlotDragLevelTest::TearDown();
+        GameplayLevelTest::TearDown();
     }
-    using SlotDragLevelTest::Play;
+    using GameplayLevelTest::Play;
     ControllerMove First() const {
         const auto moves = copy->RemainingMoves();
         EXPECT_FALSE(moves.empty());

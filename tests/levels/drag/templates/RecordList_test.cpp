@@ -15,7 +15,7 @@
 #include "levels/drag/SheepsMeat/SheepMeatManager.h"
 #include "levels/drag/SpiderShoes/ShoesDragManager.h"
 #include "levels/drag/Squirrel/AcornDragManager.h"
-#include "tests/levels/drag/templates/SlotDragFixture.h"
+#include "tests/levels/common/GameplayLevelTest.h"
 
 namespace {
 
@@ -66,7 +66,7 @@ Copy Make(int level, std::vector<engine::Ref<Record>> Manager::*list, std::type_
             [=](engine::GameObject* l) { return Refill(l, list, index, fill); }};
 }
 
-class RecordListTest : public slotdrag_test::SlotDragLevelTest {};
+class RecordListTest : public level_test::GameplayLevelTest {};
 
 TEST_F(RecordListTest, TheFillerOfEveryCopyRebuildsTheListOfItsLevelData) {
     const Copy copies[] = {

@@ -6,18 +6,18 @@
 #include <glm/geometric.hpp>
 #include <gtest/gtest.h>
 
-#include "levels/drag/templates/SlotDragManager.h"
-#include "tests/levels/drag/templates/SlotDragFixture.h"
+#include "levels/drag/templates/slotdrag/SlotDragManager.h"
+#include "tests/levels/common/GameplayLevelTest.h"
 #include "tools/harness/Manifest.h"
 
 namespace {
 
 using Velmora::Trickset::SlotDragManager;
 
-class SlotDragFamilyTest : public slotdrag_test::SlotDragLevelTest, public ::testing::WithParamInterface<std::string> {
+class SlotDragFamilyTest : public level_test::GameplayLevelTest, public ::testing::WithParamInterface<std::string> {
 protected:
     void SetUp() override {
-        SlotDragLevelTest::SetUp();
+        GameplayLevelTest::SetUp();
         Play(GetParam());
         manager = h->levelObject()->GetComponent<SlotDragManager>();
         ASSERT_NE(manager, nullptr);

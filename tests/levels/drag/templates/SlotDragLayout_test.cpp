@@ -10,7 +10,7 @@
 
 #include "engine/render/SpriteRenderer.h"
 #include "tools/harness/Manifest.h"
-#include "tests/levels/drag/templates/SlotDragFixture.h"
+#include "tests/levels/common/GameplayLevelTest.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ constexpr float kTop = 5.9f;            // below the top buttons at the tablet s
 constexpr float kBackdropHalfWidth = 6.75f, kBackdropHalfHeight = 11.0f;
 constexpr float kSlack = 1e-3f;
 
-class SlotDragLayoutTest : public slotdrag_test::SlotDragLevelTest, public ::testing::WithParamInterface<std::string> {};
+class SlotDragLayoutTest : public level_test::GameplayLevelTest, public ::testing::WithParamInterface<std::string> {};
 
 TEST_P(SlotDragLayoutTest, EveryPictureFitsTheNarrowestViewBelowTheButtonsAndTheBackdropCoversTheWidest) {
     Play(GetParam());

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "levels/drag/PunchMonkey/PuzzleDragManager.h"
-#include "tests/levels/drag/templates/SlotDragFixture.h"
+#include "tests/levels/common/GameplayLevelTest.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ struct Mutation {
 
 void PrintTo(const Mutation& m, std::ostream* os) { *os << m.name; }
 
-class SlotDragSolverTest : public slotdrag_test::SlotDragLevelTest, public ::testing::WithParamInterface<Mutation> {};
+class SlotDragSolverTest : public level_test::GameplayLevelTest, public ::testing::WithParamInterface<Mutation> {};
 
 TEST_P(SlotDragSolverTest, AMutatedLevelFailsItsSolverWithOneClearError) {
     Play("PunchMonkey");

@@ -10,9 +10,9 @@
 
 #include "engine/physics/Rigidbody2D.h"
 #include "levels/drag/UtensilsArrangement/Utensil.h"
-#include "levels/drag/templates/ToolPickDragManager.h"
-#include "levels/drag/templates/ToolPickSpawnManager.h"
-#include "tests/levels/drag/templates/SlotDragFixture.h"
+#include "levels/drag/templates/toolpick/ToolPickDragManager.h"
+#include "levels/drag/templates/toolpick/ToolPickSpawnManager.h"
+#include "tests/levels/common/GameplayLevelTest.h"
 #include "tools/harness/Manifest.h"
 #include "tools/harness/PickPoint.h"
 
@@ -22,10 +22,10 @@ using Velmora::Trickset::SpawnedPiece;
 using Velmora::Trickset::ToolPickDragManager;
 using Velmora::Trickset::ToolPickSpawnManager;
 
-class ToolPickFamilyTest : public slotdrag_test::SlotDragLevelTest, public ::testing::WithParamInterface<std::string> {
+class ToolPickFamilyTest : public level_test::GameplayLevelTest, public ::testing::WithParamInterface<std::string> {
 protected:
     void SetUp() override {
-        SlotDragLevelTest::SetUp();
+        GameplayLevelTest::SetUp();
         Play(GetParam());
         manager = h->levelObject()->GetComponentInChildren<ToolPickSpawnManager>();
         dragger = h->levelObject()->GetComponentInChildren<ToolPickDragManager>();
@@ -127,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(ToolPickFamily, ToolPickFamilyTest, ::testing::ValuesIn
                          [](const auto& info) { return info.param; });
 
 /// The spawn's data, on one copy of the family (the shared spawn checks it for every copy).
-class ToolPickSpawnDataTest : public slotdrag_test::SlotDragLevelTest {
+class ToolPickSpawnDataTest : public level_test::GameplayLevelTest {
 protected:
     ToolPickSpawnManager* Spawn(const std::string& sprites, const std::string& goals) {
         const std::string json = R"({"name": "Pile", "components": [

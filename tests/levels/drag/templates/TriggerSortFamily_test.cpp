@@ -16,8 +16,8 @@
 #include "framework/events/EventsManager.h"
 #include "framework/events/GameBase.h"
 #include "levels/LevelTypes.h"
-#include "levels/drag/templates/TriggerSortItem.h"
-#include "levels/drag/templates/TriggerSortManager.h"
+#include "levels/drag/templates/triggersort/TriggerSortItem.h"
+#include "levels/drag/templates/triggersort/TriggerSortManager.h"
 #include "tools/harness/Harness.h"
 
 namespace levels::families {

@@ -14,16 +14,16 @@
 #include "engine/core/Transform.h"
 #include "framework/events/GameBase.h"
 #include "levels/selfdrag/BerryPicking/BerryManager.h"
-#include "tests/levels/drag/templates/SlotDragFixture.h"
+#include "tests/levels/common/GameplayLevelTest.h"
 
 namespace {
 
 namespace B = Velmora::Trickset::BerryPicking;
 
-class BerryPickingTest : public slotdrag_test::SlotDragLevelTest {
+class BerryPickingTest : public level_test::GameplayLevelTest {
 protected:
     void SetUp() override {
-        SlotDragLevelTest::SetUp();
+        GameplayLevelTest::SetUp();
         Play("BerryPicking");
         tip = h->levelObject()->GetComponentInChildren<B::StickCollision>();
         ASSERT_NE(tip, nullptr);

@@ -8,17 +8,17 @@
 #include "engine/core/Transform.h"
 #include "framework/events/GameBase.h"
 #include "levels/selfdrag/BoyInSand/BoyInSandManager.h"
-#include "tests/levels/drag/templates/SlotDragFixture.h"
+#include "tests/levels/common/GameplayLevelTest.h"
 
 namespace {
 
 namespace B = Velmora::Trickset::BoyInSand;
 using Velmora::Trickset::GameBase;
 
-class BoyInSandTest : public slotdrag_test::SlotDragLevelTest {
+class BoyInSandTest : public level_test::GameplayLevelTest {
 protected:
     void SetUp() override {
-        SlotDragLevelTest::SetUp();
+        GameplayLevelTest::SetUp();
         Play("BoyInSand");
         manager = h->levelObject()->GetComponent<B::BoyInSandManager>();
         ASSERT_NE(manager, nullptr);

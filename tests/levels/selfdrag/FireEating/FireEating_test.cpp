@@ -9,16 +9,16 @@
 #include "framework/service/ServiceManager.h"
 #include "framework/sound/SoundManager.h"
 #include "levels/selfdrag/FireEating/FireEatingManager.h"
-#include "tests/levels/drag/templates/SlotDragFixture.h"
+#include "tests/levels/common/GameplayLevelTest.h"
 
 namespace {
 
 namespace F = Velmora::Trickset::FireEating;
 
-class FireEatingTest : public slotdrag_test::SlotDragLevelTest {
+class FireEatingTest : public level_test::GameplayLevelTest {
 protected:
     void SetUp() override {
-        SlotDragLevelTest::SetUp();
+        GameplayLevelTest::SetUp();
         Play("FireEating");
         manager = h->levelObject()->GetComponent<F::FireEatingManager>();
         ASSERT_NE(manager, nullptr);

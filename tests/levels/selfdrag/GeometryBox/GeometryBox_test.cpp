@@ -7,16 +7,16 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "levels/selfdrag/GeometryBox/GeometryBoxManager.h"
-#include "tests/levels/drag/templates/SlotDragFixture.h"
+#include "tests/levels/common/GameplayLevelTest.h"
 
 namespace {
 
 namespace G = Velmora::Trickset::GeometryBox;
 
-class GeometryBoxTest : public slotdrag_test::SlotDragLevelTest {
+class GeometryBoxTest : public level_test::GameplayLevelTest {
 protected:
     void SetUp() override {
-        SlotDragLevelTest::SetUp();
+        GameplayLevelTest::SetUp();
         Play("GeometryBox");
         manager = h->levelObject()->GetComponent<G::GeometryBoxManager>();
         ASSERT_NE(manager, nullptr);

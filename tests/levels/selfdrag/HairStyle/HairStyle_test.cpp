@@ -14,17 +14,17 @@
 #include "framework/events/GameBase.h"
 #include "levels/selfdrag/HairStyle/HairStyleManager.h"
 #include "tests/levels/drag/templates/LevelDataEdit.h"
-#include "tests/levels/drag/templates/SlotDragFixture.h"
+#include "tests/levels/common/GameplayLevelTest.h"
 #include "tools/harness/Manifest.h"
 
 namespace {
 
 namespace H = Velmora::Trickset::HairStyle;
 
-class HairStyleTest : public slotdrag_test::SlotDragLevelTest {
+class HairStyleTest : public level_test::GameplayLevelTest {
 protected:
     void SetUp() override {
-        SlotDragLevelTest::SetUp();
+        GameplayLevelTest::SetUp();
         Play("HairStyle");
         manager = h->levelObject()->GetComponent<H::HairStyleManager>();
         ASSERT_NE(manager, nullptr);

@@ -10,17 +10,17 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "levels/selfdrag/MoffinEating/MoffinEatingManager.h"
-#include "tests/levels/drag/templates/SlotDragFixture.h"
+#include "tests/levels/common/GameplayLevelTest.h"
 
 namespace {
 
 using Velmora::Trickset::MoffinEating::Broccoli;
 using Velmora::Trickset::MoffinEating::MoffinEatingManager;
 
-class MoffinEatingTest : public slotdrag_test::SlotDragLevelTest {
+class MoffinEatingTest : public level_test::GameplayLevelTest {
 protected:
     void SetUp() override {
-        SlotDragLevelTest::SetUp();
+        GameplayLevelTest::SetUp();
         Play("MoffinEating");
         manager = h->levelObject()->GetComponent<MoffinEatingManager>();
         ASSERT_NE(manager, nullptr);

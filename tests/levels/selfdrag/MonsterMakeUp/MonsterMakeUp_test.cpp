@@ -10,16 +10,16 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "levels/selfdrag/MonsterMakeUp/MonsterMakeUpManager.h"
-#include "tests/levels/drag/templates/SlotDragFixture.h"
+#include "tests/levels/common/GameplayLevelTest.h"
 
 namespace {
 
 namespace M = Velmora::Trickset::MonsterMakeUp;
 
-class MonsterMakeUpTest : public slotdrag_test::SlotDragLevelTest {
+class MonsterMakeUpTest : public level_test::GameplayLevelTest {
 protected:
     void SetUp() override {
-        SlotDragLevelTest::SetUp();
+        GameplayLevelTest::SetUp();
         Play("MonsterMakeUp");
         manager = h->levelObject()->GetComponent<M::MonsterMakeUpManager>();
         ASSERT_NE(manager, nullptr);

@@ -11,16 +11,16 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "levels/selfdrag/PhotoAlbum/PhotoAlbumManager.h"
-#include "tests/levels/drag/templates/SlotDragFixture.h"
+#include "tests/levels/common/GameplayLevelTest.h"
 
 namespace {
 
 namespace P = Velmora::Trickset::PhotoAlbum;
 
-class PhotoAlbumTest : public slotdrag_test::SlotDragLevelTest {
+class PhotoAlbumTest : public level_test::GameplayLevelTest {
 protected:
     void SetUp() override {
-        SlotDragLevelTest::SetUp();
+        GameplayLevelTest::SetUp();
         Play("PhotoAlbum");
         manager = h->levelObject()->GetComponent<P::PhotoAlbumManager>();
         ASSERT_NE(manager, nullptr);

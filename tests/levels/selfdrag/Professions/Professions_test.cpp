@@ -11,16 +11,16 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "levels/selfdrag/Professions/ProfessionsManager.h"
-#include "tests/levels/drag/templates/SlotDragFixture.h"
+#include "tests/levels/common/GameplayLevelTest.h"
 
 namespace {
 
 namespace P = Velmora::Trickset::Professions;
 
-class ProfessionsTest : public slotdrag_test::SlotDragLevelTest {
+class ProfessionsTest : public level_test::GameplayLevelTest {
 protected:
     void SetUp() override {
-        SlotDragLevelTest::SetUp();
+        GameplayLevelTest::SetUp();
         Play("Professions");
         manager = h->levelObject()->GetComponent<P::ProfessionsManager>();
         ASSERT_NE(manager, nullptr);

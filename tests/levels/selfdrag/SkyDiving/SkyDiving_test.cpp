@@ -9,16 +9,16 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "levels/selfdrag/SkyDiving/SkyDivingManager.h"
-#include "tests/levels/drag/templates/SlotDragFixture.h"
+#include "tests/levels/common/GameplayLevelTest.h"
 
 namespace {
 
 namespace S = Velmora::Trickset::SkyDiving;
 
-class SkyDivingTest : public slotdrag_test::SlotDragLevelTest {
+class SkyDivingTest : public level_test::GameplayLevelTest {
 protected:
     void SetUp() override {
-        SlotDragLevelTest::SetUp();
+        GameplayLevelTest::SetUp();
         Play("SkyDiving");
         manager = h->levelObject()->GetComponent<S::SkyDivingManager>();
         ASSERT_NE(manager, nullptr);

@@ -14,17 +14,17 @@
 #include "engine/core/Transform.h"
 #include "levels/selfdrag/SuperMarket/SuperMarketManager.h"
 #include "tests/levels/drag/templates/LevelDataEdit.h"
-#include "tests/levels/drag/templates/SlotDragFixture.h"
+#include "tests/levels/common/GameplayLevelTest.h"
 #include "tools/harness/Manifest.h"
 
 namespace {
 
 namespace S = Velmora::Trickset::SuperMarket;
 
-class SuperMarketTest : public slotdrag_test::SlotDragLevelTest {
+class SuperMarketTest : public level_test::GameplayLevelTest {
 protected:
     void SetUp() override {
-        SlotDragLevelTest::SetUp();
+        GameplayLevelTest::SetUp();
         Play("SuperMarket");
         manager = h->levelObject()->GetComponent<S::SuperMarketManager>();
         ASSERT_NE(manager, nullptr);

@@ -11,16 +11,16 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "levels/selfdrag/TrashRemover/TrashRemoverManager.h"
-#include "tests/levels/drag/templates/SlotDragFixture.h"
+#include "tests/levels/common/GameplayLevelTest.h"
 
 namespace {
 
 namespace T = Velmora::Trickset::TrashRemover;
 
-class TrashRemoverTest : public slotdrag_test::SlotDragLevelTest {
+class TrashRemoverTest : public level_test::GameplayLevelTest {
 protected:
     void SetUp() override {
-        SlotDragLevelTest::SetUp();
+        GameplayLevelTest::SetUp();
         Play("TrashRemover");
         manager = h->levelObject()->GetComponent<T::TrashRemoverManager>();
         ASSERT_NE(manager, nullptr);

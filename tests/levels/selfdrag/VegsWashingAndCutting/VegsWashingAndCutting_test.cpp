@@ -23,7 +23,7 @@
 #include "framework/state/PlayerPrefsManager.h"
 #include "levels/selfdrag/VegsWashingAndCutting/Eatable.h"
 #include "levels/selfdrag/VegsWashingAndCutting/KitchenTools.h"
-#include "tests/levels/drag/templates/SlotDragFixture.h"
+#include "tests/levels/common/GameplayLevelTest.h"
 
 namespace {
 
@@ -32,10 +32,10 @@ using Velmora::Trickset::GameBase;
 using Velmora::Trickset::GameManagerRewardedLevel;
 using Velmora::Trickset::PlayerPrefsManager;
 
-class VegsTest : public slotdrag_test::SlotDragLevelTest {
+class VegsTest : public level_test::GameplayLevelTest {
 protected:
     void SetUp() override {
-        SlotDragLevelTest::SetUp();
+        GameplayLevelTest::SetUp();
         Play("VegsWashingAndCutting");
         level = h->levelObject()->GetComponent<V::VegsWashingAndCutting>();
         ASSERT_NE(level, nullptr);
@@ -192,7 +192,7 @@ TEST_F(VegsTest, TheLevelCameraIsLentToTheInterfaceAndGivenBack) {
 
 // ---- the reward level ----
 
-class VegsRewardTest : public slotdrag_test::SlotDragLevelTest {
+class VegsRewardTest : public level_test::GameplayLevelTest {
 protected:
     /// The offered entry's card picture, as the reward set gives it.
     static engine::AssetRef<engine::Sprite> reward_set_card() {

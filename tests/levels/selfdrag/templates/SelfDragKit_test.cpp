@@ -15,8 +15,8 @@
 #include "engine/data/Schema.h"
 #include "framework/events/GameBase.h"
 #include "levels/LevelTypes.h"
-#include "levels/selfdrag/templates/SelfDragItem.h"
-#include "levels/selfdrag/templates/WalkInQueue.h"
+#include "levels/selfdrag/templates/selfdrag/SelfDragItem.h"
+#include "levels/selfdrag/templates/selfdrag/WalkInQueue.h"
 #include "tools/harness/Harness.h"
 
 namespace {

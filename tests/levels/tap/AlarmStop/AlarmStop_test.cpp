@@ -11,7 +11,7 @@
 #include "framework/service/ServiceManager.h"
 #include "framework/sound/SoundManager.h"
 #include "levels/tap/AlarmStop/AlarmStopHandler.h"
-#include "tests/levels/drag/templates/SlotDragFixture.h"
+#include "tests/levels/common/GameplayLevelTest.h"
 
 namespace {
 
@@ -19,10 +19,10 @@ using Velmora::Core::AudioSources;
 using Velmora::Trickset::GameBase;
 using Velmora::Trickset::AlarmStop::AlarmStopHandler;
 
-class AlarmStopTest : public slotdrag_test::SlotDragLevelTest {
+class AlarmStopTest : public level_test::GameplayLevelTest {
 protected:
     void SetUp() override {
-        SlotDragLevelTest::SetUp();
+        GameplayLevelTest::SetUp();
         Play("AlarmStop");
         alarm = h->levelObject()->GetComponent<AlarmStopHandler>();
         ASSERT_NE(alarm, nullptr);
@@ -31,7 +31,7 @@ protected:
     }
     void TearDown() override {
         GameBase::isInputDisabled = false;
-        SlotDragLevelTest::TearDown();
+        GameplayLevelTest::TearDown();
     }
     float Volume() { return sound->GetAudioSource(AudioSources::gameplaySounds)->volume; }
     void WaitForRinging() {

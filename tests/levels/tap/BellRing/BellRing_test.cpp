@@ -10,17 +10,17 @@
 #include "engine/core/Transform.h"
 #include "framework/events/GameBase.h"
 #include "levels/tap/BellRing/BallRingHandler.h"
-#include "tests/levels/drag/templates/SlotDragFixture.h"
+#include "tests/levels/common/GameplayLevelTest.h"
 
 namespace {
 
 using Velmora::Trickset::GameBase;
 using Velmora::Trickset::BellRing::BallRingHandler;
 
-class BellRingTest : public slotdrag_test::SlotDragLevelTest {
+class BellRingTest : public level_test::GameplayLevelTest {
 protected:
     void SetUp() override {
-        SlotDragLevelTest::SetUp();
+        GameplayLevelTest::SetUp();
         Play("BellRing");
         bell = h->levelObject()->GetComponent<BallRingHandler>();
         ASSERT_NE(bell, nullptr);
@@ -29,7 +29,7 @@ protected:
     }
     void TearDown() override {
         GameBase::isInputDisabled = false;
-        SlotDragLevelTest::TearDown();
+        GameplayLevelTest::TearDown();
     }
     float BellAngle() const {
         float z = bell->bell->transform()->localEulerAngles().z;

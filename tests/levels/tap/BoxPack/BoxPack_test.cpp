@@ -8,7 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "framework/events/GameBase.h"
 #include "levels/tap/BoxPack/BoxPackManager.h"
-#include "tests/levels/drag/templates/SlotDragFixture.h"
+#include "tests/levels/common/GameplayLevelTest.h"
 
 namespace {
 
@@ -16,10 +16,10 @@ using Velmora::Trickset::GameBase;
 using Velmora::Trickset::BoxPack::BoxClicker;
 using Velmora::Trickset::BoxPack::BoxPackManager;
 
-class BoxPackTest : public slotdrag_test::SlotDragLevelTest {
+class BoxPackTest : public level_test::GameplayLevelTest {
 protected:
     void SetUp() override {
-        SlotDragLevelTest::SetUp();
+        GameplayLevelTest::SetUp();
         Play("BoxPack");
         box = h->levelObject()->GetComponent<BoxPackManager>();
         ASSERT_NE(box, nullptr);
@@ -28,7 +28,7 @@ protected:
     }
     void TearDown() override {
         GameBase::isInputDisabled = false;
-        SlotDragLevelTest::TearDown();
+        GameplayLevelTest::TearDown();
     }
     BoxClicker* Flap(int id) const {
         for (const auto& f : box->boxPacking)

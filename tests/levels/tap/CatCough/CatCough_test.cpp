@@ -11,17 +11,17 @@
 #include "engine/tween/Tweens.h"
 #include "framework/events/GameBase.h"
 #include "levels/tap/CatCough/CatCoughLevelController.h"
-#include "tests/levels/drag/templates/SlotDragFixture.h"
+#include "tests/levels/common/GameplayLevelTest.h"
 
 namespace {
 
 using Velmora::Trickset::GameBase;
 using Velmora::Trickset::CatCough::CatCoughLevelController;
 
-class CatCoughTest : public slotdrag_test::SlotDragLevelTest {
+class CatCoughTest : public level_test::GameplayLevelTest {
 protected:
     void SetUp() override {
-        SlotDragLevelTest::SetUp();
+        GameplayLevelTest::SetUp();
         Play("CatCough");
         level = h->levelObject()->GetComponent<CatCoughLevelController>();
         ASSERT_NE(level, nullptr);
@@ -29,7 +29,7 @@ protected:
     }
     void TearDown() override {
         GameBase::isInputDisabled = false;
-        SlotDragLevelTest::TearDown();
+        GameplayLevelTest::TearDown();
     }
     void Tap() { ASSERT_TRUE(h->tap("Background")); }
     bool Coughing() const { return level->catSprite2->enabled() && !level->catSprite1->enabled(); }

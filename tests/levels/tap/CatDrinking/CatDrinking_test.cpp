@@ -8,17 +8,17 @@
 #include "engine/core/Transform.h"
 #include "framework/events/GameBase.h"
 #include "levels/tap/CatDrinking/CatDrinking.h"
-#include "tests/levels/drag/templates/SlotDragFixture.h"
+#include "tests/levels/common/GameplayLevelTest.h"
 
 namespace {
 
 using Velmora::Trickset::GameBase;
 using namespace Velmora::Trickset::CatDrinking;
 
-class CatDrinkingTest : public slotdrag_test::SlotDragLevelTest {
+class CatDrinkingTest : public level_test::GameplayLevelTest {
 protected:
     void SetUp() override {
-        SlotDragLevelTest::SetUp();
+        GameplayLevelTest::SetUp();
         Play("CatDrinking");
         cat = h->levelObject()->GetComponentInChildren<CatController>();
         ASSERT_NE(cat, nullptr);
@@ -28,7 +28,7 @@ protected:
     }
     void TearDown() override {
         GameBase::isInputDisabled = false;
-        SlotDragLevelTest::TearDown();
+        GameplayLevelTest::TearDown();
     }
     /// One lap, waited out.
     void Lap() {

@@ -8,17 +8,17 @@
 #include "engine/render/SpriteRenderer.h"
 #include "framework/events/GameBase.h"
 #include "levels/tap/CatEyesOpen/CatEyesOpenHandler.h"
-#include "tests/levels/drag/templates/SlotDragFixture.h"
+#include "tests/levels/common/GameplayLevelTest.h"
 
 namespace {
 
 using Velmora::Trickset::GameBase;
 using Velmora::Trickset::CatEyesOpen::CatEyesOpenHandler;
 
-class CatEyesOpenTest : public slotdrag_test::SlotDragLevelTest {
+class CatEyesOpenTest : public level_test::GameplayLevelTest {
 protected:
     void SetUp() override {
-        SlotDragLevelTest::SetUp();
+        GameplayLevelTest::SetUp();
         Play("CatEyesOpen");
         handler = h->levelObject()->GetComponent<CatEyesOpenHandler>();
         ASSERT_NE(handler, nullptr);
@@ -26,7 +26,7 @@ protected:
     }
     void TearDown() override {
         GameBase::isInputDisabled = false;
-        SlotDragLevelTest::TearDown();
+        GameplayLevelTest::TearDown();
     }
     bool SwitchFlipped() const { return handler->lightBtn->GetComponent<engine::SpriteRenderer>()->flipY; }
 

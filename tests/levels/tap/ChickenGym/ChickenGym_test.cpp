@@ -8,7 +8,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "framework/events/GameBase.h"
 #include "levels/tap/ChickenGym/ChickenGymHandler.h"
-#include "tests/levels/drag/templates/SlotDragFixture.h"
+#include "tests/levels/common/GameplayLevelTest.h"
 #include "tests/levels/tap/InterfaceCentre.h"
 
 namespace {
@@ -16,10 +16,10 @@ namespace {
 using Velmora::Trickset::GameBase;
 using Velmora::Trickset::ChickenGym::ChickenGymHandler;
 
-class ChickenGymTest : public slotdrag_test::SlotDragLevelTest {
+class ChickenGymTest : public level_test::GameplayLevelTest {
 protected:
     void SetUp() override {
-        SlotDragLevelTest::SetUp();
+        GameplayLevelTest::SetUp();
         Play("ChickenGym");
         level = h->levelObject()->GetComponent<ChickenGymHandler>();
         ASSERT_NE(level, nullptr);
@@ -28,7 +28,7 @@ protected:
     }
     void TearDown() override {
         GameBase::isInputDisabled = false;
-        SlotDragLevelTest::TearDown();
+        GameplayLevelTest::TearDown();
     }
     void Press() { ASSERT_TRUE(h->tap(tap_test::InterfaceCentre(Obj("Canvas/LiftButton")))); }
     const engine::Sprite* Arm() const { return level->chickenArm->sprite.get(); }

@@ -13,7 +13,7 @@
 #include "engine/tween/Tweens.h"
 #include "framework/events/GameBase.h"
 #include "levels/tap/CigaretteSmoke/CigaretteSmokeLevelController.h"
-#include "tests/levels/drag/templates/SlotDragFixture.h"
+#include "tests/levels/common/GameplayLevelTest.h"
 #include "tests/levels/tap/InterfaceCentre.h"
 
 namespace {
@@ -22,10 +22,10 @@ using Velmora::Trickset::GameBase;
 using tap_test::InterfaceCentre;
 using Velmora::Trickset::CigaretteSmoke::CigaretteSmokeLevelController;
 
-class CigaretteSmokeTest : public slotdrag_test::SlotDragLevelTest {
+class CigaretteSmokeTest : public level_test::GameplayLevelTest {
 protected:
     void SetUp() override {
-        SlotDragLevelTest::SetUp();
+        GameplayLevelTest::SetUp();
         Play("CigaretteSmoke");
         level = h->levelObject()->GetComponent<CigaretteSmokeLevelController>();
         ASSERT_NE(level, nullptr);
@@ -33,7 +33,7 @@ protected:
     }
     void TearDown() override {
         GameBase::isInputDisabled = false;
-        SlotDragLevelTest::TearDown();
+        GameplayLevelTest::TearDown();
     }
 
     CigaretteSmokeLevelController* level = nullptr;

@@ -9,16 +9,16 @@
 #include "engine/ui/Image.h"
 #include "framework/state/SettingsState.h"
 #include "levels/tap/CowsUFO/CowsUFOLevelController.h"
-#include "tests/levels/drag/templates/SlotDragFixture.h"
+#include "tests/levels/common/GameplayLevelTest.h"
 
 namespace {
 
 using Velmora::Trickset::CowsUFO::CowsUFOLevelController;
 
-class CowsUFOTest : public slotdrag_test::SlotDragLevelTest {
+class CowsUFOTest : public level_test::GameplayLevelTest {
 protected:
     void SetUp() override {
-        SlotDragLevelTest::SetUp();
+        GameplayLevelTest::SetUp();
         Play("CowsUFO");
         level = h->levelObject()->GetComponent<CowsUFOLevelController>();
         ASSERT_NE(level, nullptr);

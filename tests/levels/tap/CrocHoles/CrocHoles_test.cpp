@@ -12,16 +12,16 @@
 #include "engine/render/SpriteRenderer.h"
 #include "framework/events/GameBase.h"
 #include "levels/tap/CrocHoles/CrocHolesHandler.h"
-#include "tests/levels/drag/templates/SlotDragFixture.h"
+#include "tests/levels/common/GameplayLevelTest.h"
 
 namespace {
 
 using Velmora::Trickset::GameBase;
 
-class CrocHolesTest : public slotdrag_test::SlotDragLevelTest {
+class CrocHolesTest : public level_test::GameplayLevelTest {
 protected:
     void SetUp() override {
-        SlotDragLevelTest::SetUp();
+        GameplayLevelTest::SetUp();
         Play("CrocHoles");
         handler = h->levelObject()->GetComponent<CrocHolesHandler>();
         ASSERT_NE(handler, nullptr);
@@ -29,7 +29,7 @@ protected:
     }
     void TearDown() override {
         GameBase::isInputDisabled = false;
-        SlotDragLevelTest::TearDown();
+        GameplayLevelTest::TearDown();
     }
     bool Hole(int n) const { return Obj("Areas/Area" + std::to_string(n))->GetComponent<engine::SpriteRenderer>()->enabled(); }
     /// The eggs sprung so far (copies of the template below the level object).

@@ -9,17 +9,17 @@
 #include "engine/ui/Canvas.h"
 #include "framework/events/GameBase.h"
 #include "levels/tap/DogFold/DogFold.h"
-#include "tests/levels/drag/templates/SlotDragFixture.h"
+#include "tests/levels/common/GameplayLevelTest.h"
 
 namespace {
 
 using Velmora::Trickset::GameBase;
 using namespace Velmora::Trickset::DogFold;
 
-class DogFoldTest : public slotdrag_test::SlotDragLevelTest {
+class DogFoldTest : public level_test::GameplayLevelTest {
 protected:
     void SetUp() override {
-        SlotDragLevelTest::SetUp();
+        GameplayLevelTest::SetUp();
         Play("DogFold");
         manager = h->levelObject()->GetComponent<DogFoldManager>();
         ASSERT_NE(manager, nullptr);
@@ -28,7 +28,7 @@ protected:
     void TearDown() override {
         GameBase::isInputDisabled = false;
         GameBase::isInternetPanel = false;
-        SlotDragLevelTest::TearDown();
+        GameplayLevelTest::TearDown();
     }
     DogPaperClick* Step(int n) const {
         return Obj("Canvas/Paper/Step" + std::to_string(n))->GetComponent<DogPaperClick>();

@@ -9,17 +9,17 @@
 #include "engine/ui/Image.h"
 #include "framework/events/GameBase.h"
 #include "levels/tap/DogTail/DogTail.h"
-#include "tests/levels/drag/templates/SlotDragFixture.h"
+#include "tests/levels/common/GameplayLevelTest.h"
 
 namespace {
 
 using Velmora::Trickset::GameBase;
 using namespace Velmora::Trickset::DogTail;
 
-class DogTailTest : public slotdrag_test::SlotDragLevelTest {
+class DogTailTest : public level_test::GameplayLevelTest {
 protected:
     void SetUp() override {
-        SlotDragLevelTest::SetUp();
+        GameplayLevelTest::SetUp();
         Play("DogTail");
         bar = h->levelObject()->GetComponent<DogTailManager>();
         ASSERT_NE(bar, nullptr);
@@ -28,7 +28,7 @@ protected:
     void TearDown() override {
         GameBase::isInputDisabled = false;
         GameBase::isInternetPanel = false;
-        SlotDragLevelTest::TearDown();
+        GameplayLevelTest::TearDown();
     }
     void Tap() {
         ASSERT_TRUE(h->tap(bar->dog->gameObject()));

@@ -10,17 +10,17 @@
 #include "engine/render/SpriteRenderer.h"
 #include "framework/events/GameBase.h"
 #include "levels/tap/ExamDay/ExamDayLevelController.h"
-#include "tests/levels/drag/templates/SlotDragFixture.h"
+#include "tests/levels/common/GameplayLevelTest.h"
 
 namespace {
 
 using Velmora::Trickset::GameBase;
 using Velmora::Trickset::ExamDay::ExamDayLevelController;
 
-class ExamDayTest : public slotdrag_test::SlotDragLevelTest {
+class ExamDayTest : public level_test::GameplayLevelTest {
 protected:
     void SetUp() override {
-        SlotDragLevelTest::SetUp();
+        GameplayLevelTest::SetUp();
         Play("ExamDay");
         level = h->levelObject()->GetComponent<ExamDayLevelController>();
         ASSERT_NE(level, nullptr);
@@ -29,7 +29,7 @@ protected:
     }
     void TearDown() override {
         GameBase::isInputDisabled = false;
-        SlotDragLevelTest::TearDown();
+        GameplayLevelTest::TearDown();
     }
     int TapSleeper() {
         EXPECT_TRUE(h->press("Character"));

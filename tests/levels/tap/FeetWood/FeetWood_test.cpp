@@ -9,17 +9,17 @@
 #include "levels/tap/FeetWood/NailRemovalManager.h"
 #include "levels/tap/FeetWood/WoodParent.h"
 #include "levels/tap/FeetWood/WoodPiece.h"
-#include "tests/levels/drag/templates/SlotDragFixture.h"
+#include "tests/levels/common/GameplayLevelTest.h"
 
 namespace {
 
 using Velmora::Trickset::GameBase;
 using namespace Velmora::Trickset::FeetWood;
 
-class FeetWoodTest : public slotdrag_test::SlotDragLevelTest {
+class FeetWoodTest : public level_test::GameplayLevelTest {
 protected:
     void SetUp() override {
-        SlotDragLevelTest::SetUp();
+        GameplayLevelTest::SetUp();
         Play("FeetWood");
         feet = h->levelObject()->GetComponent<NailRemovalManager>();
         ASSERT_NE(feet, nullptr);
@@ -29,7 +29,7 @@ protected:
     }
     void TearDown() override {
         GameBase::isInputDisabled = false;
-        SlotDragLevelTest::TearDown();
+        GameplayLevelTest::TearDown();
     }
     WoodParent* Wood(size_t i) const { return feet->spawnWoodList[i].get(); }
     /// Presses splinter i; returns the time of the press frame.

@@ -8,17 +8,17 @@
 #include "engine/core/Transform.h"
 #include "framework/events/GameBase.h"
 #include "levels/tap/FosilView/FosilViewHandler.h"
-#include "tests/levels/drag/templates/SlotDragFixture.h"
+#include "tests/levels/common/GameplayLevelTest.h"
 
 namespace {
 
 using Velmora::Trickset::GameBase;
 using Velmora::Trickset::FosilView::FosilViewHandler;
 
-class FosilViewTest : public slotdrag_test::SlotDragLevelTest {
+class FosilViewTest : public level_test::GameplayLevelTest {
 protected:
     void SetUp() override {
-        SlotDragLevelTest::SetUp();
+        GameplayLevelTest::SetUp();
         Play("FosilView");
         level = h->levelObject()->GetComponent<FosilViewHandler>();
         ASSERT_NE(level, nullptr);
@@ -26,7 +26,7 @@ protected:
     }
     void TearDown() override {
         GameBase::isInputDisabled = false;
-        SlotDragLevelTest::TearDown();
+        GameplayLevelTest::TearDown();
     }
     engine::Vector3 Rock() const { return level->rockObject->transform()->position(); }
     bool Free() const { return !GameBase::isInputDisabled && !level->hammerTween.IsActive(); }

@@ -9,17 +9,17 @@
 #include "engine/render/SpriteRenderer.h"
 #include "framework/events/GameBase.h"
 #include "levels/tap/GiraffeTeethBrush/GiraffeTeethLevelController.h"
-#include "tests/levels/drag/templates/SlotDragFixture.h"
+#include "tests/levels/common/GameplayLevelTest.h"
 
 namespace {
 
 using Velmora::Trickset::GameBase;
 using Velmora::Trickset::GiraffeTeethBrush::GiraffeTeethLevelController;
 
-class GiraffeTeethBrushTest : public slotdrag_test::SlotDragLevelTest {
+class GiraffeTeethBrushTest : public level_test::GameplayLevelTest {
 protected:
     void SetUp() override {
-        SlotDragLevelTest::SetUp();
+        GameplayLevelTest::SetUp();
         Play("GiraffeTeethBrush");
         level = h->levelObject()->GetComponent<GiraffeTeethLevelController>();
         ASSERT_NE(level, nullptr);
@@ -27,7 +27,7 @@ protected:
     }
     void TearDown() override {
         GameBase::isInputDisabled = false;
-        SlotDragLevelTest::TearDown();
+        GameplayLevelTest::TearDown();
     }
     void Tap() { ASSERT_TRUE(h->tap("Background")); }
     float Height() const { return Pos("Boy").y; }

@@ -10,17 +10,17 @@
 #include "framework/events/GameBase.h"
 #include "framework/gameplay/UIManager.h"
 #include "levels/tap/HelloKitty/HelloKitty.h"
-#include "tests/levels/drag/templates/SlotDragFixture.h"
+#include "tests/levels/common/GameplayLevelTest.h"
 
 namespace {
 
 using Velmora::Trickset::GameBase;
 using namespace Velmora::Trickset::HelloKitty;
 
-class HelloKittyTest : public slotdrag_test::SlotDragLevelTest {
+class HelloKittyTest : public level_test::GameplayLevelTest {
 protected:
     void SetUp() override {
-        SlotDragLevelTest::SetUp();
+        GameplayLevelTest::SetUp();
         Play("HelloKitty");
         box = h->levelObject()->GetComponent<HelloKittyManager>();
         ASSERT_NE(box, nullptr);
@@ -30,7 +30,7 @@ protected:
     void TearDown() override {
         GameBase::isInputDisabled = false;
         GameBase::isInternetPanel = false;
-        SlotDragLevelTest::TearDown();
+        GameplayLevelTest::TearDown();
     }
     void Press(const char* button) {
         ASSERT_TRUE(h->tap(std::string("Buttons/") + button + "Button"));

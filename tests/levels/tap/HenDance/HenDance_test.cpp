@@ -11,17 +11,17 @@
 #include "engine/ui/Image.h"
 #include "framework/events/GameBase.h"
 #include "levels/tap/HenDance/HenDance.h"
-#include "tests/levels/drag/templates/SlotDragFixture.h"
+#include "tests/levels/common/GameplayLevelTest.h"
 
 namespace {
 
 using Velmora::Trickset::GameBase;
 using namespace Velmora::Trickset::HenDance;
 
-class HenDanceTest : public slotdrag_test::SlotDragLevelTest {
+class HenDanceTest : public level_test::GameplayLevelTest {
 protected:
     void SetUp() override {
-        SlotDragLevelTest::SetUp();
+        GameplayLevelTest::SetUp();
         Play("HenDance");
         bar = h->levelObject()->GetComponent<HenManager>();
         rooster = h->levelObject()->GetComponentInChildren<Rooster>();
@@ -31,7 +31,7 @@ protected:
     }
     void TearDown() override {
         GameBase::isInputDisabled = false;
-        SlotDragLevelTest::TearDown();
+        GameplayLevelTest::TearDown();
     }
     void Kick() {
         ASSERT_TRUE(h->tapWhen(rooster->gameObject(), [this] { return rooster->_isKicked; }, 2.0f));

@@ -11,17 +11,17 @@
 #include "engine/ui/Image.h"
 #include "framework/events/GameBase.h"
 #include "levels/tap/JuiceBlend/JuiceBlendHandler.h"
-#include "tests/levels/drag/templates/SlotDragFixture.h"
+#include "tests/levels/common/GameplayLevelTest.h"
 
 namespace {
 
 using Velmora::Trickset::GameBase;
 using Velmora::Trickset::JuiceBlend::JuiceBlendHandler;
 
-class JuiceBlendTest : public slotdrag_test::SlotDragLevelTest {
+class JuiceBlendTest : public level_test::GameplayLevelTest {
 protected:
     void SetUp() override {
-        SlotDragLevelTest::SetUp();
+        GameplayLevelTest::SetUp();
         Play("JuiceBlend");
         level = h->levelObject()->GetComponent<JuiceBlendHandler>();
         ASSERT_NE(level, nullptr);
@@ -33,7 +33,7 @@ protected:
     }
     void TearDown() override {
         GameBase::isInputDisabled = false;
-        SlotDragLevelTest::TearDown();
+        GameplayLevelTest::TearDown();
     }
     engine::Vector3 Button() const { return level->juicerButton->transform()->position(); }
 

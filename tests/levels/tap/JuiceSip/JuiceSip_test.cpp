@@ -8,17 +8,17 @@
 #include "engine/ui/Image.h"
 #include "framework/events/GameBase.h"
 #include "levels/tap/JuiceSip/JuiceSipManager.h"
-#include "tests/levels/drag/templates/SlotDragFixture.h"
+#include "tests/levels/common/GameplayLevelTest.h"
 
 namespace {
 
 using Velmora::Trickset::GameBase;
 using Velmora::Trickset::JuiceSip::JuiceSipManager;
 
-class JuiceSipTest : public slotdrag_test::SlotDragLevelTest {
+class JuiceSipTest : public level_test::GameplayLevelTest {
 protected:
     void SetUp() override {
-        SlotDragLevelTest::SetUp();
+        GameplayLevelTest::SetUp();
         Play("JuiceSip");
         glass = h->levelObject()->GetComponentInChildren<JuiceSipManager>();
         ASSERT_NE(glass, nullptr);
@@ -27,7 +27,7 @@ protected:
     }
     void TearDown() override {
         GameBase::isInputDisabled = false;
-        SlotDragLevelTest::TearDown();
+        GameplayLevelTest::TearDown();
     }
     engine::Vector3 At() const { return glass->transform()->position(); }
     float Glass() const { return glass->juiceInGlass->fillAmount; }

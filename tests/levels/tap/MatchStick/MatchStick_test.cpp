@@ -8,17 +8,17 @@
 #include "engine/render/SpriteRenderer.h"
 #include "framework/events/GameBase.h"
 #include "levels/tap/MatchStick/MatchStickController.h"
-#include "tests/levels/drag/templates/SlotDragFixture.h"
+#include "tests/levels/common/GameplayLevelTest.h"
 
 namespace {
 
 using Velmora::Trickset::GameBase;
 using Velmora::Trickset::MatchStick::MatchStickController;
 
-class MatchStickTest : public slotdrag_test::SlotDragLevelTest {
+class MatchStickTest : public level_test::GameplayLevelTest {
 protected:
     void SetUp() override {
-        SlotDragLevelTest::SetUp();
+        GameplayLevelTest::SetUp();
         Play("MatchStick");
         match = h->levelObject()->GetComponentInChildren<MatchStickController>();
         ASSERT_NE(match, nullptr);
@@ -26,7 +26,7 @@ protected:
     }
     void TearDown() override {
         GameBase::isInputDisabled = false;
-        SlotDragLevelTest::TearDown();
+        GameplayLevelTest::TearDown();
     }
     /// Taps the match; returns the time of the press frame.
     float Tap() {

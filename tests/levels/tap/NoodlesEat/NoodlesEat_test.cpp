@@ -11,17 +11,17 @@
 #include "engine/ui/Image.h"
 #include "framework/events/GameBase.h"
 #include "levels/tap/NoodlesEat/NoodlesEatManager.h"
-#include "tests/levels/drag/templates/SlotDragFixture.h"
+#include "tests/levels/common/GameplayLevelTest.h"
 
 namespace {
 
 using Velmora::Trickset::GameBase;
 using Velmora::Trickset::NoodlesEat::NoodlesEatManager;
 
-class NoodlesEatTest : public slotdrag_test::SlotDragLevelTest {
+class NoodlesEatTest : public level_test::GameplayLevelTest {
 protected:
     void SetUp() override {
-        SlotDragLevelTest::SetUp();
+        GameplayLevelTest::SetUp();
         Play("NoodlesEat");
         girl = h->levelObject()->GetComponent<NoodlesEatManager>();
         ASSERT_NE(girl, nullptr);
@@ -33,7 +33,7 @@ protected:
         if (h->pressed()) h->release();
         GameBase::isInputDisabled = false;
         GameBase::isInternetPanel = false;
-        SlotDragLevelTest::TearDown();
+        GameplayLevelTest::TearDown();
     }
     engine::GameObject* Noodles() const { return girl->speghetti->gameObject(); }
     /// Where a finger holds the noodles (a canvas the touch passes through).

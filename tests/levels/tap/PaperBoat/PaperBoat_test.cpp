@@ -10,7 +10,7 @@
 #include "framework/service/ServiceManager.h"
 #include "framework/sound/SoundManager.h"
 #include "levels/tap/PaperBoat/PaperBoatController.h"
-#include "tests/levels/drag/templates/SlotDragFixture.h"
+#include "tests/levels/common/GameplayLevelTest.h"
 
 namespace {
 
@@ -18,10 +18,10 @@ using Velmora::Core::AudioSources;
 using Velmora::Trickset::GameBase;
 using Velmora::Trickset::PaperBoat::PaperBoatController;
 
-class PaperBoatTest : public slotdrag_test::SlotDragLevelTest {
+class PaperBoatTest : public level_test::GameplayLevelTest {
 protected:
     void SetUp() override {
-        SlotDragLevelTest::SetUp();
+        GameplayLevelTest::SetUp();
         Play("PaperBoat");
         boat = h->levelObject()->GetComponentInChildren<PaperBoatController>();
         ASSERT_NE(boat, nullptr);
@@ -29,7 +29,7 @@ protected:
     }
     void TearDown() override {
         GameBase::isInputDisabled = false;
-        SlotDragLevelTest::TearDown();
+        GameplayLevelTest::TearDown();
     }
     int PageSounds() const {
         return h->soundsPlayed("newspaper0") + h->soundsPlayed("newspaper1") + h->soundsPlayed("newspaper2");

@@ -11,17 +11,17 @@
 #include "engine/platform/Haptics.h"
 #include "framework/events/GameBase.h"
 #include "levels/tap/PenNib/PenNibController.h"
-#include "tests/levels/drag/templates/SlotDragFixture.h"
+#include "tests/levels/common/GameplayLevelTest.h"
 
 namespace {
 
 using Velmora::Trickset::GameBase;
 using Velmora::Trickset::PenNib::PenNibController;
 
-class PenNibTest : public slotdrag_test::SlotDragLevelTest {
+class PenNibTest : public level_test::GameplayLevelTest {
 protected:
     void SetUp() override {
-        SlotDragLevelTest::SetUp();
+        GameplayLevelTest::SetUp();
         Play("PenNib");
         pen = h->levelObject()->GetComponent<PenNibController>();
         ASSERT_NE(pen, nullptr);
@@ -31,7 +31,7 @@ protected:
     }
     void TearDown() override {
         GameBase::isInputDisabled = false;
-        SlotDragLevelTest::TearDown();
+        GameplayLevelTest::TearDown();
     }
     void Click() {
         ASSERT_TRUE(h->tap(button));

@@ -18,7 +18,7 @@
 #include "engine/ui/Text.h"
 #include "framework/events/GameBase.h"
 #include "levels/tap/PhoneDial/PhoneDialManager.h"
-#include "tests/levels/drag/templates/SlotDragFixture.h"
+#include "tests/levels/common/GameplayLevelTest.h"
 #include "tests/levels/tap/templates/KeySize.h"
 
 namespace {
@@ -26,10 +26,10 @@ namespace {
 using Velmora::Trickset::GameBase;
 using Velmora::Trickset::PhoneDial::PhoneDialManager;
 
-class PhoneDialTest : public slotdrag_test::SlotDragLevelTest {
+class PhoneDialTest : public level_test::GameplayLevelTest {
 protected:
     void SetUp() override {
-        SlotDragLevelTest::SetUp();
+        GameplayLevelTest::SetUp();
         Play("PhoneDial");
         phone = h->levelObject()->GetComponent<PhoneDialManager>();
         ASSERT_NE(phone, nullptr);
@@ -41,7 +41,7 @@ protected:
         GameBase::isInputDisabled = false;
         GameBase::isInternetPanel = false;
         engine::Time::SetTimeScale(1.0f);
-        SlotDragLevelTest::TearDown();
+        GameplayLevelTest::TearDown();
     }
     void CloseHint() {
         ASSERT_TRUE(h->tap("Canvas/HintPanel/Card/OK"));

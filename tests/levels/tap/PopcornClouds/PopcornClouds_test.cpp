@@ -9,14 +9,14 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "levels/tap/PopcornClouds/CornCloudsHandler.h"
-#include "tests/levels/drag/templates/SlotDragFixture.h"
+#include "tests/levels/common/GameplayLevelTest.h"
 
 namespace {
 
-class PopcornCloudsTest : public slotdrag_test::SlotDragLevelTest {
+class PopcornCloudsTest : public level_test::GameplayLevelTest {
 protected:
     void SetUp() override {
-        SlotDragLevelTest::SetUp();
+        GameplayLevelTest::SetUp();
         Play("PopcornClouds");
         level = h->levelObject()->GetComponent<Velmora::Trickset::PopcornClouds::CornCloudsHandler>();
         ASSERT_NE(level, nullptr);

@@ -14,7 +14,7 @@
 #include "framework/events/GameBase.h"
 #include "framework/state/SettingsState.h"
 #include "levels/tap/PuppetPop/PuppetPop.h"
-#include "tests/levels/drag/templates/SlotDragFixture.h"
+#include "tests/levels/common/GameplayLevelTest.h"
 
 namespace {
 
@@ -22,10 +22,10 @@ using Velmora::Core::SettingsState;
 using Velmora::Trickset::GameBase;
 using namespace Velmora::Trickset::PuppetPop;
 
-class PuppetPopTest : public slotdrag_test::SlotDragLevelTest {
+class PuppetPopTest : public level_test::GameplayLevelTest {
 protected:
     void SetUp() override {
-        SlotDragLevelTest::SetUp();
+        GameplayLevelTest::SetUp();
         Play("PuppetPop");
         puppet = h->levelObject()->GetComponent<PuppetManager>();
         ASSERT_NE(puppet, nullptr);
@@ -35,7 +35,7 @@ protected:
     void TearDown() override {
         GameBase::isInputDisabled = false;
         SettingsState::SetSoundState(true);
-        SlotDragLevelTest::TearDown();
+        GameplayLevelTest::TearDown();
     }
     void Tap() {
         ASSERT_TRUE(h->tap("Background"));

@@ -6,7 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "framework/events/GameBase.h"
 #include "levels/tap/RoomLights/RoomLightsHandler.h"
-#include "tests/levels/drag/templates/SlotDragFixture.h"
+#include "tests/levels/common/GameplayLevelTest.h"
 
 namespace {
 
@@ -14,10 +14,10 @@ using Velmora::Trickset::GameBase;
 using Velmora::Trickset::RoomLights::RoomLightState;
 using Velmora::Trickset::RoomLights::RoomLightsHandler;
 
-class RoomLightsTest : public slotdrag_test::SlotDragLevelTest {
+class RoomLightsTest : public level_test::GameplayLevelTest {
 protected:
     void SetUp() override {
-        SlotDragLevelTest::SetUp();
+        GameplayLevelTest::SetUp();
         Play("RoomLights");
         handler = h->levelObject()->GetComponent<RoomLightsHandler>();
         ASSERT_NE(handler, nullptr);
@@ -26,7 +26,7 @@ protected:
     }
     void TearDown() override {
         GameBase::isInputDisabled = false;
-        SlotDragLevelTest::TearDown();
+        GameplayLevelTest::TearDown();
     }
     void Tap(int room) {
         ASSERT_TRUE(h->tap("House/Room" + std::to_string(room)));

@@ -10,17 +10,17 @@
 #include "engine/render/SpriteRenderer.h"
 #include "framework/events/GameBase.h"
 #include "levels/tap/SandPress/SpriteFadeController.h"
-#include "tests/levels/drag/templates/SlotDragFixture.h"
+#include "tests/levels/common/GameplayLevelTest.h"
 
 namespace {
 
 using Velmora::Trickset::GameBase;
 using Velmora::Trickset::SandPress::SpriteFadeController;
 
-class SandPressTest : public slotdrag_test::SlotDragLevelTest {
+class SandPressTest : public level_test::GameplayLevelTest {
 protected:
     void SetUp() override {
-        SlotDragLevelTest::SetUp();
+        GameplayLevelTest::SetUp();
         Play("SandPress");
         tray = h->levelObject()->GetComponent<SpriteFadeController>();
         ASSERT_NE(tray, nullptr);
@@ -30,7 +30,7 @@ protected:
     }
     void TearDown() override {
         GameBase::isInputDisabled = false;
-        SlotDragLevelTest::TearDown();
+        GameplayLevelTest::TearDown();
     }
     /// Taps the sand once input is back; returns the time of the press frame.
     float Press() {

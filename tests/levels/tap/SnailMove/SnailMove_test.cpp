@@ -14,7 +14,7 @@
 #include "engine/ui/Image.h"
 #include "framework/events/GameBase.h"
 #include "levels/tap/SnailMove/SnailMove.h"
-#include "tests/levels/drag/templates/SlotDragFixture.h"
+#include "tests/levels/common/GameplayLevelTest.h"
 
 namespace {
 
@@ -23,10 +23,10 @@ using namespace Velmora::Trickset::SnailMove;
 
 constexpr const char* kLoaded = "Level loaded and instantiated successfully.";
 
-class SnailMoveTest : public slotdrag_test::SlotDragLevelTest {
+class SnailMoveTest : public level_test::GameplayLevelTest {
 protected:
     void SetUp() override {
-        SlotDragLevelTest::SetUp();
+        GameplayLevelTest::SetUp();
         Play("SnailMove");
         Bind();
     }
@@ -34,7 +34,7 @@ protected:
         GameBase::isInputDisabled = false;
         GameBase::isInternetPanel = false;
         engine::Time::SetTimeScale(1.0f);
-        SlotDragLevelTest::TearDown();
+        GameplayLevelTest::TearDown();
     }
     /// Looks the racers up again (after a reload).
     void Bind() {

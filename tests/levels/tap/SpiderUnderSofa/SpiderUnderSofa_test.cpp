@@ -16,17 +16,17 @@
 #include "engine/render/fx/Animator.h"
 #include "framework/events/GameBase.h"
 #include "levels/tap/SpiderUnderSofa/SpiderUnderSofa.h"
-#include "tests/levels/drag/templates/SlotDragFixture.h"
+#include "tests/levels/common/GameplayLevelTest.h"
 
 namespace {
 
 using Velmora::Trickset::GameBase;
 using namespace Velmora::Trickset::SpiderUnderSofa;
 
-class SpiderUnderSofaTest : public slotdrag_test::SlotDragLevelTest {
+class SpiderUnderSofaTest : public level_test::GameplayLevelTest {
 protected:
     void SetUp() override {
-        SlotDragLevelTest::SetUp();
+        GameplayLevelTest::SetUp();
         Play("SpiderUnderSofa");
         sofa = h->levelObject()->GetComponent<SpiderUnderSofaManager>();
         ASSERT_NE(sofa, nullptr);
@@ -37,7 +37,7 @@ protected:
     }
     void TearDown() override {
         GameBase::isInputDisabled = false;
-        SlotDragLevelTest::TearDown();
+        GameplayLevelTest::TearDown();
     }
     /// Taps spider i once the swatter is gone; returns the time of the press frame.
     float Tap(size_t i) {

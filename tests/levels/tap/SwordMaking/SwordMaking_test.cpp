@@ -11,17 +11,17 @@
 #include "engine/physics/Collider2D.h"
 #include "framework/events/GameBase.h"
 #include "levels/tap/SwordMaking/SwordMaking.h"
-#include "tests/levels/drag/templates/SlotDragFixture.h"
+#include "tests/levels/common/GameplayLevelTest.h"
 
 namespace {
 
 using Velmora::Trickset::GameBase;
 using namespace Velmora::Trickset::SwordMaking;
 
-class SwordMakingTest : public slotdrag_test::SlotDragLevelTest {
+class SwordMakingTest : public level_test::GameplayLevelTest {
 protected:
     void SetUp() override {
-        SlotDragLevelTest::SetUp();
+        GameplayLevelTest::SetUp();
         Play("SwordMaking");
         forge = h->levelObject()->GetComponent<SwordMakingManager>();
         ASSERT_NE(forge, nullptr);
@@ -30,7 +30,7 @@ protected:
     }
     void TearDown() override {
         GameBase::isInputDisabled = false;
-        SlotDragLevelTest::TearDown();
+        GameplayLevelTest::TearDown();
     }
     SwordBones* Piece(size_t i) const { return forge->swordBones[i].get(); }
     void Tap(size_t i) {

@@ -8,17 +8,17 @@
 #include "engine/core/Transform.h"
 #include "framework/events/GameBase.h"
 #include "levels/tap/TreeCutting/TreeCuttingLevelController.h"
-#include "tests/levels/drag/templates/SlotDragFixture.h"
+#include "tests/levels/common/GameplayLevelTest.h"
 
 namespace {
 
 using Velmora::Trickset::GameBase;
 using Velmora::Trickset::TreeCutting::TreeCuttingLevelController;
 
-class TreeCuttingTest : public slotdrag_test::SlotDragLevelTest {
+class TreeCuttingTest : public level_test::GameplayLevelTest {
 protected:
     void SetUp() override {
-        SlotDragLevelTest::SetUp();
+        GameplayLevelTest::SetUp();
         Play("TreeCutting");
         level = h->levelObject()->GetComponent<TreeCuttingLevelController>();
         ASSERT_NE(level, nullptr);
@@ -27,7 +27,7 @@ protected:
     }
     void TearDown() override {
         GameBase::isInputDisabled = false;
-        SlotDragLevelTest::TearDown();
+        GameplayLevelTest::TearDown();
     }
     void Tap() { ASSERT_TRUE(h->tap("Background")); }
 

@@ -12,7 +12,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "framework/events/GameBase.h"
 #include "levels/tap/TyrePressure/TyrePressureHandler.h"
-#include "tests/levels/drag/templates/SlotDragFixture.h"
+#include "tests/levels/common/GameplayLevelTest.h"
 
 namespace {
 
@@ -21,10 +21,10 @@ using Velmora::Trickset::TyrePressure::TyrePressureHandler;
 
 float Signed(float z) { return z > 180.0f ? z - 360.0f : z; }
 
-class TyrePressureTest : public slotdrag_test::SlotDragLevelTest {
+class TyrePressureTest : public level_test::GameplayLevelTest {
 protected:
     void SetUp() override {
-        SlotDragLevelTest::SetUp();
+        GameplayLevelTest::SetUp();
         Play("TyrePressure");
         pump = h->levelObject()->GetComponent<TyrePressureHandler>();
         ASSERT_NE(pump, nullptr);
@@ -34,7 +34,7 @@ protected:
     }
     void TearDown() override {
         GameBase::isInputDisabled = false;
-        SlotDragLevelTest::TearDown();
+        GameplayLevelTest::TearDown();
     }
     void Pump() {
         ASSERT_TRUE(h->AdvanceUntil([] { return !GameBase::isInputDisabled; }, 2.0f));

@@ -14,7 +14,7 @@
 #include "framework/service/ServiceManager.h"
 #include "framework/sound/SoundManager.h"
 #include "levels/tap/WaterDrum/WaterDrum.h"
-#include "tests/levels/drag/templates/SlotDragFixture.h"
+#include "tests/levels/common/GameplayLevelTest.h"
 
 namespace {
 
@@ -22,10 +22,10 @@ using Velmora::Core::AudioSources;
 using Velmora::Trickset::GameBase;
 using namespace Velmora::Trickset::WaterDrum;
 
-class WaterDrumTest : public slotdrag_test::SlotDragLevelTest {
+class WaterDrumTest : public level_test::GameplayLevelTest {
 protected:
     void SetUp() override {
-        SlotDragLevelTest::SetUp();
+        GameplayLevelTest::SetUp();
         Play("WaterDrum");
         drum = h->levelObject()->GetComponent<WaterDrumManager>();
         ASSERT_NE(drum, nullptr);
@@ -34,7 +34,7 @@ protected:
     }
     void TearDown() override {
         GameBase::isInputDisabled = false;
-        SlotDragLevelTest::TearDown();
+        GameplayLevelTest::TearDown();
     }
     void Press(int hole) {
         ASSERT_TRUE(h->tap("Hole" + std::to_string(hole)));

@@ -11,16 +11,16 @@
 #include "engine/ui/Text.h"
 #include "framework/events/GameBase.h"
 #include "levels/tap/WeightLifting/Character.h"
-#include "tests/levels/drag/templates/SlotDragFixture.h"
+#include "tests/levels/common/GameplayLevelTest.h"
 
 namespace {
 
 using Velmora::Trickset::GameBase;
 
-class WeightLiftingTest : public slotdrag_test::SlotDragLevelTest {
+class WeightLiftingTest : public level_test::GameplayLevelTest {
 protected:
     void SetUp() override {
-        SlotDragLevelTest::SetUp();
+        GameplayLevelTest::SetUp();
         Play("WeightLifting");
         lifter = h->levelObject()->GetComponentInChildren<Character>();
         counter = h->levelObject()->GetComponent<WeightLiftingManager>();
@@ -33,7 +33,7 @@ protected:
     void TearDown() override {
         GameBase::isInputDisabled = false;
         GameBase::isInternetPanel = false;
-        SlotDragLevelTest::TearDown();
+        GameplayLevelTest::TearDown();
     }
     bool Tap() { return h->tap(lifter->gameObject()); }
     /// Taps up to the top picture; the frame clock then stands on the tap that reached it.

@@ -9,14 +9,14 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "levels/tap/ZombieArm/ZombieArmHandler.h"
-#include "tests/levels/drag/templates/SlotDragFixture.h"
+#include "tests/levels/common/GameplayLevelTest.h"
 
 namespace {
 
-class ZombieArmTest : public slotdrag_test::SlotDragLevelTest {
+class ZombieArmTest : public level_test::GameplayLevelTest {
 protected:
     void SetUp() override {
-        SlotDragLevelTest::SetUp();
+        GameplayLevelTest::SetUp();
         Play("ZombieArm");
         level = h->levelObject()->GetComponent<Velmora::Trickset::ZombieArm::ZombieArmHandler>();
         ASSERT_NE(level, nullptr);

@@ -14,8 +14,8 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "framework/events/GameBase.h"
-#include "levels/tap/templates/ClickItemController.h"
-#include "tests/levels/drag/templates/SlotDragFixture.h"
+#include "levels/tap/templates/clickitem/ClickItemController.h"
+#include "tests/levels/common/GameplayLevelTest.h"
 #include "tools/harness/Manifest.h"
 
 namespace {
@@ -47,11 +47,11 @@ std::vector<ClickItemCase> ListedCases() {
     return out;
 }
 
-class ClickItemFamilyTest : public slotdrag_test::SlotDragLevelTest,
+class ClickItemFamilyTest : public level_test::GameplayLevelTest,
                             public ::testing::WithParamInterface<ClickItemCase> {
 protected:
     void SetUp() override {
-        SlotDragLevelTest::SetUp();
+        GameplayLevelTest::SetUp();
         Play(GetParam().level);
         level = h->levelObject()->GetComponent<ClickItemController>();
         ASSERT_NE(level, nullptr);
@@ -61,7 +61,7 @@ protected:
     void TearDown() override {
         GameBase::isInputDisabled = false;
         GameBase::isInternetPanel = false;
-        SlotDragLevelTest::TearDown();
+        GameplayLevelTest::TearDown();
     }
     engine::GameObject* Area(int i) const { return level->ItemCollider(i)->gameObject(); }
     bool TapItem(int i) { return h->tap(Area(i)); }

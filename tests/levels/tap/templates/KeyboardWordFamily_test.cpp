@@ -17,8 +17,8 @@
 #include "engine/ui/Image.h"
 #include "framework/events/GameBase.h"
 #include "framework/gameplay/GameManager.h"
-#include "levels/tap/templates/KeyboardWord.h"
-#include "tests/levels/drag/templates/SlotDragFixture.h"
+#include "levels/tap/templates/keyboardword/KeyboardWord.h"
+#include "tests/levels/common/GameplayLevelTest.h"
 #include "tests/levels/tap/templates/KeySize.h"
 #include "tools/harness/Manifest.h"
 
@@ -59,11 +59,11 @@ engine::Color Parse(const char* html) {
     return c;
 }
 
-class KeyboardWordFamilyTest : public slotdrag_test::SlotDragLevelTest,
+class KeyboardWordFamilyTest : public level_test::GameplayLevelTest,
                                public ::testing::WithParamInterface<KeyboardCase> {
 protected:
     void SetUp() override {
-        SlotDragLevelTest::SetUp();
+        GameplayLevelTest::SetUp();
         Play(GetParam().level);
         word = h->levelObject()->GetComponent<KeyboardWord>();
         ASSERT_NE(word, nullptr);
@@ -74,7 +74,7 @@ protected:
         GameBase::isInputDisabled = false;
         GameBase::isInternetPanel = false;
         engine::Time::SetTimeScale(1.0f);
-        SlotDragLevelTest::TearDown();
+        GameplayLevelTest::TearDown();
     }
     KeyboardKeyBase* Key(char letter) const {
         for (KeyboardKeyBase* k : keys)

@@ -14,9 +14,9 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/tween/TweenSystem.h"
 #include "framework/events/GameBase.h"
-#include "levels/tap/templates/SweepPopCounter.h"
+#include "levels/tap/templates/sweeppop/SweepPopCounter.h"
 #include "tests/levels/drag/templates/LevelDataEdit.h"
-#include "tests/levels/drag/templates/SlotDragFixture.h"
+#include "tests/levels/common/GameplayLevelTest.h"
 #include "tools/harness/Manifest.h"
 
 namespace {
@@ -51,11 +51,11 @@ std::vector<SweepPopCase> ListedCases() {
     return out;
 }
 
-class SweepPopFamilyTest : public slotdrag_test::SlotDragLevelTest,
+class SweepPopFamilyTest : public level_test::GameplayLevelTest,
                            public ::testing::WithParamInterface<SweepPopCase> {
 protected:
     void SetUp() override {
-        SlotDragLevelTest::SetUp();
+        GameplayLevelTest::SetUp();
         Play(GetParam().level);
         counter = h->levelObject()->GetComponent<SweepPopCounter>();
         ASSERT_NE(counter, nullptr);
@@ -66,7 +66,7 @@ protected:
     void TearDown() override {
         GameBase::isInputDisabled = false;
         GameBase::isInternetPanel = false;
-        SlotDragLevelTest::TearDown();
+        GameplayLevelTest::TearDown();
     }
     static bool Popped(engine::GameObject* go) {
         return go->transform()->GetChild(0)->gameObject()->activeSelf() &&
