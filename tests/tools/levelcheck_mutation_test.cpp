@@ -135,9 +135,10 @@ INSTANTIATE_TEST_SUITE_P(
                  "Sound clip 'Sounds/Gameplay/shoeDrop' is missing"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// The tool-pick family's pieces are measured once spawned, each with all that is drawn on it:
-// a mutated level of the family fails the lint with the line naming its fault.
-struct ToolPickMutation {
+// Each family's thumb rule: a mutated level of the family fails the lint with the line naming its
+// fault, and one just over the bound passes. The tool-pick family's pieces are measured once
+// spawned, each with all that is drawn on it; tap targets by their tap area and picture.
+struct ThumbMutation {
     const char* name;
     int level;
     std::function<void(json&)> edit;
@@ -146,12 +147,12 @@ struct ToolPickMutation {
     const char* fault;
 };
 
-void PrintTo(const ToolPickMutation& m, std::ostream* os) { *os << m.name; }
+void PrintTo(const ThumbMutation& m, std::ostream* os) { *os << m.name; }
 
-class ToolPickLintTest : public ::testing::TestWithParam<ToolPickMutation> {};
+class ThumbRuleLintTest : public ::testing::TestWithParam<ThumbMutation> {};
 
-TEST_P(ToolPickLintTest, TheLintNamesWhatIsTooSmallAndOnlyThat) {
-    const ToolPickMutation& m = GetParam();
+TEST_P(ThumbRuleLintTest, TheLintNamesWhatIsTooSmallAndOnlyThat) {
+    const ThumbMutation& m = GetParam();
     testutil::TempDir overlay;
     const std::string object = "Prefabs/Level" + std::to_string(m.level) + ".json";
     json level = json::parse(testutil::ReadFile(fs::path(TRICKSET_ASSETS_DIR) / object));
@@ -172,23 +173,45 @@ TEST_P(ToolPickLintTest, TheLintNamesWhatIsTooSmallAndOnlyThat) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    ToolPick, ToolPickLintTest,
+    ToolPick, ThumbRuleLintTest,
     ::testing::Values(
         // Utensils drawn at a quarter of their size: a spoon is picked across its narrow side.
-        ToolPickMutation{"UtensilsShrunk", 40,
+        ThumbMutation{"UtensilsShrunk", 40,
                          [](json& level) { Child(level, "UtensilTemplate")["transform"]["scale"] = {0.25, 0.25, 1}; },
                          "level 40 (UtensilsArrangement): thumb size: piece", "is picked in an area"},
         // A ring a third of its size, its charm as it is: the two are one piece, long enough.
-        ToolPickMutation{"KeyChainSmallRingWithItsCharm", 41,
+        ThumbMutation{"KeyChainSmallRingWithItsCharm", 41,
                          [](json& level) {
                              for (json& ring : level["components"][0]["keyChainSprites"])
                                  ring = std::regex_replace(ring.get<std::string>(), std::regex("r=45;thickness=14"),
                                                            "r=15;thickness=6");
                          },
                          "level 41 (KeyChain): thumb size:", nullptr},
-        ToolPickMutation{"KeyChainHookShrunk", 41,
+        ThumbMutation{"KeyChainHookShrunk", 41,
                          [](json& level) { Child(level, "StripB/Hook7")["transform"]["scale"] = {0.2, 0.2, 1}; },
                          "level 41 (KeyChain): thumb size: place 'StripB/Hook7'", "is drawn"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+/// Scales an object of a level object, "Parent/Child" below its root.
+std::function<void(json&)> Scaled(const char* path, double scale) {
+    return [path, scale](json& level) { Child(level, path)["transform"]["scale"] = {scale, scale, 1}; };
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TapTargets, ThumbRuleLintTest,
+    ::testing::Values(
+        // A bubble's circle of radius 0.6 is 7.2 mm across: at 0.95 it is 6.9 mm.
+        ThumbMutation{"BubbleJustOver", 63, Scaled("BubbleSheet/Bubble1", 1.0), "level 63 (BubbleBlast): thumb size:",
+                      nullptr},
+        ThumbMutation{"BubbleJustUnder", 63, Scaled("BubbleSheet/Bubble1", 0.95),
+                      "level 63 (BubbleBlast): thumb size: tap target 'BubbleSheet/Bubble1'",
+                      "is tapped in an area 6.9 mm across"},
+        // A zombie's box is 2.2 units wide: 7.3 mm at 0.55, 6.6 mm at 0.5.
+        ThumbMutation{"ZombieJustOver", 69, Scaled("Graveyard/Zombie1", 0.55), "level 69 (ZombieArm): thumb size:",
+                      nullptr},
+        ThumbMutation{"ZombieJustUnder", 69, Scaled("Graveyard/Zombie1", 0.5),
+                      "level 69 (ZombieArm): thumb size: tap target 'Graveyard/Zombie1'",
+                      "is tapped in an area 6.6 mm across"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

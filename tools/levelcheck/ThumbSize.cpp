@@ -23,6 +23,8 @@
 #include "levels/drag/templates/toolpick/ToolPickSpawnManager.h"
 #include "levels/drag/templates/triggersort/TriggerSortItem.h"
 #include "levels/drag/templates/triggersort/TriggerSortManager.h"
+#include "levels/tap/templates/clickitem/ClickItemController.h"
+#include "levels/tap/templates/sweeppop/SweepPopCounter.h"
 #include "tools/harness/Harness.h"
 #include "tools/harness/PlayerView.h"
 
@@ -136,6 +138,39 @@ void ControllerFaults(const GameObject& level, std::vector<std::string>& faults)
             faults.push_back(fmt::format("piece '{}' is drawn {} long (a thumb needs {:.0f} mm)",
                                          harness::PlayerView::PathOf(piece), Mm(l), kThumbMm));
     }
+}
+
+/// A tap target: tapped in its collider's area and made out by its picture, both a thumb across.
+void TapTargetFaults(const GameObject& target, std::vector<std::string>& faults) {
+    const float thumb = kThumbMm / PhoneMillimetresPerUnit();
+    if (const float w = PickWidth(target); w < thumb)
+        faults.push_back(fmt::format("tap target '{}' is tapped in an area {} across (a thumb needs {:.0f} mm)",
+                                     harness::PlayerView::PathOf(target), Mm(w), kThumbMm));
+    if (const float l = PictureLength(target); l < thumb)
+        faults.push_back(fmt::format("tap target '{}' is drawn {} long (a thumb needs {:.0f} mm)",
+                                     harness::PlayerView::PathOf(target), Mm(l), kThumbMm));
+}
+
+/// The sweep-pop family: every object a touch would still pop.
+void SweepPopFaults(const GameObject& level, std::vector<std::string>& faults) {
+    const auto* counter = level.GetComponent<Velmora::Trickset::SweepPopCounter>();
+    if (!counter) {
+        faults.push_back("no sweep-pop counter on the level object's root to measure");
+        return;
+    }
+    for (const GameObject* target : counter->Countable()) TapTargetFaults(*target, faults);
+}
+
+/// The click-item family: every item still to be taken, by its tap area.
+void ClickItemFaults(const GameObject& level, std::vector<std::string>& faults) {
+    const auto* controller = level.GetComponent<Velmora::Trickset::ClickItemController>();
+    if (!controller) {
+        faults.push_back("no click-item controller on the level object's root to measure");
+        return;
+    }
+    for (int i = 0; i < controller->ItemCount(); ++i)
+        if (const engine::Collider2D* area = controller->ItemCollider(i); area && !controller->ItemTaken(i))
+            TapTargetFaults(*area->gameObject(), faults);
 }
 
 /// The narrowest width of the convex hull of `points` (the least distance between two parallel
@@ -295,10 +330,9 @@ struct Rule {
     const char* name;
     void (*faults)(const GameObject&, std::vector<std::string>&);
 };
-constexpr Rule kRules[] = {{"slotdrag", &SlotDragFaults},
-                           {"controller", &ControllerFaults},
-                           {"triggersort", &TriggerSortFaults},
-                           {"toolpick", &ToolPickFaults}};
+constexpr Rule kRules[] = {{"slotdrag", &SlotDragFaults},       {"controller", &ControllerFaults},
+                           {"triggersort", &TriggerSortFaults}, {"toolpick", &ToolPickFaults},
+                           {"sweeppop", &SweepPopFaults},       {"clickitem", &ClickItemFaults}};
 
 }  // namespace
 

@@ -34,7 +34,7 @@ float PickWidth(const engine::GameObject& object);
 bool StartsBeforeMeasuring(const std::string& rule);
 
 /// True for a rule name ThumbFaults knows: "slotdrag", "controller" (also the face-swap family's),
-/// "triggersort", "toolpick".
+/// "triggersort", "toolpick", "sweeppop" and "clickitem" (tap targets: their tap area and picture).
 bool IsThumbRule(const std::string& rule);
 
 /// What is too small in a placed level object measured by `rule` (its family's thumb rule in
