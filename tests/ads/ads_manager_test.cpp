@@ -19,6 +19,7 @@
 #include "framework/hints/HintBulbHandler.h"
 #include "framework/service/ServiceManager.h"
 #include "sdk/ads/AdNetworkSimulation.h"
+#include "sdk/consent/ConsentSimulation.h"
 #include "tests/analytics/EventLines.h"
 #include "tests/ads/AdsFixture.h"
 #include "tools/harness/GameplayHarness.h"
@@ -276,8 +277,10 @@ TEST(AdsInTheGame, TheServiceObjectCarriesTheFacadeAndAWatchedVideoGrantsTheHint
     sim.config(Net::Primary).watchSeconds = 2;
     Velmora::Core::ServiceManager::SetPrivacyPolicyStatus(true);
     ads->AdMobController->InitializeGoogleMobileAdsConsent();
-    // The consent service answers (outside the consent region: not required), then the ads start.
-    EXPECT_TRUE(h.AdvanceUntil([&] { return ads->isInitialized; }, 2.0f));
+    // The consent service answers (outside the consent region: not required) on its worker thread,
+    // waited for each frame, then the ads start.
+    auto& consent = h.engine().GetSystem<sdk::consent::ConsentSimulation>();
+    EXPECT_TRUE(h.AdvanceUntil([&] { consent.WaitIdle(); return ads->isInitialized; }, 2.0f));
     Settle(h, sim);
 
     ASSERT_TRUE(h.PlayLevel(1));

@@ -171,10 +171,12 @@ TEST(ConsentInTheGame, AcceptedPrivacyBringsTheConsentDialogAndItsAnswerStartsTh
     ASSERT_NE(ads->AdMobController->_consentController.get(), nullptr);  // wired in the service prefab
     Velmora::Core::ServiceManager::SetPrivacyPolicyStatus(true);
     ads->AdMobController->InitializeGoogleMobileAdsConsent();
-    ASSERT_TRUE(h.AdvanceUntil([&] { return consent.formShowing(); }, 3));
+    // The answers come through the service's worker thread: each frame waits for what it has
+    // posted, so a loaded machine cannot make the frames outrun it.
+    ASSERT_TRUE(h.AdvanceUntil([&] { consent.WaitIdle(); return consent.formShowing(); }, 3));
     EXPECT_FALSE(ads->isInitialized);
     h.Find("SimulatedConsent/Dialog/Card/Consent")->GetComponent<engine::Button>()->Press();
-    EXPECT_TRUE(h.AdvanceUntil([&] { return ads->isInitialized; }, 3));
+    EXPECT_TRUE(h.AdvanceUntil([&] { consent.WaitIdle(); return ads->isInitialized; }, 3));
     EXPECT_FALSE(consent.formShowing());
 }
 

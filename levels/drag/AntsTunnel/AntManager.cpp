@@ -16,6 +16,7 @@
 #include "framework/events/GameBase.h"
 #include "levels/common/CameraPick.h"
 #include "levels/common/GameplaySfx.h"
+#include "levels/common/InputGate.h"
 #include "levels/common/StepCamera.h"
 
 namespace Velmora::Trickset::AntsTunnel {
@@ -49,7 +50,7 @@ bool AntManager::Delivered() {
 }
 
 void AntManager::Update() {
-    if (GameBase::isInputDisabled || GameBase::isInternetPanel) return;
+    if (Common::InputHeld()) return;
     engine::Camera* camera = Common::StepCamera();
     const engine::PointerState pointer = engine::Input::PrimaryPointer();
     if (pointer.down && camera) {

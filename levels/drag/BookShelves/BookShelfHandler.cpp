@@ -18,6 +18,7 @@
 #include "framework/sound/AudioSources.h"
 #include "levels/common/CameraPick.h"
 #include "levels/common/GameplaySfx.h"
+#include "levels/common/InputGate.h"
 #include "levels/common/StepCamera.h"
 
 namespace Velmora::Trickset::BookShelves {
@@ -45,7 +46,7 @@ engine::Routine BookShelfHandler::StartPause() {
 }
 
 void BookShelfHandler::Update() {
-    if (GameBase::isInputDisabled || GameBase::isInternetPanel) return;
+    if (Common::InputHeld()) return;
     engine::Camera* camera = Common::StepCamera();
     const engine::PointerState pointer = engine::Input::PrimaryPointer();
     if (pointer.down && camera) {

@@ -16,6 +16,7 @@
 #include "levels/common/BannerSafe.h"
 #include "levels/common/CameraPick.h"
 #include "levels/common/GameplaySfx.h"
+#include "levels/common/InputGate.h"
 #include "levels/common/StepCamera.h"
 
 namespace Velmora::Trickset::ChickSort {
@@ -31,7 +32,7 @@ const engine::Vector3 kSwimTo{-10.0f, 0.0f, 0.0f};  // the family's local positi
 engine::Camera* ChickSortManager::stepCamera() const { return Common::StepCamera(); }
 
 void ChickSortManager::Update() {
-    if (GameBase::isInputDisabled || GameBase::isInternetPanel) return;
+    if (Common::InputHeld()) return;
     MoveObject();
 }
 

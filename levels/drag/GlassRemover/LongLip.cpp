@@ -9,6 +9,7 @@
 #include "engine/tween/Tweens.h"
 #include "framework/events/EventsManager.h"
 #include "framework/events/GameBase.h"
+#include "levels/common/InputGate.h"
 
 namespace Velmora::Trickset::GlassRemover {
 
@@ -36,7 +37,7 @@ void LongLip::Start() {
 }
 
 void LongLip::Update() {
-    if (GameBase::isInternetPanel || GameBase::isInputDisabled || EventsManager::IsPointerOverUI()) return;
+    if (Common::InputHeldOrOverUI()) return;
     HandleMouseInput();
 }
 

@@ -20,6 +20,7 @@
 #include "framework/service/ServiceManager.h"
 #include "framework/sound/SoundManager.h"
 #include "framework/sound/SoundManagerConst.h"
+#include "levels/common/InputGate.h"
 #include "levels/drag/templates/pulltopop/PullToPop.h"
 
 namespace Velmora::Trickset::RainingAnimals {
@@ -48,7 +49,7 @@ void UmbrellaLifter::Start() {
 }
 
 void UmbrellaLifter::Update() {
-    if (GameBase::isInputDisabled || GameBase::isInternetPanel || EventsManager::IsPointerOverUI()) return;
+    if (Common::InputHeldOrOverUI()) return;
     engine::Camera* camera = GameplayCamera();
     if (!camera) return;
     const engine::PointerState pointer = engine::Input::PrimaryPointer();

@@ -14,6 +14,7 @@
 #include "framework/events/GameBase.h"
 #include "levels/common/CameraPick.h"
 #include "levels/common/GameplaySfx.h"
+#include "levels/common/InputGate.h"
 #include "levels/common/StepCamera.h"
 
 namespace Velmora::Trickset::SprinkleJar {
@@ -40,7 +41,7 @@ void SprinkleJarManager::Start() {
 }
 
 void SprinkleJarManager::Update() {
-    if (GameBase::isInputDisabled || GameBase::isInternetPanel) return;
+    if (Common::InputHeld()) return;
     MoveObject();
 }
 

@@ -10,6 +10,7 @@
 #include "engine/tween/Tweens.h"
 #include "framework/events/EventsManager.h"
 #include "framework/events/GameBase.h"
+#include "levels/common/InputGate.h"
 
 namespace Velmora::Trickset::WebRemoving {
 
@@ -72,7 +73,7 @@ Vector3 Web::GetMouseWorldPosition() const {
 }
 
 void Web::OnMouseDown() {
-    if (GameBase::isInternetPanel || GameBase::isInputDisabled || fallen_) return;
+    if (Common::InputHeld() || fallen_) return;
     if (!isOneTime) {
         isOneTime = true;
         PlayClip(AudioSources::gameplaySounds, "WebStretch");

@@ -11,6 +11,7 @@
 #include "engine/tween/Tweens.h"
 #include "framework/events/EventsManager.h"
 #include "framework/events/GameBase.h"
+#include "levels/common/InputGate.h"
 #include "levels/selfdrag/templates/selfdrag/SelfDragKit.h"
 
 namespace Velmora::Trickset::BerryPicking {
@@ -49,7 +50,7 @@ void Berry::Describe(engine::Schema<Berry>& s) {
 // ---- stick ----
 
 void Stick::Update() {
-    if (GameBase::isInputDisabled || GameBase::isInternetPanel || EventsManager::IsPointerOverUI() || !pressed) return;
+    if (Common::InputHeldOrOverUI() || !pressed) return;
     const engine::Vector3 p = PointerWorldPosition() + offset;
     transform()->SetPosition({std::clamp(p.x, minX, maxX), std::clamp(p.y, minY, maxY), p.z});
 }

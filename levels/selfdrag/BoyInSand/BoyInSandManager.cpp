@@ -12,6 +12,7 @@
 #include "engine/tween/Tweens.h"
 #include "framework/events/EventsManager.h"
 #include "framework/events/GameBase.h"
+#include "levels/common/InputGate.h"
 #include "levels/selfdrag/templates/selfdrag/SelfDragKit.h"
 
 namespace Velmora::Trickset::BoyInSand {
@@ -114,7 +115,7 @@ SandPiece* BoyInSandManager::CreatePiece(engine::Vector3 at) {
 }
 
 void BoyInSandManager::Update() {
-    if (GameBase::isInputDisabled || GameBase::isInternetPanel || EventsManager::IsPointerOverUI()) return;
+    if (Common::InputHeldOrOverUI()) return;
     engine::Camera* cam = _mainCamera ? _mainCamera.get() : SelfDrag::MainCamera();
     if (!cam) return;
     const engine::PointerState p = engine::Input::PrimaryPointer();

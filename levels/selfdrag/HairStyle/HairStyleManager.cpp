@@ -9,6 +9,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
 #include "framework/events/GameBase.h"
+#include "levels/common/InputGate.h"
 
 namespace Velmora::Trickset::HairStyle {
 
@@ -43,7 +44,7 @@ void HairStyleCharacter::Describe(engine::Schema<HairStyleCharacter>& s) {
 // ---- steamer ----
 
 void StreamMechine::Update() {
-    if (GameBase::isInputDisabled || GameBase::isInternetPanel || !pressed) return;
+    if (Common::InputHeld() || !pressed) return;
     engine::Transform* t = transform();
     engine::Transform* salon = t->parent();
     const engine::Vector3 world = PointerWorldPosition() + offset;

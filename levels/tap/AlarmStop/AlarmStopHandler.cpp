@@ -13,6 +13,7 @@
 #include "framework/sound/SoundManagerConst.h"
 #include "levels/common/CameraPick.h"
 #include "levels/common/GameplaySfx.h"
+#include "levels/common/InputGate.h"
 #include "levels/common/StepCamera.h"
 
 namespace Velmora::Trickset::AlarmStop {
@@ -56,7 +57,7 @@ engine::Routine AlarmStopHandler::StartRinging() {
 }
 
 void AlarmStopHandler::Update() {
-    if (GameBase::isInputDisabled || GameBase::isInternetPanel || EventsManager::IsPointerOverUI()) return;
+    if (Common::InputHeldOrOverUI()) return;
     const engine::PointerState pointer = engine::Input::PrimaryPointer();
     if (!pointer.down || stopped_) return;
     if (!Common::CameraPick(stepCamera(), pointer.position, componentsLayer.value)) return;

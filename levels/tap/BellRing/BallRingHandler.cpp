@@ -11,6 +11,7 @@
 #include "framework/events/GameBase.h"
 #include "levels/common/CameraPick.h"
 #include "levels/common/GameplaySfx.h"
+#include "levels/common/InputGate.h"
 #include "levels/common/StepCamera.h"
 
 namespace Velmora::Trickset::BellRing {
@@ -65,7 +66,7 @@ void BallRingHandler::Start() {
 }
 
 void BallRingHandler::Update() {
-    if (GameBase::isInputDisabled || GameBase::isInternetPanel || EventsManager::IsPointerOverUI()) return;
+    if (Common::InputHeldOrOverUI()) return;
     const engine::PointerState pointer = engine::Input::PrimaryPointer();
     if (!pointer.down) return;
     engine::Collider2D* hit = Common::CameraPick(stepCamera(), pointer.position, componentsLayer.value);

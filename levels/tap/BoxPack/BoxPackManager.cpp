@@ -16,6 +16,7 @@
 #include "framework/gameplay/GameManager.h"
 #include "framework/state/PlayerPrefsManager.h"
 #include "levels/common/GameplaySfx.h"
+#include "levels/common/InputGate.h"
 #include "levels/common/InterfaceCanvas.h"
 
 namespace Velmora::Trickset::BoxPack {
@@ -65,7 +66,7 @@ void BoxClicker::ResetAndFlipAgain() {
 }
 
 void BoxClicker::OnPointerClick(engine::PointerEventData&) {
-    if (GameBase::isInputDisabled || GameBase::isInternetPanel) return;
+    if (Common::InputHeld()) return;
     BoxPackManager* manager = boxPackManager.get();
     // While a wrong order springs the flaps open, a tap would fold into a count about to be reset.
     if (manager && manager->Resetting()) return;

@@ -10,6 +10,7 @@
 #include "framework/events/EventsManager.h"
 #include "framework/events/GameBase.h"
 #include "levels/common/GameplaySfx.h"
+#include "levels/common/InputGate.h"
 
 namespace Velmora::Trickset::CatCough {
 
@@ -74,7 +75,7 @@ void CatCoughLevelController::SetCatSprite(bool sprite1Active) {
 }
 
 void CatCoughLevelController::Update() {
-    if (isComplete || GameBase::isInputDisabled || GameBase::isInternetPanel) return;
+    if (isComplete || Common::InputHeld()) return;
     if (!engine::Input::PrimaryPointer().down || EventsManager::IsPointerOverUI()) return;
     OnTap();
 }

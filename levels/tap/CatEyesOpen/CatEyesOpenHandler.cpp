@@ -9,6 +9,7 @@
 #include "framework/events/GameBase.h"
 #include "levels/common/CameraPick.h"
 #include "levels/common/GameplaySfx.h"
+#include "levels/common/InputGate.h"
 #include "levels/common/StepCamera.h"
 
 namespace Velmora::Trickset::CatEyesOpen {
@@ -31,7 +32,7 @@ void CatEyesOpenHandler::Describe(engine::Schema<CatEyesOpenHandler>& s) {
 engine::Camera* CatEyesOpenHandler::stepCamera() const { return Common::StepCamera(); }
 
 void CatEyesOpenHandler::Update() {
-    if (GameBase::isInputDisabled || GameBase::isInternetPanel || EventsManager::IsPointerOverUI()) return;
+    if (Common::InputHeldOrOverUI()) return;
     MoveObject();
 }
 

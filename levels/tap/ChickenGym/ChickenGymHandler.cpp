@@ -8,6 +8,7 @@
 #include "framework/events/GameBase.h"
 #include "levels/common/ChannelState.h"
 #include "levels/common/GameplaySfx.h"
+#include "levels/common/InputGate.h"
 
 namespace Velmora::Trickset::ChickenGym {
 
@@ -34,7 +35,7 @@ void ChickenGymHandler::Start() {
 void ChickenGymHandler::ChangeArmSprite() {
     // The press path reads the input gate here, and a press past the last picture (the gate
     // closes with it) would read past the list.
-    if (GameBase::isInputDisabled || GameBase::isInternetPanel) return;
+    if (Common::InputHeld()) return;
     if (armCount < 0 || armCount >= static_cast<int>(armsSprites.size())) return;
     if (chickenArm) chickenArm->sprite = armsSprites[static_cast<size_t>(armCount)];
     ++armCount;

@@ -12,6 +12,7 @@
 #include "framework/events/GameBase.h"
 #include "framework/state/SettingsState.h"
 #include "levels/common/GameplaySfx.h"
+#include "levels/common/InputGate.h"
 
 namespace Velmora::Trickset::CigaretteSmoke {
 
@@ -199,7 +200,7 @@ void CigaretteSmokeLevelController::StopSmokeLoops() {
 
 void CigaretteSmokeLevelController::Update() {
     if (isComplete) return;
-    if (GameBase::isInputDisabled || GameBase::isInternetPanel || EventsManager::IsPointerOverUI()) return;
+    if (Common::InputHeldOrOverUI()) return;
     if (engine::Input::PrimaryPointer().down) StartHitSequence();
 }
 

@@ -19,6 +19,7 @@
 #include "framework/events/EventsManager.h"
 #include "framework/events/GameBase.h"
 #include "levels/common/GameplaySfx.h"
+#include "levels/common/InputGate.h"
 #include "levels/common/StepCamera.h"
 
 namespace Velmora::Trickset::CowsUFO {
@@ -182,7 +183,7 @@ void CowsUFOLevelController::StartBeamPulseAnimation() {
 
 void CowsUFOLevelController::Update() {
     if (!isIntroComplete || isComplete || isAnimating) return;
-    if (GameBase::isInputDisabled || GameBase::isInternetPanel) return;
+    if (Common::InputHeld()) return;
     if (!engine::Input::PrimaryPointer().down || EventsManager::IsPointerOverUI()) return;
     if (CowEntry* cow = FindCow(MouseToWorld())) Abduct(*cow);
 }

@@ -14,6 +14,7 @@
 #include "framework/events/EventsManager.h"
 #include "framework/events/GameBase.h"
 #include "levels/common/GameplaySfx.h"
+#include "levels/common/InputGate.h"
 
 namespace Velmora::Trickset::ExamDay {
 
@@ -176,7 +177,7 @@ void ExamDayLevelController::StopAllSleepyEyeLoops() {
 
 void ExamDayLevelController::Update() {
     if (isComplete) return;
-    if (GameBase::isInputDisabled || GameBase::isInternetPanel) return;
+    if (Common::InputHeld()) return;
     if (!engine::Input::PrimaryPointer().down || EventsManager::IsPointerOverUI()) return;
     if (!IsCharacterHit(GetMouseWorld())) return;
     ReactToHit();

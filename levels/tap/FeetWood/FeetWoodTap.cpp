@@ -9,6 +9,7 @@
 #include "framework/events/EventsManager.h"
 #include "framework/events/GameBase.h"
 #include "levels/common/GameplaySfx.h"
+#include "levels/common/InputGate.h"
 #include "levels/tap/FeetWood/NailRemovalManager.h"
 #include "levels/tap/FeetWood/WoodParent.h"
 #include "levels/tap/FeetWood/WoodPiece.h"
@@ -62,7 +63,7 @@ void WoodPiece::Start() {
 }
 
 void WoodPiece::OnMouseDown() {
-    if (GameBase::isInputDisabled || GameBase::isInternetPanel || isRemoving) return;
+    if (Common::InputHeld() || isRemoving) return;
     isRemoving = true;
     engine::Transform* tip = Tip();
     if (!tip) {

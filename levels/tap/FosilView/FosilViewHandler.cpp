@@ -17,6 +17,7 @@
 #include "framework/gameplay/GameManager.h"
 #include "levels/common/CameraPick.h"
 #include "levels/common/GameplaySfx.h"
+#include "levels/common/InputGate.h"
 #include "levels/common/InterfaceCanvas.h"
 #include "levels/common/StepCamera.h"
 
@@ -68,7 +69,7 @@ void FosilViewHandler::Start() {
 
 void FosilViewHandler::Update() {
     // The level reads no interface gate; the no-network notice still holds it.
-    if (GameBase::isInputDisabled || GameBase::isInternetPanel) return;
+    if (Common::InputHeld()) return;
     const engine::PointerState pointer = engine::Input::PrimaryPointer();
     if (pointer.down &&
         Common::CameraPick(stepCamera.get(), pointer.position, engine::LayerMask::Everything) != nullptr) {

@@ -12,6 +12,7 @@
 #include "framework/events/EventsManager.h"
 #include "framework/events/GameBase.h"
 #include "levels/common/GameplaySfx.h"
+#include "levels/common/InputGate.h"
 
 namespace Velmora::Trickset::GiraffeTeethBrush {
 
@@ -72,7 +73,7 @@ void GiraffeTeethLevelController::SetBoyPoseBrushing() {
 }
 
 void GiraffeTeethLevelController::Update() {
-    if (isComplete || isCleaning || GameBase::isInputDisabled || GameBase::isInternetPanel) return;
+    if (isComplete || isCleaning || Common::InputHeld()) return;
     if (EventsManager::IsPointerOverUI() || !engine::Input::PrimaryPointer().down) return;
     OnTapClimb();
 }

@@ -11,6 +11,7 @@
 #include "framework/events/EventsManager.h"
 #include "framework/events/GameBase.h"
 #include "levels/common/GameplaySfx.h"
+#include "levels/common/InputGate.h"
 
 namespace Velmora::Trickset::HelloKitty {
 
@@ -24,7 +25,7 @@ constexpr float kPressScale = 0.9f;
 constexpr float kPressSeconds = 0.08f;
 constexpr float kReleaseSeconds = 0.15f;
 
-bool InputClosed() { return GameBase::isInputDisabled || GameBase::isInternetPanel; }
+bool InputClosed() { return Common::InputHeld(); }
 
 engine::Vector3 At(engine::Vector2 xy) { return engine::Vector3(xy.x, xy.y, 0.0f); }
 

@@ -16,6 +16,7 @@
 #include "framework/events/EventsManager.h"
 #include "framework/events/GameBase.h"
 #include "levels/common/GameplaySfx.h"
+#include "levels/common/InputGate.h"
 
 namespace Velmora::Trickset::HenDance {
 
@@ -147,7 +148,7 @@ void Rooster::Start() {
 }
 
 void Rooster::Update() {
-    if (GameBase::isInternetPanel || GameBase::isInputDisabled || EventsManager::IsPointerOverUI()) return;
+    if (Common::InputHeldOrOverUI()) return;
     if (engine::Input::PrimaryPointer().up) OnReleased();
 }
 

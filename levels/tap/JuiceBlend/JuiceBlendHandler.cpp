@@ -17,6 +17,7 @@
 #include "framework/sound/SoundManager.h"
 #include "levels/common/CameraPick.h"
 #include "levels/common/GameplaySfx.h"
+#include "levels/common/InputGate.h"
 #include "levels/common/StepCamera.h"
 #include "levels/common/ChannelState.h"
 
@@ -62,7 +63,7 @@ void JuiceBlendHandler::Start() {
 }
 
 void JuiceBlendHandler::Update() {
-    if (GameBase::isInputDisabled || GameBase::isInternetPanel || EventsManager::IsPointerOverUI()) return;
+    if (Common::InputHeldOrOverUI()) return;
     MoveObject();
 }
 

@@ -17,6 +17,7 @@
 #include "framework/sound/SoundManager.h"
 #include "levels/common/CameraPick.h"
 #include "levels/common/GameplaySfx.h"
+#include "levels/common/InputGate.h"
 #include "levels/common/InterfaceCanvas.h"
 #include "levels/common/ChannelState.h"
 #include "levels/common/StepCamera.h"
@@ -54,7 +55,7 @@ void JuiceSipManager::Start() {
 
 void JuiceSipManager::Update() {
     // The level reads no interface gate; the no-network notice still holds it.
-    if (GameBase::isInputDisabled || GameBase::isInternetPanel) {
+    if (Common::InputHeld()) {
         isSipMoving = false;
         return;
     }

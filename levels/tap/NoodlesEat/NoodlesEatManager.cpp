@@ -17,6 +17,7 @@
 #include "levels/common/CameraPick.h"
 #include "levels/common/ChannelState.h"
 #include "levels/common/GameplaySfx.h"
+#include "levels/common/InputGate.h"
 #include "levels/common/InterfaceCanvas.h"
 #include "levels/common/StepCamera.h"
 
@@ -56,7 +57,7 @@ void NoodlesEatManager::Start() {
 
 void NoodlesEatManager::Update() {
     // The level reads no other gate; the no-network notice still holds it.
-    if (GameBase::isInputDisabled || GameBase::isInternetPanel) {
+    if (Common::InputHeld()) {
         isSipMoving = false;
         return;
     }

@@ -12,6 +12,7 @@
 #include "framework/events/EventsManager.h"
 #include "framework/events/GameBase.h"
 #include "levels/common/GameplaySfx.h"
+#include "levels/common/InputGate.h"
 
 namespace Velmora::Trickset::PaperBoat {
 
@@ -48,7 +49,7 @@ void PaperBoatController::Start() {
 }
 
 void PaperBoatController::Update() {
-    if (GameBase::isInputDisabled || GameBase::isInternetPanel || EventsManager::IsPointerOverUI()) return;
+    if (Common::InputHeldOrOverUI()) return;
     if (!engine::Input::PrimaryPointer().down || isGameComplete || isAnimating) return;
     HandleClick();
 }

@@ -12,6 +12,7 @@
 #include "framework/events/EventsManager.h"
 #include "framework/events/GameBase.h"
 #include "levels/common/GameplaySfx.h"
+#include "levels/common/InputGate.h"
 
 namespace Velmora::Trickset::PuppetPop {
 
@@ -64,7 +65,7 @@ void PuppetManager::Describe(engine::Schema<PuppetManager>& s) {
 }
 
 void PuppetManager::Update() {
-    if (GameBase::isInternetPanel || GameBase::isInputDisabled || EventsManager::IsPointerOverUI()) return;
+    if (Common::InputHeldOrOverUI()) return;
     if (engine::Input::PrimaryPointer().down) TriggerNextJoint();
 }
 

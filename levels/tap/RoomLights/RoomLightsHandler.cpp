@@ -13,6 +13,7 @@
 #include "framework/events/GameBase.h"
 #include "levels/common/CameraPick.h"
 #include "levels/common/GameplaySfx.h"
+#include "levels/common/InputGate.h"
 #include "levels/common/StepCamera.h"
 
 namespace Velmora::Trickset::RoomLights {
@@ -74,7 +75,7 @@ void RoomLightsHandler::Start() {
 }
 
 void RoomLightsHandler::Update() {
-    if (isLevelCompleted || GameBase::isInputDisabled || GameBase::isInternetPanel) return;
+    if (isLevelCompleted || Common::InputHeld()) return;
     if (!Common::StepCamera() || !engine::Input::PrimaryPointer().down || EventsManager::IsPointerOverUI()) return;
     TryHandleTap();
 }

@@ -16,6 +16,7 @@
 #include "framework/events/GameBase.h"
 #include "levels/common/CameraPick.h"
 #include "levels/common/GameplaySfx.h"
+#include "levels/common/InputGate.h"
 #include "levels/common/StepCamera.h"
 
 namespace Velmora::Trickset::SandPress {
@@ -56,7 +57,7 @@ void SpriteFadeController::Start() {
 
 void SpriteFadeController::Update() {
     // No interface test, as designed; the no-network notice holds the taps all the same.
-    if (GameBase::isInputDisabled || GameBase::isInternetPanel) return;
+    if (Common::InputHeld()) return;
     MoveObject();
 }
 

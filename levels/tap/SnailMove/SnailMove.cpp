@@ -19,6 +19,7 @@
 #include "framework/sound/SoundManager.h"
 #include "levels/common/CameraPick.h"
 #include "levels/common/FailedAttempt.h"
+#include "levels/common/InputGate.h"
 #include "levels/common/InterfaceCanvas.h"
 #include "levels/common/StepCamera.h"
 
@@ -166,7 +167,7 @@ void SnailMoveManager::Start() {
 }
 
 void SnailMoveManager::Update() {
-    if (GameBase::isInputDisabled || GameBase::isInternetPanel || EventsManager::IsPointerOverUI()) return;
+    if (Common::InputHeldOrOverUI()) return;
     if (tapToStart && PressedOn(componentsLayer)) {
         if (scaleTween.IsActive()) scaleTween.Kill();
         const engine::Ref<engine::GameObject> label = tapToStart;

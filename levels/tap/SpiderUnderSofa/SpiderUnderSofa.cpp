@@ -19,6 +19,7 @@
 #include "framework/events/EventsManager.h"
 #include "framework/events/GameBase.h"
 #include "levels/common/GameplaySfx.h"
+#include "levels/common/InputGate.h"
 #include "levels/common/InterfaceCanvas.h"
 
 namespace Velmora::Trickset::SpiderUnderSofa {
@@ -151,7 +152,7 @@ void SpiderUnderSofaManager::SpawnSpiders() {
 }
 
 void SpiderUnderSofaManager::Update() {
-    if (GameBase::isInputDisabled || GameBase::isInternetPanel || EventsManager::IsPointerOverUI()) return;
+    if (Common::InputHeldOrOverUI()) return;
     const engine::PointerState pointer = engine::Input::PrimaryPointer();
     if (!pointer.down) return;
     Common::PlayGameplaySfx(AudioSources::gameplaySounds, "spiderhit");

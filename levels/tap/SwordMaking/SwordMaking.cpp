@@ -14,6 +14,7 @@
 #include "framework/events/EventsManager.h"
 #include "framework/events/GameBase.h"
 #include "levels/common/GameplaySfx.h"
+#include "levels/common/InputGate.h"
 
 namespace Velmora::Trickset::SwordMaking {
 
@@ -101,7 +102,7 @@ void SwordMakingManager::Start() {
 }
 
 void SwordMakingManager::Update() {
-    if (GameBase::isInputDisabled || GameBase::isInternetPanel || EventsManager::IsPointerOverUI()) return;
+    if (Common::InputHeldOrOverUI()) return;
     const engine::PointerState pointer = engine::Input::PrimaryPointer();
     if (!pointer.down) return;
     Common::PlayGameplaySfx(AudioSources::gameplaySounds, "swordhit");

@@ -11,6 +11,7 @@
 #include "framework/events/EventsManager.h"
 #include "framework/events/GameBase.h"
 #include "levels/common/GameplaySfx.h"
+#include "levels/common/InputGate.h"
 
 namespace Velmora::Trickset::TreeCutting {
 
@@ -80,7 +81,7 @@ void TreeCuttingLevelController::StartIdleLoop() {
 void TreeCuttingLevelController::RestartIdleLoop() { StartIdleLoop(); }
 
 void TreeCuttingLevelController::Update() {
-    if (isComplete || GameBase::isInputDisabled || GameBase::isInternetPanel) return;
+    if (isComplete || Common::InputHeld()) return;
     if (!engine::Input::PrimaryPointer().down || EventsManager::IsPointerOverUI()) return;
     TapAction();
 }

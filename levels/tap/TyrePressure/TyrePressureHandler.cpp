@@ -14,6 +14,7 @@
 #include "framework/state/PlayerPrefsManager.h"
 #include "levels/common/CameraPick.h"
 #include "levels/common/GameplaySfx.h"
+#include "levels/common/InputGate.h"
 #include "levels/common/StepCamera.h"
 
 namespace Velmora::Trickset::TyrePressure {
@@ -56,7 +57,7 @@ engine::Routine TyrePressureHandler::OpenInput() {
 }
 
 void TyrePressureHandler::Update() {
-    if (GameBase::isInputDisabled || GameBase::isInternetPanel || EventsManager::IsPointerOverUI()) return;
+    if (Common::InputHeldOrOverUI()) return;
     const engine::PointerState pointer = engine::Input::PrimaryPointer();
     if (!pointer.down) return;
     engine::Collider2D* hit = Common::CameraPick(stepCamera(), pointer.position, componentsLayer.value);

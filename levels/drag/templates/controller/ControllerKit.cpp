@@ -15,6 +15,7 @@
 #include "framework/sound/SoundManager.h"
 #include "framework/sound/SoundManagerConst.h"
 #include "framework/state/SettingsState.h"
+#include "levels/common/InputGate.h"
 
 namespace Velmora::Trickset::Controller {
 
@@ -29,7 +30,7 @@ engine::Camera* ChooseCamera(CameraChoice choice) {
     return nullptr;
 }
 
-bool Gated(bool complete) { return complete || GameBase::isInputDisabled || GameBase::isInternetPanel; }
+bool Gated(bool complete) { return complete || Common::InputHeld(); }
 
 bool OverInterface() { return EventsManager::IsPointerOverUI(); }
 

@@ -31,6 +31,7 @@
 #include "framework/events/GameBase.h"
 #include "framework/sound/AudioSources.h"
 #include "levels/common/GameplaySfx.h"
+#include "levels/common/InputGate.h"
 #include "levels/common/StepCamera.h"
 #include "levels/common/TouchFirstInput.h"
 
@@ -106,7 +107,7 @@ public:
 
 protected:
     void Update() override {
-        if (GameBase::isInputDisabled || GameBase::isInternetPanel || levelCompleted) return;
+        if (Common::InputHeld() || levelCompleted) return;
         if (EventsManager::IsPointerOverUI() || isResolvingDrop) return;
         Common::ReadTouchFirst(activeFingerId,
                                {.begin = [this](engine::Vector2 p, int finger) { TryBeginDrag(p, finger); },

@@ -19,6 +19,7 @@
 #include "framework/service/ServiceManager.h"
 #include "framework/sound/SoundManager.h"
 #include "framework/sound/SoundManagerConst.h"
+#include "levels/common/InputGate.h"
 
 namespace Velmora::Trickset {
 
@@ -54,7 +55,7 @@ void SlotDragManager::Start() {
 }
 
 void SlotDragManager::Update() {
-    if (GameBase::isInputDisabled || GameBase::isInternetPanel) return;
+    if (Common::InputHeld()) return;
     if (options.interfaceTest && EventsManager::IsPointerOverUI()) return;
     MoveObject();
 }

@@ -8,6 +8,7 @@
 #include "engine/render/Camera.h"
 #include "framework/events/EventsManager.h"
 #include "framework/events/GameBase.h"
+#include "levels/common/InputGate.h"
 
 namespace Velmora::Trickset {
 
@@ -15,7 +16,7 @@ using engine::Vector2;
 using engine::Vector3;
 
 void ToolPickDragManager::Update() {
-    if (GameBase::isInternetPanel || GameBase::isInputDisabled) return;
+    if (Common::InputHeld()) return;
     if (options.interfaceTest && EventsManager::IsPointerOverUI()) return;
     if (options.dropWhenLetGo && held && !engine::Input::PrimaryPointer().held) DropTool();
     HandleInput();

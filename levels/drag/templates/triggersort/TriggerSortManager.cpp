@@ -21,6 +21,7 @@
 #include "framework/sound/SoundManagerConst.h"
 #include "levels/common/CameraPick.h"
 #include "levels/common/GameplaySfx.h"
+#include "levels/common/InputGate.h"
 #include "levels/drag/templates/triggersort/TriggerSortItem.h"
 
 namespace Velmora::Trickset {
@@ -50,7 +51,7 @@ void TriggerSortManager::Start() {
 }
 
 void TriggerSortManager::Update() {
-    if (GameBase::isInputDisabled || GameBase::isInternetPanel) return;
+    if (Common::InputHeld()) return;
     if (options.interfaceTest && EventsManager::IsPointerOverUI()) return;
     if (InputPaused()) return;
     MoveObject();

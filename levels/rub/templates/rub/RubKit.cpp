@@ -12,6 +12,7 @@
 #include "framework/service/ServiceManager.h"
 #include "framework/sound/SoundManager.h"
 #include "framework/state/SettingsState.h"
+#include "levels/common/InputGate.h"
 #include "levels/rub/scratch/ScratchCard.h"
 #include "levels/rub/scratch/ScratchCardManager.h"
 
@@ -33,7 +34,7 @@ engine::Camera* GameplayCamera() {
 }
 
 bool InputGated() {
-    return GameBase::isInputDisabled || GameBase::isInternetPanel || EventsManager::IsPointerOverUI();
+    return Common::InputHeldOrOverUI();
 }
 
 void SetSwipeSource(bool on) {

@@ -10,6 +10,7 @@
 #include "framework/events/EventsManager.h"
 #include "framework/events/GameBase.h"
 #include "levels/common/CameraPick.h"
+#include "levels/common/InputGate.h"
 #include "levels/common/StepCamera.h"
 
 namespace Velmora::Trickset {
@@ -17,7 +18,7 @@ namespace Velmora::Trickset {
 engine::Camera* ClickItemController::stepCamera() const { return Common::StepCamera(); }
 
 void ClickItemController::Update() {
-    if (isLevelCompleted || GameBase::isInputDisabled || GameBase::isInternetPanel) return;
+    if (isLevelCompleted || Common::InputHeld()) return;
     engine::Camera* cam = stepCamera();
     if (!cam) return;
     const engine::PointerState pointer = engine::Input::PrimaryPointer();

@@ -15,6 +15,7 @@
 #include "framework/events/GameBase.h"
 #include "framework/gameplay/GameManager.h"
 #include "levels/common/GameplaySfx.h"
+#include "levels/common/InputGate.h"
 #include "levels/common/InterfaceCanvas.h"
 
 namespace Velmora::Trickset {
@@ -42,7 +43,7 @@ void KeyboardWord::Start() {
 }
 
 void KeyboardWord::KeyPressed(char pressedChar) {
-    if (GameBase::isInputDisabled || GameBase::isInternetPanel) return;
+    if (Common::InputHeld()) return;
     if (currentIndex < 0 || currentIndex >= static_cast<int>(targetWord.size())) return;
     Common::PlayGameplaySfx(AudioSources::gameplaySounds2, "keyClick");
     const char upper = static_cast<char>(std::toupper(static_cast<unsigned char>(pressedChar)));

@@ -12,6 +12,7 @@
 #include "framework/events/GameBase.h"
 #include "levels/common/CameraPick.h"
 #include "levels/common/GameplaySfx.h"
+#include "levels/common/InputGate.h"
 #include "levels/common/StepCamera.h"
 
 namespace Velmora::Trickset {
@@ -47,7 +48,7 @@ void SweepPopCounter::Start() {
 }
 
 void SweepPopCounter::Update() {
-    if (GameBase::isInputDisabled || GameBase::isInternetPanel || EventsManager::IsPointerOverUI()) return;
+    if (Common::InputHeldOrOverUI()) return;
     const engine::PointerState pointer = engine::Input::PrimaryPointer();
     if (!pointer.held) return;
     PopAt(pointer.position);

@@ -25,6 +25,7 @@
 #include "levels/common/CameraPick.h"
 #include "levels/common/FailedAttempt.h"
 #include "levels/common/GameplaySfx.h"
+#include "levels/common/InputGate.h"
 #include "levels/common/StepCamera.h"
 
 namespace Velmora::Trickset {
@@ -103,7 +104,7 @@ void ThrowProjectile::Start() {
 }
 
 void ThrowProjectile::Update() {
-    if (GameBase::isInputDisabled || GameBase::isInternetPanel || EventsManager::IsPointerOverUI()) return;
+    if (Common::InputHeldOrOverUI()) return;
     const engine::PointerState pointer = engine::Input::PrimaryPointer();
     if (!pointer.held || !ready) return;
     if (Common::CameraPick(Common::StepCamera(), pointer.position, componentsLayer)) Throw();
