@@ -47,14 +47,23 @@ Engine::~Engine() {
 
 void Engine::DestroyAll() {
     ++teardowns_;
-    // A callback may still make an object in a scene already emptied: go round until all are empty.
-    for (bool deleted = true; deleted;) {
-        deleted = false;
-        for (auto& s : scenes_)
-            while (!s->GetRootGameObjects().empty()) {
-                DeleteTree(s->GetRootGameObjects().back());
-                deleted = true;
-            }
+    // Each round takes the roots there at its start (each scene's last first); what the callbacks
+    // make meanwhile goes in the next round, a bounded number of them, so callbacks that make
+    // objects for ever cannot hang the shutdown.
+    constexpr int kMaxRounds = 8;
+    for (int round = 0;; ++round) {
+        std::vector<Ref<GameObject>> roots;
+        for (auto& s : scenes_) {
+            const auto& inScene = s->GetRootGameObjects();
+            for (auto it = inScene.rbegin(); it != inScene.rend(); ++it) roots.emplace_back(*it);
+        }
+        if (roots.empty()) break;
+        if (round == kMaxRounds) {
+            LogError("Engine: callbacks kept making objects while everything was destroyed; {} left", roots.size());
+            break;
+        }
+        for (const Ref<GameObject>& root : roots)
+            if (GameObject* go = root.get()) DeleteTree(go);
     }
     --teardowns_;
     routines_.clear();

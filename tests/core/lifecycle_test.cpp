@@ -246,6 +246,36 @@ TEST_F(LifecycleTest, ExceptionInACallbackIsLoggedAndTheFrameGoesOn) {
     EXPECT_NE(std::find(lines.begin(), lines.end(), "B.Update"), lines.end());
 }
 
+// Destroying everything also takes what the teardown's own callbacks make, and ends with one
+// error when they never stop making objects.
+struct MakesOneOnDestroy : Behaviour {
+    static inline int left = 0;  // objects still to make; -1: for ever
+    void OnDestroy() override {
+        if (left == 0) return;
+        if (left > 0) --left;
+        GameObject::Create("Made")->AddComponent<MakesOneOnDestroy>();
+    }
+};
+
+TEST_F(LifecycleTest, DestroyAllTakesWhatItsCallbacksMakeAndEndsWhenTheyNeverStop) {
+    for (const int made : {3, -1}) {
+        SCOPED_TRACE(made);
+        MakesOneOnDestroy::left = made;
+        GameObject::Create("First")->AddComponent<MakesOneOnDestroy>();
+        LogCapture logs;
+        engine.DestroyAll();
+        EXPECT_FALSE(engine.tearingDown());
+        if (made >= 0) {
+            EXPECT_EQ(FindObjectOfType<MakesOneOnDestroy>(true), nullptr);
+            EXPECT_EQ(logs.Count(LogLevel::Error), 0);
+        } else {
+            EXPECT_EQ(logs.Count(LogLevel::Error), 1);
+            MakesOneOnDestroy::left = 0;
+            engine.DestroyAll();
+        }
+    }
+}
+
 struct Early : Behaviour { void Update() override { Record("Early"); } };
 struct Late : Behaviour { void Update() override { Record("Late"); } };
 
