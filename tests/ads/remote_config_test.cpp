@@ -151,13 +151,7 @@ TEST_F(RemoteConfigTest, AFetchFromALoopbackServer) {
     Start();
     // The answer comes on the transfer thread in real time: frames are paced like the game's
     // (1/60 s each), not run as fast as they go, so 5 s of game time is 5 s for the fetch too.
-    bool applied = manager->applied();
-    for (int frame = 0; frame < 300 && !applied; ++frame) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(16));
-        h.Step();
-        applied = manager->applied();
-    }
-    ASSERT_TRUE(applied);
+    ASSERT_TRUE(h.AdvanceUntilPaced([&] { return manager->applied(); }, 5.0f));
     EXPECT_EQ(RemoteConfigurationManager::RateUsLevels(), std::set<int>{4});
     EXPECT_FLOAT_EQ(policy->fallbackAdDelay, 12);
 }

@@ -1,12 +1,10 @@
 // The gameplay scene: a level's start, its completion and end card, Next / Replay / Home / Skip /
 // Hint, the stored progress they write and the clean-up at scene end, played through the real
 // scene file with small test levels.
-#include <chrono>
 #include <cmath>
 #include <memory>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -264,11 +262,7 @@ TEST_F(GameplayTest, RateUsScheduleIsAskedTwoFramesIn) {
     // at 1/60 s, up to 10 s) before setting the schedule this test asks for.
     auto* remote = engine::FindObjectOfType<RemoteConfigurationManager>();
     ASSERT_NE(remote, nullptr);
-    for (int frame = 0; frame < 600 && !remote->applied(); ++frame) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(16));
-        h.Step();
-    }
-    ASSERT_TRUE(remote->applied());
+    ASSERT_TRUE(h.AdvanceUntilPaced([&] { return remote->applied(); }, 10.0f));
     RemoteConfigurationManager::RateUsLevels() = {2};
     ASSERT_TRUE(h.PlayLevel(2));
     h.Step(3);

@@ -1,7 +1,9 @@
 #include "tools/harness/Harness.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <thread>
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/AudioTypes.h"
@@ -173,6 +175,17 @@ bool Harness::AdvanceUntil(const std::function<bool()>& done, float timeout) {
         if (done()) return true;
     }
     return false;
+}
+
+bool Harness::AdvanceUntilPaced(const std::function<bool()>& done, float timeout) {
+    const auto frameLength = std::chrono::duration<float>(config_.frameSeconds);
+    return AdvanceUntil(
+        [&] {
+            if (done()) return true;
+            std::this_thread::sleep_for(frameLength);
+            return false;
+        },
+        timeout);
 }
 
 int Harness::frame() const { return engine::Time::frameCount(); }

@@ -97,6 +97,10 @@ public:
     /// Steps frame by frame until `done` holds (checked before the first frame too) or `timeout`
     /// seconds have passed; returns whether it held.
     bool AdvanceUntil(const std::function<bool()>& done, float timeout);
+    /// AdvanceUntil with each frame also lasting its length in real time (a wall-clock sleep), so
+    /// answers that come on another thread in real time (a transfer, a simulated service) get as
+    /// long as the game would give them.
+    bool AdvanceUntilPaced(const std::function<bool()>& done, float timeout);
     /// Frames stepped since the engine started.
     int frame() const;
 

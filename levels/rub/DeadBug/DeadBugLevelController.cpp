@@ -1,3 +1,4 @@
+#include "levels/common/InputGate.h"
 #include "levels/rub/DeadBug/DeadBugLevelController.h"
 
 #include <cmath>
@@ -57,7 +58,7 @@ void DeadBugLevelController::PlaceBug(CirclingBug& bug) {
 }
 
 void DeadBugLevelController::Update() {
-    if (isComplete || Rub::InputGated()) return;
+    if (isComplete || Common::InputHeldOrOverUI()) return;
     const engine::PointerState pointer = engine::Input::PrimaryPointer();
     if (!poisonWiped)
         if (GameManager* gm = GameManager::instance.get()) gm->scratchPos = engine::Vector3(pointer.position, 0.0f);

@@ -1,3 +1,4 @@
+#include "levels/common/InputGate.h"
 #include "levels/rub/HippoLipstick/HippoLipstickLevelController.h"
 
 #include <cmath>
@@ -62,7 +63,7 @@ bool HippoLipstickLevelController::OverLips(engine::Vector3 point) const {
 }
 
 void HippoLipstickLevelController::Update() {
-    if (isComplete || Rub::InputGated()) return;
+    if (isComplete || Common::InputHeldOrOverUI()) return;
     const engine::PointerState pointer = engine::Input::PrimaryPointer();
     if (lipstickLoopActive &&
         (!pointer.held || engine::Time::time() - lipstickLoopLastProgressTime > lipstickLoopIdleTimeout))

@@ -1,3 +1,4 @@
+#include "levels/common/InputGate.h"
 #include "levels/rub/IronCloth/IronDraManager.h"
 
 #include "engine/core/GameObject.h"
@@ -69,7 +70,7 @@ void IronDraManager::OnProgress(float progress) {
 }
 
 void IronDraManager::Update() {
-    if (Rub::InputGated()) return;
+    if (Common::InputHeldOrOverUI()) return;
     const engine::PointerState pointer = engine::Input::PrimaryPointer();
     engine::Camera* camera = Rub::GameplayCamera();
     if (pointer.down && camera) {

@@ -1,3 +1,4 @@
+#include "levels/common/InputGate.h"
 #include "levels/rub/WallPaint/PaintonWallHandler.h"
 
 #include "engine/core/GameObject.h"
@@ -71,7 +72,7 @@ void PaintonWallHandler::OnProgress(float progress) {
 }
 
 void PaintonWallHandler::Update() {
-    if (Rub::InputGated()) return;
+    if (Common::InputHeldOrOverUI()) return;
     const engine::PointerState pointer = engine::Input::PrimaryPointer();
     const engine::Vector3 screen(pointer.position, 0.0f);
     engine::Camera* camera = Rub::GameplayCamera();

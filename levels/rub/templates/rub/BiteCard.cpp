@@ -1,3 +1,4 @@
+#include "levels/common/InputGate.h"
 #include "levels/rub/templates/rub/BiteCard.h"
 
 #include <string>
@@ -78,7 +79,7 @@ void BiteController::Start() {
 }
 
 void BiteController::Update() {
-    if (InputGated() || eraseCounter) return;
+    if (Common::InputHeldOrOverUI() || eraseCounter) return;
     const engine::PointerState pointer = engine::Input::PrimaryPointer();
     engine::Camera* camera = GameplayCamera();
     if (pointer.down && camera) {

@@ -12,7 +12,6 @@
 #include "framework/service/ServiceManager.h"
 #include "framework/sound/SoundManager.h"
 #include "framework/state/SettingsState.h"
-#include "levels/common/InputGate.h"
 #include "levels/rub/scratch/ScratchCard.h"
 #include "levels/rub/scratch/ScratchCardManager.h"
 
@@ -31,10 +30,6 @@ Velmora::Core::SoundManager* Sound() {
 engine::Camera* GameplayCamera() {
     if (GameManager* gm = GameManager::instance.get(); gm && gm->mainCamera) return gm->mainCamera.get();
     return engine::Camera::main();
-}
-
-bool InputGated() {
-    return Common::InputHeldOrOverUI();
 }
 
 void SetSwipeSource(bool on) {

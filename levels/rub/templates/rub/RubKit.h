@@ -19,9 +19,6 @@ namespace Velmora::Trickset::Rub {
 
 /// The gameplay controller's camera, else the scene's main camera (null when neither).
 engine::Camera* GameplayCamera();
-/// True while level input is held: input disabled, the no-network notice, or the pointer over
-/// the interface.
-bool InputGated();
 /// Sets or clears the gameplay controller's swipe source (nothing without a controller).
 void SetSwipeSource(bool on);
 /// Plays a clip of "Sounds/Gameplay/" on a channel (nothing without the sound service).
