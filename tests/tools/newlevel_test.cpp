@@ -1,8 +1,8 @@
 // The level scaffold. Over a scratch copy of the project's manifest, catalog and recipes: every
 // piece is written and names the others, and a taken name or file refuses with nothing written.
-// Over the level the build scaffolded into its own tree (compiled into this suite): it passes the
-// lint, its level object is in canonical form, and its family's solver plays it to completion
-// with zero errors.
+// Over the level of each family the build scaffolded into a tree of its own (compiled into this
+// suite): the tree passes the lint, each level object is in canonical form, and each plays to
+// completion with zero errors.
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -15,9 +15,10 @@
 #include <nlohmann/json.hpp>
 
 #include "levels/LevelTypes.h"
-#include "levels/drag/ScaffoldProbe/Types.h"
 #include "tests/common/temp_env.h"
+#include "ScaffoldProbes.h"
 #include "tools/harness/GameplayHarness.h"
+#include "tools/harness/Manifest.h"
 #include "tools/harness/LevelSolutions.h"
 #include "tools/levelcheck/LevelCheck.h"
 #include "tools/levelformat/LevelFormat.h"
@@ -41,6 +42,14 @@ std::map<std::string, std::string> Snapshot(const fs::path& root) {
     for (const auto& e : fs::recursive_directory_iterator(root))
         if (e.is_regular_file()) files[fs::relative(e.path(), root).string()] = Read(e.path());
     return files;
+}
+
+/// The last line of a text file.
+std::string LastLine(const fs::path& file) {
+    std::istringstream text(Read(file));
+    std::string line, last;
+    while (std::getline(text, line)) last = line;
+    return last;
 }
 
 /// The highest level number in the catalog under `root`.
@@ -87,9 +96,7 @@ TEST_F(NewLevelTest, WritesEveryPieceUnderTheNextNumberAndEachNamesTheOthers) {
     const std::string number = std::to_string(n);
     EXPECT_EQ(entry["levelNamePath"], "Prefabs/Level" + number);
 
-    std::istringstream manifest(Read(root() / "levels/manifest.txt"));
-    std::string line, last;
-    while (std::getline(manifest, line)) last = line;
+    const std::string last = LastLine(root() / "levels/manifest.txt");
     EXPECT_EQ(last, number + "  slotdrag  PaintPots       levels/drag/PaintPots");
 
     for (const std::string& path : {std::string("levels/drag/PaintPots/Types.h"), std::string("levels/drag/PaintPots/PaintPotsInfo.h"),
@@ -109,10 +116,66 @@ TEST_F(NewLevelTest, WritesEveryPieceUnderTheNextNumberAndEachNamesTheOthers) {
     EXPECT_EQ(object["components"][0]["type"], "Velmora.Trickset.PaintPots.PaintPotsDragManager");
 }
 
+// A family without a scaffold of its own gets a renamed copy of its model level: identifiers that
+// begin with the model's name and the model folder's includes are renamed; strings, clip names
+// ("<Model>_<clip>", also named in strings), other folders' includes and names that only contain
+// the model's name stay.
+TEST_F(NewLevelTest, ACopyRenamesTheModelsCodeTypesAndFilesButNotItsStrings) {
+    fs::create_directories(root() / "levels/tap/PaperBoat");
+    std::ofstream(root() / "levels/tap/PaperBoat/PaperBoatController.h") << R"(#pragma once
+#include "levels/tap/PaperBoat/Flap.h"
+#include "levels/tap/templates/PaperBoatKit.h"
+namespace Velmora::Trickset::PaperBoat {
+class PaperBoatController {
+    const char* line = "PaperBoat sails";
+    char quote = '"';
+    int PaperBoatCount = 0, notPaperBoat = 0;
+    enum Clip { PaperBoat_splash };
+};
+}  // namespace Velmora::Trickset::PaperBoat
+)";
+    std::ofstream(root() / "levels/tap/PaperBoat/Flap.h") << "// The PaperBoat's flap.\n";
+    const int model = 115;  // PaperBoat in the manifest copied from the project
+    fs::create_directories(root() / "assets/Prefabs");
+    fs::create_directories(root() / "assets/Sprites/hints");
+    fs::create_directories(root() / "assets/Sprites/Widgets");
+    std::ofstream(root() / ("assets/Prefabs/Level" + std::to_string(model) + ".json"))
+        << R"({"name": "Level115", "components": [{"type": "Velmora.Trickset.PaperBoat.PaperBoatController"}],
+              "children": [{"name": "PaperBoat", "components": [{"type": "SpriteRenderer", "sprite": "Sprites/PaperBoat/boat"}]}]})";
+    std::ofstream(root() / "assets/Sprites/hints/Hint115.sprite.json") << R"({"size": [8, 8]})";
+    std::ofstream(root() / "assets/Sprites/Widgets/Widget115.png") << "png";
+
+    const std::string n = std::to_string(HighestLevel(root()) + 1);
+    ASSERT_EQ(Run("tap", "Kite"), 0) << err.str();
+    EXPECT_EQ(Read(root() / "levels/tap/Kite/KiteController.h"), R"(#pragma once
+#include "levels/tap/Kite/Flap.h"
+#include "levels/tap/templates/PaperBoatKit.h"
+namespace Velmora::Trickset::Kite {
+class KiteController {
+    const char* line = "PaperBoat sails";
+    char quote = '"';
+    int KiteCount = 0, notPaperBoat = 0;
+    enum Clip { PaperBoat_splash };
+};
+}  // namespace Velmora::Trickset::Kite
+)");
+    EXPECT_EQ(Read(root() / "levels/tap/Kite/Flap.h"), "// The Kite's flap.\n");
+    const json object = json::parse(Read(root() / ("assets/Prefabs/Level" + n + ".json")));
+    EXPECT_EQ(object["name"], "Level" + n);
+    EXPECT_EQ(object["components"][0]["type"], "Velmora.Trickset.Kite.KiteController");
+    EXPECT_EQ(object["children"][0]["name"], "PaperBoat");
+    EXPECT_EQ(object["children"][0]["components"][0]["sprite"], "Sprites/PaperBoat/boat");
+    EXPECT_EQ(Read(root() / ("assets/Sprites/hints/Hint" + n + ".sprite.json")), R"({"size": [8, 8]})");
+    EXPECT_EQ(Read(root() / ("assets/Sprites/Widgets/Widget" + n + ".png")), "png");
+    const std::string last = LastLine(root() / "levels/manifest.txt");
+    EXPECT_EQ(last, n + "  tap  Kite            levels/tap/Kite");
+}
+
 TEST_F(NewLevelTest, ATakenNameOrFileOrABadRequestRefusesWithItsReasonAndWritesNothing) {
     ASSERT_EQ(Run("slotdrag", "PaintPots"), 0) << err.str();
     fs::create_directories(root() / "levels" / "tap" / "Lamp");
     std::ofstream(root() / "assets/Sounds/Gameplay/Other.recipes.json") << R"({"clips": {"bellDrop": {"segments": []}}})";
+    std::ofstream(root() / "levels/families.txt", std::ios::app) << "hold  -  own  -  -  -  SpiderShoes\n";
     const std::string next = std::to_string(HighestLevel(root()) + 1);
     fs::create_directories(root() / "assets/Sprites/hints");
     std::ofstream(root() / ("assets/Sprites/hints/Hint" + next + ".sprite.json")) << "{}";
@@ -132,7 +195,8 @@ TEST_F(NewLevelTest, ATakenNameOrFileOrABadRequestRefusesWithItsReasonAndWritesN
         {"slotdrag", "paintPots", "'paintPots' is no level name"},
         {"slotdrag", "Paint_Pots", "'Paint_Pots' is no level name"},
         {"tapping", "Kite", "no family 'tapping' in levels/families.txt"},
-        {"tap", "Kite", "the family 'tap' has no scaffold yet (levels/families.txt; the scaffolds: slotdrag)"},
+        {"hold", "Kite", "the family 'hold' has no scaffold yet (levels/families.txt; the scaffolds: slotdrag, copy)"},
+        {"tap", "Kite", "the model level's folder 'levels/tap/PaperBoat' holds no files"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.level);
@@ -144,26 +208,48 @@ TEST_F(NewLevelTest, ATakenNameOrFileOrABadRequestRefusesWithItsReasonAndWritesN
     EXPECT_EQ(Snapshot(root()), before);
 }
 
-// The probe the build scaffolded (tests/tools/CMakeLists.txt) into a tree of its own, whose
-// manifest and catalog held no level before: it is level 1 there, with no solution of its own, so
-// its family's solver plays it.
-class ScaffoldedLevelTest : public ::testing::Test {
+}  // namespace
+
+namespace scaffold_probes {
+// Names a probe in test output by its level.
+void PrintTo(const Probe& p, std::ostream* os) { *os << p.level; }
+}  // namespace scaffold_probes
+
+namespace {
+
+// The probes the build scaffolded (tests/tools/CMakeLists.txt), one per family, into a tree of
+// their own that holds the families' model levels: each probe is a level of that tree with no
+// solution of its own in the project, so its own copied solution or its family's solver plays it.
+class ScaffoldedLevelTest : public ::testing::TestWithParam<scaffold_probes::Probe> {
 protected:
-    ScaffoldedLevelTest() {
+    static void SetUpTestSuite() {
         RegisterLevelTypes();
-        engine::RegisterTypes(Velmora::Trickset::ScaffoldProbe::Types{});
+        scaffold_probes::RegisterTypes();
+        for (const scaffold_probes::Probe& p : scaffold_probes::Probes())
+            if (p.solution) levels::Add({p.level, p.solution});
     }
-    const fs::path probe = TRICKSET_SCAFFOLD_PROBE;
+    static inline const fs::path probe = TRICKSET_SCAFFOLD_PROBE;
 };
 
-TEST_F(ScaffoldedLevelTest, PassesTheLintIsCanonicalAndPlaysToCompletionWithoutErrors) {
+TEST_F(ScaffoldedLevelTest, TheTreeOfProbesPassesTheLint) {
     std::ostringstream lint;
     EXPECT_EQ(levelcheck::Lint({probe / "levels/manifest.txt", probe, probe / "assets"}, lint), 0) << lint.str();
+}
+
+TEST_P(ScaffoldedLevelTest, IsCanonicalAndPlaysToCompletionWithoutErrors) {
+    std::string error;
+    const auto manifest = harness::ReadManifest(probe / "levels/manifest.txt", error);
+    ASSERT_TRUE(manifest) << error;
+    const auto entry = std::find_if(manifest->begin(), manifest->end(),
+                                    [&](const harness::ManifestEntry& e) { return e.name == GetParam().level; });
+    ASSERT_NE(entry, manifest->end());
+    EXPECT_EQ(entry->family, GetParam().family);
+    const std::string file = "Level" + std::to_string(entry->number) + ".json";
 
     {
         harness::GameplayHarness h;  // the engine and settings the formatter reads with
-        const std::string text = Read(probe / "assets/Prefabs/Level1.json");
-        const auto canonical = levelformat::FormatLevel(text, "Level1.json");
+        const std::string text = Read(probe / "assets/Prefabs" / file);
+        const auto canonical = levelformat::FormatLevel(text, file);
         ASSERT_TRUE(canonical.has_value());
         EXPECT_EQ(*canonical, text);
     }
@@ -171,9 +257,12 @@ TEST_F(ScaffoldedLevelTest, PassesTheLintIsCanonicalAndPlaysToCompletionWithoutE
     levelcheck::Options options;
     options.overlayRoot = probe / "assets";
     options.manifest = probe / "levels/manifest.txt";
-    const levelcheck::Result result = levelcheck::CheckLevel(1, options);
-    EXPECT_EQ(result.name, "ScaffoldProbe");
+    const levelcheck::Result result = levelcheck::CheckLevel(entry->number, options);
+    EXPECT_EQ(result.name, GetParam().level);
     EXPECT_TRUE(result.passed()) << levelcheck::ToJsonLine(result);
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryFamily, ScaffoldedLevelTest, ::testing::ValuesIn(scaffold_probes::Probes()),
+                         [](const auto& info) { return std::string(info.param.family); });
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <ostream>
 #include <sstream>
+#include <string_view>
 #include <system_error>
 
 #include <fmt/format.h>
@@ -26,6 +27,11 @@ struct Level {
     int number = 0;      // its catalog number
     std::string folder;  // "levels/drag/NailPaint"
     std::string clip;    // its placement clip, "nailPaintDrop"
+    fs::path root;       // the source tree written into
+    // The family's model level, for a scaffold that copies it.
+    std::string model;        // "PaperBoat"
+    int modelNumber = 0;      // its catalog number
+    std::string modelFolder;  // "levels/tap/PaperBoat"
 };
 
 /// A capital letter, then letters and digits: a namespace and a file stem.
@@ -218,13 +224,143 @@ std::vector<File> SlotDragFiles(const Level& l) {
             {"assets/Sounds/Gameplay/" + l.name + ".recipes.json", Recipes(l)}};
 }
 
+// ---- any family: a copy of its model level ----
+
+bool IsIdentifierChar(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
+}
+
+/// `name` with its leading `from` changed to `to` ("PaperBoatController" → "KiteController"); as
+/// it is when it does not begin with `from`, and for a clip name ("BulbSort_currentloop": the copy
+/// plays the model's clips, which its code names in strings too).
+std::string Renamed(const std::string& name, const std::string& from, const std::string& to) {
+    if (!name.starts_with(from) || (name.size() > from.size() && name[from.size()] == '_')) return name;
+    return to + name.substr(from.size());
+}
+
+/// A model level's source renamed: every identifier beginning with the model's name (its namespace,
+/// its classes, its solution function), and the model folder's own headers in #include lines. String
+/// and character literals stay as they are (object names, clip names, log lines).
+std::string RenameSource(const std::string& text, const Level& l) {
+    const std::string includeFrom = "#include \"" + l.modelFolder + "/";
+    std::string out;
+    out.reserve(text.size());
+    size_t i = 0;
+    while (i < text.size()) {
+        const bool lineStart = i == 0 || text[i - 1] == '\n';
+        if (lineStart && text.compare(i, includeFrom.size(), includeFrom) == 0) {
+            const size_t end = text.find('"', i + includeFrom.size());
+            if (end != std::string::npos) {
+                out += "#include \"" + l.folder + "/" + Renamed(text.substr(i + includeFrom.size(), end - i - includeFrom.size()), l.model, l.name);
+                i = end;
+                continue;
+            }
+        }
+        const char c = text[i];
+        if (c == '"' || c == '\'') {
+            const size_t start = i++;
+            while (i < text.size() && text[i] != c && text[i] != '\n') i += text[i] == '\\' ? 2 : 1;
+            i = std::min(i + 1, text.size());
+            out.append(text, start, i - start);
+        } else if (IsIdentifierChar(c) && (i == 0 || !IsIdentifierChar(text[i - 1]))) {
+            size_t end = i;
+            while (end < text.size() && IsIdentifierChar(text[end])) ++end;
+            out += Renamed(text.substr(i, end - i), l.model, l.name);
+            i = end;
+        } else {
+            out += c;
+            ++i;
+        }
+    }
+    return out;
+}
+
+/// The model's level object with its own types renamed to the copy's: "Velmora.Trickset.<Model>.X".
+void RenameTypes(Json& j, const Level& l) {
+    const std::string prefix = "Velmora.Trickset." + l.model + ".";
+    if (j.is_string()) {
+        const std::string& s = j.get_ref<const std::string&>();
+        if (s.starts_with(prefix)) j = "Velmora.Trickset." + l.name + "." + Renamed(s.substr(prefix.size()), l.model, l.name);
+    } else if (j.is_structured()) {
+        for (Json& child : j) RenameTypes(child, l);
+    }
+}
+
+/// The one file under `folder` named `stem` plus an extension ("Hint7" → "Hint7.sprite.json"), or "".
+fs::path FileWithStem(const fs::path& folder, const std::string& stem) {
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(folder, ec)) {
+        const std::string file = entry.path().filename().string();
+        if (file.starts_with(stem + ".") && entry.is_regular_file(ec)) return entry.path();
+    }
+    return {};
+}
+
+/// The model's code folder, its level object, hint and grid pictures under the copy's names. Its
+/// clips stay the model's (the copy plays the same sounds until it gets recipes of its own).
+bool CopyFiles(const Level& l, std::vector<File>& files, std::string& error) {
+    std::error_code ec;
+    const fs::path modelFolder = l.root / l.modelFolder;
+    std::vector<fs::path> sources;
+    for (const auto& entry : fs::directory_iterator(modelFolder, ec))
+        if (entry.is_regular_file(ec)) sources.push_back(entry.path());
+    if (sources.empty()) {
+        error = fmt::format("the model level's folder '{}' holds no files", l.modelFolder);
+        return false;
+    }
+    std::sort(sources.begin(), sources.end());
+    for (const fs::path& source : sources) {
+        std::string text;
+        if (!ReadText(source, text)) {
+            error = fmt::format("cannot read '{}'", source.string());
+            return false;
+        }
+        files.push_back({fs::path(l.folder) / Renamed(source.filename().string(), l.model, l.name), RenameSource(text, l)});
+    }
+
+    const std::string m = std::to_string(l.modelNumber), n = std::to_string(l.number);
+    const fs::path assets = l.root / "assets";
+    std::string text;
+    if (!ReadText(assets / "Prefabs" / ("Level" + m + ".json"), text)) {
+        error = fmt::format("cannot read the model level's object 'assets/Prefabs/Level{}.json'", m);
+        return false;
+    }
+    Json object = Json::parse(text, nullptr, false);
+    if (!object.is_object()) {
+        error = fmt::format("the model level's object 'assets/Prefabs/Level{}.json' is not a JSON object", m);
+        return false;
+    }
+    RenameTypes(object, l);
+    if (object.contains("name") && object["name"].is_string()) {
+        const std::string name = object["name"];
+        object["name"] = name == "Level" + m ? "Level" + n : Renamed(name, l.model, l.name);
+    }
+    files.push_back({"assets/Prefabs/Level" + n + ".json", levelformat::Layout(object)});
+
+    for (const auto& [folder, stem] : {std::pair{"Sprites/hints", "Hint"}, std::pair{"Sprites/Widgets", "Widget"}}) {
+        const fs::path picture = FileWithStem(assets / folder, stem + m);
+        if (picture.empty() || !ReadText(picture, text)) {
+            error = fmt::format("the model level has no picture 'assets/{}/{}{}.*'", folder, stem, m);
+            return false;
+        }
+        const std::string extension = picture.filename().string().substr(std::string_view(stem).size() + m.size());
+        files.push_back({fs::path("assets") / folder / (stem + n + extension), text});
+    }
+    return true;
+}
+
+bool SlotDragScaffold(const Level& l, std::vector<File>& files, std::string&) {
+    files = SlotDragFiles(l);
+    return true;
+}
+
 /// A scaffold, by the name the family table's scaffold column gives it.
 struct Scaffold {
     const char* name;
-    const char* group;  // levels/<group>/<Level>
-    std::vector<File> (*files)(const Level&);
+    bool copiesModel;  // a renamed copy of the family's model level, in the model's group
+    bool (*files)(const Level&, std::vector<File>&, std::string& error);
 };
-constexpr Scaffold kScaffolds[] = {{"slotdrag", "drag", SlotDragFiles}};
+constexpr Scaffold kScaffolds[] = {{"slotdrag", false, SlotDragScaffold}, {"copy", true, CopyFiles}};
 
 /// The recipe file of `folder` that already makes `clip`, or "".
 std::string ClipMaker(const fs::path& folder, const std::string& clip) {
@@ -316,17 +452,34 @@ int Run(const fs::path& root, const std::string& family, const std::string& leve
 
     Level l;
     l.name = level;
-    l.folder = fmt::format("levels/{}/{}", kit->group, level);
-    l.clip = std::string(1, static_cast<char>(level.front() - 'A' + 'a')) + level.substr(1) + "Drop";
+    l.root = root;
+    l.folder = "levels/drag/" + level;
+    if (kit->copiesModel) {
+        const auto model = std::find_if(manifest->begin(), manifest->end(), [&](const harness::ManifestEntry& e) {
+            return e.name == row->model && e.family == family;
+        });
+        if (model == manifest->end())
+            return refuse(fmt::format("the family '{}' has the model level '{}', which is no level of that family in "
+                                      "levels/manifest.txt",
+                                      family, row->model));
+        l.model = model->name;
+        l.modelNumber = model->number;
+        l.modelFolder = model->folder;
+        l.folder = fs::path(model->folder).parent_path().generic_string() + "/" + level;
+    } else {
+        l.clip = std::string(1, static_cast<char>(level.front() - 'A' + 'a')) + level.substr(1) + "Drop";
+    }
     for (const harness::ManifestEntry& e : *manifest) l.number = std::max(l.number, e.number);
     for (const Json& entry : catalog["levels"])
         if (entry.is_object() && entry.contains("levelNumber") && entry["levelNumber"].is_number_integer())
             l.number = std::max(l.number, entry["levelNumber"].get<int>());
     ++l.number;
 
-    if (const std::string maker = ClipMaker(root / "assets" / "Sounds" / "Gameplay", l.clip); !maker.empty())
-        return refuse(fmt::format("the clip '{}' is already made by '{}'", l.clip, maker));
-    const std::vector<File> files = kit->files(l);
+    if (!l.clip.empty())
+        if (const std::string maker = ClipMaker(root / "assets" / "Sounds" / "Gameplay", l.clip); !maker.empty())
+            return refuse(fmt::format("the clip '{}' is already made by '{}'", l.clip, maker));
+    std::vector<File> files;
+    if (!kit->files(l, files, error)) return refuse(error);
     for (const File& f : files)
         if (fs::exists(root / f.path, ec)) return refuse(fmt::format("'{}' already exists", f.path.string()));
 
