@@ -111,9 +111,9 @@ constexpr const char* kLevel = R"({
   "children": [
     {"name": "Probe", "components": [{"type": "Tests.PointerProbe"}]},
     {"name": "Shoe", "transform": {"position": [-3, -4, 0]},
-     "components": [{"type": "SpriteRenderer", "sprite": "shape:circle;r=50"}]},
+     "components": [{"type": "SpriteRenderer", "sprite": "shape:circle;r=60"}]},
     {"name": "Feet", "children": [{"name": "Foot1", "transform": {"position": [2.5, 6, 0]},
-     "components": [{"type": "SpriteRenderer", "sprite": "shape:circle;r=50"}]}]},
+     "components": [{"type": "SpriteRenderer", "sprite": "shape:circle;r=60"}]}]},
     {"name": "Dial", "transform": {"position": [1, 2, 0]},
      "components": [{"type": "SpriteRenderer", "sprite": "shape:circle;r=320"}]},
     {"name": "Glass", "transform": {"position": [1, 1, 0]},
@@ -571,7 +571,7 @@ TEST_F(HarnessTest, BadTapGesturesLogOneErrorAndStepNothing) {
 
 // ---- what the player sees ----
 
-// Sprites over sprites (orders 1 under 5), a faint veil, a ring with a clear middle, things off the
+// Sprites over sprites (orders 1 under 5), a faint veil, a ring with a clear middle, a speck, things off the
 // 22-unit view, a slot under the piece carried to it and an interface banner over the bottom edge.
 constexpr const char* kSightLevel = R"({
   "name": "Sight",
@@ -580,7 +580,7 @@ constexpr const char* kSightLevel = R"({
     {"name": "Backdrop", "components": [
       {"type": "SpriteRenderer", "sprite": "shape:rect;size=1400x2400;fill=#ffffff", "sortingOrder": -10}]},
     {"name": "Hidden", "transform": {"position": [-3, -6, 0]},
-     "components": [{"type": "SpriteRenderer", "sprite": "shape:circle;r=50", "sortingOrder": 1}]},
+     "components": [{"type": "SpriteRenderer", "sprite": "shape:circle;r=60", "sortingOrder": 1}]},
     {"name": "Lid", "transform": {"position": [-3, -6, 0]},
      "components": [{"type": "SpriteRenderer", "sprite": "shape:rect;size=200x200", "sortingOrder": 5}]},
     {"name": "Peeking", "transform": {"position": [3, -6, 0]},
@@ -588,25 +588,27 @@ constexpr const char* kSightLevel = R"({
     {"name": "Flap", "transform": {"position": [2.5, -6, 0]},
      "components": [{"type": "SpriteRenderer", "sprite": "shape:rect;size=200x300", "sortingOrder": 5}]},
     {"name": "Veiled", "transform": {"position": [-3, 0, 0]},
-     "components": [{"type": "SpriteRenderer", "sprite": "shape:circle;r=50", "sortingOrder": 1}]},
+     "components": [{"type": "SpriteRenderer", "sprite": "shape:circle;r=60", "sortingOrder": 1}]},
     {"name": "Veil", "transform": {"position": [-3, 0, 0]},
      "components": [{"type": "SpriteRenderer", "sprite": "shape:rect;size=200x200", "sortingOrder": 5,
                      "color": [1, 1, 1, 0.1]}]},
     {"name": "Ring", "transform": {"position": [3, 0, 0]},
      "components": [{"type": "SpriteRenderer", "sprite": "shape:ring;r=60;thickness=15", "sortingOrder": 1}]},
     {"name": "Aloft", "transform": {"position": [0, 13, 0]},
-     "components": [{"type": "SpriteRenderer", "sprite": "shape:circle;r=50"}]},
-    {"name": "Wide", "transform": {"position": [5.6, 3, 0]},
-     "components": [{"type": "SpriteRenderer", "sprite": "shape:circle;r=50"}]},
+     "components": [{"type": "SpriteRenderer", "sprite": "shape:circle;r=60"}]},
+    {"name": "Wide", "transform": {"position": [5.7, 3, 0]},
+     "components": [{"type": "SpriteRenderer", "sprite": "shape:circle;r=60"}]},
     {"name": "Ghost", "transform": {"position": [0, 3, 0]}},
     {"name": "Slot", "transform": {"position": [0, 6, 0]},
      "components": [{"type": "SpriteRenderer", "sprite": "shape:circle;r=60", "sortingOrder": 1}]},
     {"name": "Carried", "transform": {"position": [0, 6, 0]},
      "components": [{"type": "SpriteRenderer", "sprite": "shape:circle;r=70", "sortingOrder": 5}]},
     {"name": "Knob", "transform": {"position": [0, -2, 0]},
-     "components": [{"type": "SpriteRenderer", "sprite": "shape:circle;r=50", "sortingOrder": 1}]},
+     "components": [{"type": "SpriteRenderer", "sprite": "shape:circle;r=60", "sortingOrder": 1}]},
+    {"name": "Speck", "transform": {"position": [-3, 3, 0]},
+     "components": [{"type": "SpriteRenderer", "sprite": "shape:circle;r=10", "sortingOrder": 1}]},
     {"name": "Buttoned", "transform": {"position": [0, -9.5, 0]},
-     "components": [{"type": "SpriteRenderer", "sprite": "shape:circle;r=50", "sortingOrder": 1}]}
+     "components": [{"type": "SpriteRenderer", "sprite": "shape:circle;r=60", "sortingOrder": 1}]}
   ]
 })";
 
@@ -649,6 +651,9 @@ TEST(HarnessSightTest, AGestureOnWhatThePlayerCannotSeeIsRefusedNamingWhatIsWron
          "drag: 'Aloft' is off the screen"},
         {"point off the screen", [](Harness& h) { return h.tap(Vector2(0, 12)); }, "off the screen"},
         {"not drawn", [](Harness& h) { return h.tap("Ghost"); }, "'Ghost' is not drawn"},
+        // 0.2 units across: a speck of 1.2 mm on the phone.
+        {"a speck", [](Harness& h) { return h.tap("Speck"); }, "press: 'Speck' is seen 1.3 mm across (a thumb needs 7 mm)"},
+        {"a speck of a place", [](Harness& h) { return h.drag("Veiled", "Speck", 0.2f); }, "drag: 'Speck' is seen"},
         {"under the interface", [](Harness& h) { return h.tap("Buttoned"); },
          "'Buttoned' is covered by the interface element 'Banner'"},
         {"swipe off the edge", [](Harness& h) { return h.swipe("Veiled", Vector2(-1, 0), 10.0f, 0.2f); },

@@ -121,6 +121,14 @@ INSTANTIATE_TEST_SUITE_P(
                              {"sortingOrder", 10}}}}});
                  },
                  {}, "is covered by the sprite 'Tray'"},
+        // Specks: a shoe or a foot at a tenth is seen about a millimetre long; one seen pixel is
+        // not a target.
+        Mutation{"PieceAtATenth", Tool::Checker,
+                 [](json& level) { Child(level, "Shoes/Shoe1")["transform"]["scale"] = {0.1, 0.1, 1}; }, {},
+                 "'Shoes/Shoe1' is seen"},
+        Mutation{"PlaceAtATenth", Tool::Checker,
+                 [](json& level) { Child(level, "Feet/Foot2")["transform"]["scale"] = {0.1, 0.1, 1}; }, {},
+                 "'Feet/Foot2' is seen"},
         // A 1.5-unit collider and a 1.6-unit picture at four tenths: 3.6 and 3.9 mm on the phone.
         Mutation{"PieceShrunk", Tool::Lint,
                  [](json& level) { Child(level, "Shoes/Shoe1")["transform"]["scale"] = {0.4, 0.4, 1}; }, {},

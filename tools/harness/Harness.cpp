@@ -8,6 +8,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/AudioTypes.h"
 #include "engine/core/Log.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/data/DataTypes.h"
 #include "engine/data/ObjectReader.h"
@@ -35,6 +36,7 @@ using engine::Vector3;
 namespace {
 
 constexpr float kCameraZ = -10.0f;  // world units; the camera looks along +z at the z = 0 plane
+constexpr float kMmPerInch = 25.4f;
 
 /// `path` below `root`: a child path, the root itself, or the root's name followed by a path.
 GameObject* FindBelow(GameObject* root, std::string_view path) {
@@ -284,7 +286,19 @@ std::optional<Vector2> Harness::Aim(const PlayerView& view, const Target& target
         return std::nullopt;
     }
     const harness::Aim aim = drop ? view.DropAt(*go, held) : view.AimAt(*go);
-    if (!aim.screen) engine::LogError("Harness: {}: {}", what, aim.refusal);
+    if (!aim.screen) {
+        engine::LogError("Harness: {}: {}", what, aim.refusal);
+        return std::nullopt;
+    }
+    // One seen pixel is not a target: a thumb must see what it aims at (a place that draws
+    // nothing is a drop zone, measured by the lint).
+    const float mmPerPixel = kMmPerInch / engine::Screen::dpi();
+    if (const auto extent = view.SeenExtent(*go, drop ? held : nullptr);
+        extent && *extent * mmPerPixel < PlayerView::kThumbMm) {
+        engine::LogError("Harness: {}: '{}' is seen {:.1f} mm across (a thumb needs {:.0f} mm)", what,
+                         PlayerView::PathOf(*go), *extent * mmPerPixel, PlayerView::kThumbMm);
+        return std::nullopt;
+    }
     return aim.screen;
 }
 

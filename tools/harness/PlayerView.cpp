@@ -112,19 +112,9 @@ Aim PlayerView::AimAt(const GameObject& object, const GameObject* ignored) const
     const Vector2 centre = ToScreen(object.transform()->position());
     if (Shows(object, centre, ignored)) return {centre, {}};
 
-    if (!DrawsAnything(object))
+    Vector2 lo, hi;
+    if (!DrawnArea(object, lo, hi))
         return {std::nullopt, fmt::format("'{}' is not drawn: no sprite on it or its children shows", PathOf(object))};
-    // The drawn area of the object and its children, on the screen.
-    Vector2 lo(std::numeric_limits<float>::max()), hi(std::numeric_limits<float>::lowest());
-    for (const engine::SpriteRenderer* r : object.GetComponentsInChildren<engine::SpriteRenderer>()) {
-        if (!r->isActiveAndEnabled() || !r->sprite || r->color.a < kSeenAlpha) continue;
-        const engine::Bounds b = r->bounds();
-        for (Vector3 corner : {b.min(), b.max()}) {
-            const Vector2 p = ToScreen(corner);
-            lo = glm::min(lo, p);
-            hi = glm::max(hi, p);
-        }
-    }
 
     // The seen sample closest to the position; failing that, the drawn one closest to it names
     // what covers the object.
@@ -147,6 +137,38 @@ Aim PlayerView::AimAt(const GameObject& object, const GameObject* ignored) const
     if (OnScreen(centre) && Draws(object, centre)) hidden = centre;
     if (hidden) return {std::nullopt, Covered(object, TopmostAt(*hidden, ignored))};
     return {std::nullopt, OffScreen(object, centre)};
+}
+
+std::optional<float> PlayerView::SeenExtent(const GameObject& object, const GameObject* ignored) const {
+    Vector2 lo, hi;
+    if (!DrawnArea(object, lo, hi)) return std::nullopt;
+    const Vector2 cell = (hi - lo) / static_cast<float>(kSamplesPerSide);
+    Vector2 seenLo(std::numeric_limits<float>::max()), seenHi(std::numeric_limits<float>::lowest());
+    for (int i = 0; i < kSamplesPerSide; ++i)
+        for (int j = 0; j < kSamplesPerSide; ++j) {
+            const Vector2 p = lo + cell * Vector2(static_cast<float>(i) + 0.5f, static_cast<float>(j) + 0.5f);
+            if (!Shows(object, p, ignored)) continue;
+            // Its edge lies up to a sample beyond the last seen one: the level gets the doubt.
+            seenLo = glm::min(seenLo, p - cell);
+            seenHi = glm::max(seenHi, p + cell);
+        }
+    if (!(seenHi.x > seenLo.x)) return 0.0f;
+    return std::max(seenHi.x - seenLo.x, seenHi.y - seenLo.y);
+}
+
+bool PlayerView::DrawnArea(const GameObject& object, Vector2& lo, Vector2& hi) const {
+    lo = Vector2(std::numeric_limits<float>::max());
+    hi = Vector2(std::numeric_limits<float>::lowest());
+    for (const engine::SpriteRenderer* r : object.GetComponentsInChildren<engine::SpriteRenderer>()) {
+        if (!r->isActiveAndEnabled() || !r->sprite || r->color.a < kSeenAlpha) continue;
+        const engine::Bounds b = r->bounds();
+        for (Vector3 corner : {b.min(), b.max()}) {
+            const Vector2 p = ToScreen(corner);
+            lo = glm::min(lo, p);
+            hi = glm::max(hi, p);
+        }
+    }
+    return hi.x >= lo.x;
 }
 
 Aim PlayerView::DropAt(const GameObject& place, const GameObject* held) const {

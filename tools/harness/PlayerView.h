@@ -40,6 +40,8 @@ struct Aim {
 /// A snapshot of what one camera shows now; make a new one after anything moves.
 class PlayerView {
 public:
+    /// The least a player must see of what they touch to aim a thumb at it, millimetres across.
+    static constexpr float kThumbMm = 7.0f;
     /// A pixel fainter than this (texel alpha times tint alpha) is not seen.
     static constexpr float kSeenAlpha = 0.2f;
     /// Samples per side of an object's drawn area when its position is not seen.
@@ -65,6 +67,12 @@ public:
     /// its children's sprites) closest to its position; refused when it is not drawn, off the
     /// screen or covered wherever it is drawn.
     Aim AimAt(const engine::GameObject& object, const engine::GameObject* ignored = nullptr) const;
+    /// The longer side of the part of `object` (its and its children's sprites) that shows,
+    /// looking through `ignored`: the box around its seen samples and a sample's width beyond
+    /// them (the most it can measure between samples), screen pixels; 0 when none is
+    /// seen, nothing when it draws nothing. A flat thing (a sandal, a spoon) is made out by its
+    /// length; where a thumb lands is its collider's, which the lint measures.
+    std::optional<float> SeenExtent(const engine::GameObject& object, const engine::GameObject* ignored = nullptr) const;
     /// The point a player drops on `place`, looking through `held` (the piece they carry over
     /// it): as AimAt when the place draws something; else (a drop zone drawn by nothing of its
     /// own, or a picture shown only once something lands) its position, which must be on the screen.
@@ -81,6 +89,8 @@ private:
     struct Sprite;
     /// True when a sprite of `object` or its children shows (active, enabled, not faint).
     static bool DrawsAnything(const engine::GameObject& object);
+    /// The screen box around the drawn areas of `object`'s shown sprites; false when none shows.
+    bool DrawnArea(const engine::GameObject& object, engine::Vector2& lo, engine::Vector2& hi) const;
     /// True when a sprite of `object` or its children is seen at the point (covered or not).
     bool Draws(const engine::GameObject& object, engine::Vector2 screen) const;
     std::string Covered(const engine::GameObject& object, Seen cover) const;

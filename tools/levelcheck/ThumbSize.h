@@ -8,12 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "tools/harness/PlayerView.h"
+
 namespace engine { class GameObject; }
 
 namespace levelcheck {
 
 /// Smallest size across of a piece or a place, millimetres on the phone.
-constexpr float kThumbMm = 7.0f;
+constexpr float kThumbMm = harness::PlayerView::kThumbMm;
 /// Smallest drop tolerance, millimetres on the phone.
 constexpr float kDropToleranceMm = 2.5f;
 
