@@ -222,4 +222,21 @@ INSTANTIATE_TEST_SUITE_P(
                       "is tapped in an area 6.6 mm across"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Levels of their own code: each drawn collider a press can pick, by its tap area; walls the rays
+// ignore are none.
+INSTANTIATE_TEST_SUITE_P(
+    OwnCode, ThumbRuleLintTest,
+    ::testing::Values(
+        // A berry's circle of radius 0.6 is 7.2 mm across: at 0.95 it is 6.9 mm.
+        ThumbMutation{"BerryJustOver", 52, Scaled("Berries/Berry1", 1.0), "level 52 (BerryPicking): thumb size:", nullptr},
+        ThumbMutation{"BerryJustUnder", 52, Scaled("Berries/Berry1", 0.95),
+                      "level 52 (BerryPicking): thumb size: target 'Berries/Berry1'", "is picked in an area 6.9 mm across"},
+        // A cow's box is 1.9 units tall: 7.5 mm at 0.65, 6.9 mm at 0.6.
+        ThumbMutation{"CowJustOver", 16, Scaled("Pasture/Cow1", 0.65), "level 16 (CowsUFO): thumb size:", nullptr},
+        ThumbMutation{"CowJustUnder", 16, Scaled("Pasture/Cow1", 0.6),
+                      "level 16 (CowsUFO): thumb size: target 'Pasture/Cow1'", "is picked in an area 6.9 mm across"},
+        ThumbMutation{"AWallTheRaysIgnore", 54, Scaled("Tunnel/WallLeft", 0.5), "level 54 (AntsTunnel): thumb size:",
+                      nullptr}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace

@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/LayerMask.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
@@ -173,6 +174,21 @@ void ClickItemFaults(const GameObject& level, std::vector<std::string>& faults) 
             TapTargetFaults(*area->gameObject(), faults);
 }
 
+/// Levels of their own code: every collider a press can pick (enabled, not a trigger, outside the
+/// layer rays ignore, on an active object that draws its own picture; an undrawn one is a wall or
+/// a zone), by its tap area.
+void ColliderFaults(const GameObject& level, std::vector<std::string>& faults) {
+    const float thumb = kThumbMm / PhoneMillimetresPerUnit();
+    for (const engine::Collider2D* c : level.GetComponentsInChildren<engine::Collider2D>()) {
+        if (!c->enabled() || c->isTrigger() || c->gameObject()->layer() == engine::LayerMask::IgnoreRaycastLayer) continue;
+        const auto* picture = c->gameObject()->GetComponent<engine::SpriteRenderer>();
+        if (!picture || !picture->enabled() || !picture->sprite) continue;
+        if (const float w = PickWidth(*c->gameObject()); w < thumb)
+            faults.push_back(fmt::format("target '{}' is picked in an area {} across (a thumb needs {:.0f} mm)",
+                                         harness::PlayerView::PathOf(*c->gameObject()), Mm(w), kThumbMm));
+    }
+}
+
 /// The narrowest width of the convex hull of `points` (the least distance between two parallel
 /// lines holding them all); 0 for fewer than three.
 float NarrowestWidth(std::vector<Vector2> points) {
@@ -278,6 +294,9 @@ void ToolPickFaults(const GameObject& level, std::vector<std::string>& faults) {
     }
 }
 
+/// A family whose gesture lands anywhere on the screen (a throw): nothing to aim at, nothing to measure.
+void AnywhereFaults(const GameObject&, std::vector<std::string>&) {}
+
 }  // namespace
 
 bool StartsBeforeMeasuring(const std::string& rule) { return rule == "toolpick"; }
@@ -332,7 +351,8 @@ struct Rule {
 };
 constexpr Rule kRules[] = {{"slotdrag", &SlotDragFaults},       {"controller", &ControllerFaults},
                            {"triggersort", &TriggerSortFaults}, {"toolpick", &ToolPickFaults},
-                           {"sweeppop", &SweepPopFaults},       {"clickitem", &ClickItemFaults}};
+                           {"sweeppop", &SweepPopFaults},       {"clickitem", &ClickItemFaults},
+                           {"colliders", &ColliderFaults},      {"anywhere", &AnywhereFaults}};
 
 }  // namespace
 
