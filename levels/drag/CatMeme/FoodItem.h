@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/data/FieldList.h"
+#include "engine/data/Schema.h"
 #include "levels/drag/templates/controller/SortController.h"
 
 namespace Velmora::Trickset::CatMeme {
@@ -20,15 +20,13 @@ public:
     static void SetAlpha(engine::SpriteRenderer* renderer, float alpha) { Controller::SetAlpha(renderer, alpha); }
 
     static void Describe(engine::Schema<FoodItem>& s) {
-        engine::FieldTable<FoodItem>()
-            .Base<engine::Behaviour>()
-            .Field("wrongFlashOverlay", &FoodItem::wrongFlashOverlay)
-            .Field("IsPlaced", &FoodItem::placed)
-            .Field("StartPosition", &FoodItem::startPosition)
-            .Field("StartScale", &FoodItem::startScale)
-            .Field("sr", &FoodItem::sr)
-            .Field("baseSortOrder", &FoodItem::baseSortOrder)
-            .Declare(s, "wrongFlashOverlay IsPlaced StartPosition StartScale sr baseSortOrder");
+        s.Base<engine::Behaviour>();
+        s.Field("wrongFlashOverlay", &FoodItem::wrongFlashOverlay);
+        s.Field("IsPlaced", &FoodItem::placed);
+        s.Field("StartPosition", &FoodItem::startPosition);
+        s.Field("StartScale", &FoodItem::startScale);
+        s.Field("sr", &FoodItem::sr);
+        s.Field("baseSortOrder", &FoodItem::baseSortOrder);
     }
 };
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/data/FieldList.h"
+#include "engine/data/Schema.h"
 #include "levels/drag/templates/controller/SortController.h"
 
 namespace Velmora::Trickset::CatSizes {
@@ -8,13 +8,11 @@ namespace Velmora::Trickset::CatSizes {
 class BoxSlot : public SortSlot {
 public:
     static void Describe(engine::Schema<BoxSlot>& s) {
-        engine::FieldTable<BoxSlot>()
-            .Base<engine::Behaviour>()
-            .Field("acceptsCatIndex", &BoxSlot::accepts)
-            .Field("catAnchor", &BoxSlot::anchor)
-            .Field("boxFrontRenderer", &BoxSlot::frontRenderer)
-            .Field("IsOccupied", &BoxSlot::occupied)
-            .Declare(s, "acceptsCatIndex catAnchor boxFrontRenderer IsOccupied");
+        s.Base<engine::Behaviour>();
+        s.Field("acceptsCatIndex", &BoxSlot::accepts);
+        s.Field("catAnchor", &BoxSlot::anchor);
+        s.Field("boxFrontRenderer", &BoxSlot::frontRenderer);
+        s.Field("IsOccupied", &BoxSlot::occupied);
     }
 };
 

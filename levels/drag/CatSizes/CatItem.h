@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/data/FieldList.h"
+#include "engine/data/Schema.h"
 #include "levels/drag/templates/controller/SortController.h"
 
 namespace Velmora::Trickset::CatSizes {
@@ -8,17 +8,15 @@ namespace Velmora::Trickset::CatSizes {
 class CatItem : public SortItem {
 public:
     static void Describe(engine::Schema<CatItem>& s) {
-        engine::FieldTable<CatItem>()
-            .Base<engine::Behaviour>()
-            .Field("catIndex", &CatItem::kind)
-            .Field("wrongFlashOverlay", &CatItem::wrongFlashOverlay)
-            .Field("catSFX", &CatItem::placeSfx)
-            .Field("IsPlaced", &CatItem::placed)
-            .Field("StartPosition", &CatItem::startPosition)
-            .Field("StartScale", &CatItem::startScale)
-            .Field("sr", &CatItem::sr)
-            .Field("baseSortOrder", &CatItem::baseSortOrder)
-            .Declare(s, "catIndex wrongFlashOverlay catSFX IsPlaced StartPosition StartScale sr baseSortOrder");
+        s.Base<engine::Behaviour>();
+        s.Field("catIndex", &CatItem::kind);
+        s.Field("wrongFlashOverlay", &CatItem::wrongFlashOverlay);
+        s.Field("catSFX", &CatItem::placeSfx);
+        s.Field("IsPlaced", &CatItem::placed);
+        s.Field("StartPosition", &CatItem::startPosition);
+        s.Field("StartScale", &CatItem::startScale);
+        s.Field("sr", &CatItem::sr);
+        s.Field("baseSortOrder", &CatItem::baseSortOrder);
     }
 };
 
