@@ -7,6 +7,7 @@
 #include "engine/data/ProjectSettings.h"
 #include "engine/data/Resources.h"
 #include "tools/levelformat/LevelFormat.h"
+#include "tools/levelformat/Repeats.h"
 
 using engine::Json;
 using namespace levelformat;
@@ -118,6 +119,43 @@ TEST(JsonLayoutTest, ObjectsStayOnOneLineWhileTheyFit) {
     }
     // A line counts characters, not bytes: the emoji is one column.
     EXPECT_EQ(Layout(Json::parse(R"({"s": "👟👟"})"), 13), "{\"s\": \"👟👟\"}\n");
+}
+
+// A piece written out again and again is offered as one prefab; its parts, lone sprites, copies
+// that carry too much of their own and prefab copies are not.
+TEST(RepeatsTest, OffersEachPieceWrittenOutThreeTimesOrMoreAndNothingElse) {
+    const auto bubble = [](const char* name, double x, int order) {
+        return engine::Json::parse(std::string(R"({"name": ")") + name + R"(", "transform": {"position": [)" +
+                                   std::to_string(x) + R"(, 0, 0]}, "components": [{"type": "CircleCollider2D",
+            "radius": 0.6}, {"type": "SpriteRenderer", "sortingOrder": )" + std::to_string(order) + R"(}],
+            "children": [{"name": "Shine", "components": [{"type": "SpriteRenderer"}]}]})");
+    };
+    const auto sprite = [](const char* name, const char* picture) {
+        return engine::Json::parse(std::string(R"({"name": ")") + name + R"(", "components": [{"type": "SpriteRenderer",
+            "sprite": ")" + picture + R"("}]})");
+    };
+    const auto busy = [](const char* name, int value) {
+        engine::Json j = {{"name", name}, {"components", engine::Json::array({{{"type", "BoxCollider2D"}}, {{"type", "SpriteRenderer"}}})}};
+        for (const char* field : {"sortingOrder", "drawMode", "flipX", "flipY", "size"}) j["components"][1][field] = value;
+        return j;
+    };
+    engine::Json level = {{"name", "Level"}, {"children", engine::Json::array()}};
+    engine::Json sheet = {{"name", "Sheet"}, {"children", engine::Json::array()}};
+    for (int i = 0; i < 4; ++i)
+        sheet["children"].push_back(bubble(("Bubble" + std::to_string(i + 1)).c_str(), i, i == 3 ? 5 : 3));
+    level["children"].push_back(sheet);
+    for (const char* name : {"Sky", "Sea", "Sand"}) level["children"].push_back(sprite(name, "shape:rect"));
+    for (int i = 0; i < 3; ++i) level["children"].push_back(busy(("Busy" + std::to_string(i)).c_str(), i));
+    for (int i = 0; i < 3; ++i)
+        level["children"].push_back({{"name", "Copy" + std::to_string(i)}, {"prefab", "Prefabs/Bubble"},
+                                     {"children", engine::Json::array({bubble("Inner", 0, 1)})}});
+
+    const auto repeats = levelformat::FindRepeats(level);
+    ASSERT_EQ(repeats.size(), 1u);
+    EXPECT_EQ(repeats[0].paths,
+              (std::vector<std::string>{"Sheet/Bubble1", "Sheet/Bubble2", "Sheet/Bubble3", "Sheet/Bubble4"}));
+    EXPECT_EQ(repeats[0].differingFields, 1);  // the fourth's sortingOrder
+    EXPECT_TRUE(levelformat::FindRepeats(level, 5).empty());
 }
 
 }  // namespace

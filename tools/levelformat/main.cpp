@@ -1,6 +1,8 @@
-// levelformat [--check] FILES…: rewrites level object files (prefabs) in their canonical form. With
-// --check nothing is written and every file not in that form is named. Exits 1 when a file is not
-// canonical or cannot be formatted, 2 on bad usage.
+// levelformat [--check | --repeats] FILES…: rewrites level object files (prefabs) in their canonical
+// form. With --check nothing is written and every file not in that form is named. With --repeats
+// nothing is written and each piece a file writes out three or more times is offered as a prefab
+// with a copy each. Exits 1 when a file is not canonical or cannot be formatted (or read, for
+// --repeats), 2 on bad usage.
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -13,6 +15,7 @@
 #include "engine/data/Resources.h"
 #include "engine/platform/Paths.h"
 #include "tools/levelformat/LevelFormat.h"
+#include "tools/levelformat/Repeats.h"
 
 namespace fs = std::filesystem;
 
@@ -37,21 +40,44 @@ bool WriteText(const fs::path& file, const std::string& text) {
     return !ec;
 }
 
+/// Names each piece a file writes out three or more times; 1 when a file cannot be read as JSON.
+int OfferCopies(const std::vector<fs::path>& files) {
+    int bad = 0;
+    for (const fs::path& file : files) {
+        std::ifstream in(file, std::ios::binary);
+        const engine::Json level = engine::Json::parse(in, nullptr, false);
+        if (!in || !level.is_object()) {
+            std::cerr << file.string() << ": cannot be read as a level object\n";
+            ++bad;
+            continue;
+        }
+        for (const levelformat::Repeat& r : levelformat::FindRepeats(level)) {
+            std::cout << file.string() << ": " << r.paths.size() << " objects are one piece (" << r.paths.front()
+                      << ", " << r.paths[1] << (r.paths.size() > 2 ? ", …, " : ", ") << r.paths.back() << ")";
+            if (r.differingFields > 0) std::cout << ", their own components differing in " << r.differingFields << " values";
+            std::cout << ": a prefab and one copy each would read better (docs/CONTENT.md, \"Prefab copies\")\n";
+        }
+    }
+    return bad ? 1 : 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    bool check = false, usage = false;
+    bool check = false, repeats = false, usage = false;
     std::vector<fs::path> files;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--check") check = true;
+        else if (arg == "--repeats") repeats = true;
         else if (arg.starts_with("--")) usage = true;
         else files.emplace_back(arg);
     }
-    if (usage || files.empty()) {
-        std::cerr << "usage: levelformat [--check] FILES...\n";
+    if (usage || files.empty() || (check && repeats)) {
+        std::cerr << "usage: levelformat [--check | --repeats] FILES...\n";
         return 2;
     }
+    if (repeats) return OfferCopies(files);
 
     engine::Engine engine;
     engine::Resources::SetRoot(TRICKSET_ASSETS_DIR);
