@@ -1,5 +1,5 @@
 # Build-time step of the scaffold test (cmake -P): a scratch tree holding each family's model level
-# (its code folder, level object and pictures, its manifest line and catalog entry) and the family
+# (its code folder, level object, pieces and pictures, its manifest line and catalog entry) and the family
 # table with no kit or test folders (the scratch tree has none), then one `newlevel` run per family:
 #   -DSOURCE=<source tree> -DROOT=<scratch tree> -DNEWLEVEL=<newlevel> -DSOUNDSYNTH=<soundsynth>
 #   -DPROBES=<family>=<Level>;...
@@ -31,6 +31,9 @@ foreach(line IN LISTS family_lines)
     string(APPEND manifest "${entry}\n")
     file(COPY ${SOURCE}/${folder}/ DESTINATION ${ROOT}/${folder})
     file(COPY ${SOURCE}/assets/Prefabs/Level${number}.json DESTINATION ${ROOT}/assets/Prefabs)
+    if(IS_DIRECTORY ${SOURCE}/assets/Prefabs/Pieces/${model})
+      file(COPY ${SOURCE}/assets/Prefabs/Pieces/${model} DESTINATION ${ROOT}/assets/Prefabs/Pieces)
+    endif()
     file(GLOB pictures ${SOURCE}/assets/Sprites/hints/Hint${number}.* ${SOURCE}/assets/Sprites/Widgets/Widget${number}.*)
     foreach(picture IN LISTS pictures)
       get_filename_component(picture_folder ${picture} DIRECTORY)

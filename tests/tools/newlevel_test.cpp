@@ -120,7 +120,7 @@ TEST_F(NewLevelTest, WritesEveryPieceUnderTheNextNumberAndEachNamesTheOthers) {
 // begin with the model's name and the model folder's includes are renamed; strings, clip names
 // ("<Model>_<clip>", also named in strings), other folders' includes and names that only contain
 // the model's name stay.
-TEST_F(NewLevelTest, ACopyRenamesTheModelsCodeTypesAndFilesButNotItsStrings) {
+TEST_F(NewLevelTest, ACopyRenamesTheModelsCodeTypesFilesAndPiecesButNotItsStrings) {
     fs::create_directories(root() / "levels/tap/PaperBoat");
     std::ofstream(root() / "levels/tap/PaperBoat/PaperBoatController.h") << R"(#pragma once
 #include "levels/tap/PaperBoat/Flap.h"
@@ -141,7 +141,11 @@ class PaperBoatController {
     fs::create_directories(root() / "assets/Sprites/Widgets");
     std::ofstream(root() / ("assets/Prefabs/Level" + std::to_string(model) + ".json"))
         << R"({"name": "Level115", "components": [{"type": "Velmora.Trickset.PaperBoat.PaperBoatController"}],
-              "children": [{"name": "PaperBoat", "components": [{"type": "SpriteRenderer", "sprite": "Sprites/PaperBoat/boat"}]}]})";
+              "children": [{"name": "PaperBoat", "components": [{"type": "SpriteRenderer", "sprite": "Sprites/PaperBoat/boat"}]},
+                           {"prefab": "Prefabs/Pieces/PaperBoat/Sail", "name": "Sail1"}]})";
+    fs::create_directories(root() / "assets/Prefabs/Pieces/PaperBoat");
+    std::ofstream(root() / "assets/Prefabs/Pieces/PaperBoat/Sail.json")
+        << R"({"name": "Sail", "components": [{"type": "Velmora.Trickset.PaperBoat.PaperBoatSail"}]})";
     std::ofstream(root() / "assets/Sprites/hints/Hint115.sprite.json") << R"({"size": [8, 8]})";
     std::ofstream(root() / "assets/Sprites/Widgets/Widget115.png") << "png";
 
@@ -165,6 +169,9 @@ class KiteController {
     EXPECT_EQ(object["components"][0]["type"], "Velmora.Trickset.Kite.KiteController");
     EXPECT_EQ(object["children"][0]["name"], "PaperBoat");
     EXPECT_EQ(object["children"][0]["components"][0]["sprite"], "Sprites/PaperBoat/boat");
+    EXPECT_EQ(object["children"][1]["prefab"], "Prefabs/Pieces/Kite/Sail");
+    EXPECT_EQ(json::parse(Read(root() / "assets/Prefabs/Pieces/Kite/Sail.json"))["components"][0]["type"],
+              "Velmora.Trickset.Kite.KiteSail");
     EXPECT_EQ(Read(root() / ("assets/Sprites/hints/Hint" + n + ".sprite.json")), R"({"size": [8, 8]})");
     EXPECT_EQ(Read(root() / ("assets/Sprites/Widgets/Widget" + n + ".png")), "png");
     const std::string last = LastLine(root() / "levels/manifest.txt");
@@ -247,11 +254,19 @@ TEST_P(ScaffoldedLevelTest, IsCanonicalAndPlaysToCompletionWithoutErrors) {
     const std::string file = "Level" + std::to_string(entry->number) + ".json";
 
     {
-        harness::GameplayHarness h;  // the engine and settings the formatter reads with
-        const std::string text = Read(probe / "assets/Prefabs" / file);
-        const auto canonical = levelformat::FormatLevel(text, file);
-        ASSERT_TRUE(canonical.has_value());
-        EXPECT_EQ(*canonical, text);
+        harness::GameplayConfig config;  // the engine and settings the formatter reads with, over the tree
+        config.overlayRoot = probe / "assets";
+        harness::GameplayHarness h(config);
+        std::vector<fs::path> objects{probe / "assets/Prefabs" / file};
+        std::error_code ec;
+        for (const auto& piece : fs::directory_iterator(probe / "assets/Prefabs/Pieces" / GetParam().level, ec))
+            objects.push_back(piece.path());
+        for (const fs::path& object : objects) {
+            const std::string text = Read(object);
+            const auto canonical = levelformat::FormatLevel(text, object.filename().string());
+            ASSERT_TRUE(canonical.has_value()) << object;
+            EXPECT_EQ(*canonical, text) << object;
+        }
     }
 
     levelcheck::Options options;

@@ -275,15 +275,35 @@ std::string RenameSource(const std::string& text, const Level& l) {
     return out;
 }
 
-/// The model's level object with its own types renamed to the copy's: "Velmora.Trickset.<Model>.X".
+/// The model's level object or piece with its own types and pieces renamed to the copy's:
+/// "Velmora.Trickset.<Model>.X" and "Prefabs/Pieces/<Model>/X".
 void RenameTypes(Json& j, const Level& l) {
     const std::string prefix = "Velmora.Trickset." + l.model + ".";
+    const std::string pieces = "Prefabs/Pieces/" + l.model + "/";
     if (j.is_string()) {
         const std::string& s = j.get_ref<const std::string&>();
         if (s.starts_with(prefix)) j = "Velmora.Trickset." + l.name + "." + Renamed(s.substr(prefix.size()), l.model, l.name);
+        else if (s.starts_with(pieces)) j = "Prefabs/Pieces/" + l.name + "/" + s.substr(pieces.size());
     } else if (j.is_structured()) {
         for (Json& child : j) RenameTypes(child, l);
     }
+}
+
+/// A JSON file of the model renamed as RenameTypes does, in the canonical layout; false (with
+/// `error`) when it cannot be read as an object.
+bool RenamedObject(const fs::path& file, const std::string& shown, const Level& l, Json& object, std::string& error) {
+    std::string text;
+    if (!ReadText(file, text)) {
+        error = fmt::format("cannot read the model level's '{}'", shown);
+        return false;
+    }
+    object = Json::parse(text, nullptr, false);
+    if (!object.is_object()) {
+        error = fmt::format("the model level's '{}' is not a JSON object", shown);
+        return false;
+    }
+    RenameTypes(object, l);
+    return true;
 }
 
 /// The one file under `folder` named `stem` plus an extension ("Hint7" → "Hint7.sprite.json"), or "".
@@ -320,25 +340,30 @@ bool CopyFiles(const Level& l, std::vector<File>& files, std::string& error) {
 
     const std::string m = std::to_string(l.modelNumber), n = std::to_string(l.number);
     const fs::path assets = l.root / "assets";
-    std::string text;
-    if (!ReadText(assets / "Prefabs" / ("Level" + m + ".json"), text)) {
-        error = fmt::format("cannot read the model level's object 'assets/Prefabs/Level{}.json'", m);
-        return false;
-    }
-    Json object = Json::parse(text, nullptr, false);
-    if (!object.is_object()) {
-        error = fmt::format("the model level's object 'assets/Prefabs/Level{}.json' is not a JSON object", m);
-        return false;
-    }
-    RenameTypes(object, l);
+    Json object;
+    const std::string objectFile = "assets/Prefabs/Level" + m + ".json";
+    if (!RenamedObject(l.root / objectFile, objectFile, l, object, error)) return false;
     if (object.contains("name") && object["name"].is_string()) {
         const std::string name = object["name"];
         object["name"] = name == "Level" + m ? "Level" + n : Renamed(name, l.model, l.name);
     }
     files.push_back({"assets/Prefabs/Level" + n + ".json", levelformat::Layout(object)});
 
+    // The model's own pieces, which its copies are made from.
+    std::vector<fs::path> pieces;
+    for (const auto& entry : fs::directory_iterator(assets / "Prefabs" / "Pieces" / l.model, ec))
+        if (entry.is_regular_file(ec) && entry.path().extension() == ".json") pieces.push_back(entry.path());
+    std::sort(pieces.begin(), pieces.end());
+    for (const fs::path& piece : pieces) {
+        const std::string file = piece.filename().string();
+        Json renamed;
+        if (!RenamedObject(piece, "assets/Prefabs/Pieces/" + l.model + "/" + file, l, renamed, error)) return false;
+        files.push_back({fs::path("assets/Prefabs/Pieces") / l.name / file, levelformat::Layout(renamed)});
+    }
+
     for (const auto& [folder, stem] : {std::pair{"Sprites/hints", "Hint"}, std::pair{"Sprites/Widgets", "Widget"}}) {
         const fs::path picture = FileWithStem(assets / folder, stem + m);
+        std::string text;
         if (picture.empty() || !ReadText(picture, text)) {
             error = fmt::format("the model level has no picture 'assets/{}/{}{}.*'", folder, stem, m);
             return false;
