@@ -142,6 +142,8 @@ std::string ApplovinMaxController::ErrorDetails(const AdEvent& e) {
 void ApplovinMaxController::RequestMRecBanner() {
     if (LowEnd()) return;
     network_->Load(AdFormat::MRec, MRecBannerID());
+    // No retry of our own: the network's refresh reloads the view, a failed one included.
+    network_->SetAutoRefresh(AdFormat::MRec, true);
 }
 
 bool ApplovinMaxController::ShowMRecBanner() {

@@ -55,9 +55,13 @@ public:
     virtual bool Show(AdFormat format) = 0;
     /// Hides a banner or medium rectangle (it stays loaded).
     virtual void Hide(AdFormat format) = 0;
-    /// Drops the loaded ad of `format` (a banner or medium rectangle disappears); a load in
-    /// flight is abandoned without a report.
+    /// Drops the loaded ad of `format` (a banner or medium rectangle disappears, its automatic
+    /// refresh stops); a load in flight is abandoned without a report.
     virtual void Destroy(AdFormat format) = 0;
+    /// Starts or stops the network's own reload of a banner or medium-rectangle view, once every
+    /// refresh period: each reload reports Loaded or LoadFailed, so a failed view fills again at
+    /// a later period. Off until started.
+    virtual void SetAutoRefresh(AdFormat format, bool on) = 0;
     /// Height in pixels of this network's full-width adaptive banner `widthPx` wide on the
     /// current screen.
     virtual float AdaptiveBannerHeight(float widthPx) const = 0;

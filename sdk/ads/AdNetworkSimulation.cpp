@@ -61,6 +61,8 @@ SimulatedNetworkConfig FromSettings(Network n) {
     c.fillRate = std::clamp(engine::Settings::GetFloat(p + "AdFillRate", c.fillRate), 0.0f, 1.0f);
     c.watchSeconds = std::max(0.0f, engine::Settings::GetFloat(p + "AdWatchSeconds", c.watchSeconds));
     c.revenue = std::max(0.0f, engine::Settings::GetFloat(p + "AdRevenue", static_cast<float>(c.revenue)));
+    // At least a second: a zero period would reload a failing view every frame.
+    c.refreshSeconds = std::max(1.0f, engine::Settings::GetFloat(p + "AdRefreshSeconds", c.refreshSeconds));
     return c;
 }
 
@@ -141,6 +143,9 @@ void AdNetworkSimulation::Load(Network n, int client, AdFormat format, const std
     NetState& net = nets_[Index(n)];
     Slot& slot = net.slots[Index(format)];
     if (!net.initialized) {
+        // Kept, so the view's automatic refresh can load it once the network is ready.
+        slot.client = client;
+        slot.adUnitId = adUnitId;
         AdEvent failed = Ev(AdEventKind::LoadFailed, format, adUnitId, "network not initialised");
         failed.errorCode = -1;
         Post(n, client, std::move(failed));
@@ -168,8 +173,15 @@ void AdNetworkSimulation::EarlyUpdate() {
         }
         for (size_t f = 0; f < net.slots.size(); ++f) {
             Slot& slot = net.slots[f];
+            if (slot.autoRefresh && net.initialized && !slot.loading && slot.refreshAt <= now) {
+                ++net.loads;
+                slot.loading = true;
+                slot.dueAt = now + net.config.loadSeconds;
+            }
             if (!slot.loading || slot.dueAt > now) continue;
             slot.loading = false;
+            // The next period counts from this answer, whether it filled or not.
+            if (slot.autoRefresh) slot.refreshAt = now + net.config.refreshSeconds;
             const auto format = static_cast<AdFormat>(f);
             std::string error;
             if (!net.config.scriptedLoadFailures.empty()) {
@@ -243,6 +255,15 @@ void AdNetworkSimulation::Destroy(Network n, AdFormat format) {
     Slot& slot = nets_[Index(n)].slots[Index(format)];
     slot.loaded = false;
     slot.loading = false;
+    slot.autoRefresh = false;
+}
+
+void AdNetworkSimulation::SetAutoRefresh(Network n, AdFormat format, bool on) {
+    if (format != AdFormat::Banner && format != AdFormat::MRec) return;  // full-screen ads have no view
+    NetState& net = nets_[Index(n)];
+    Slot& slot = net.slots[Index(format)];
+    if (on && !slot.autoRefresh) slot.refreshAt = engine::Time::unscaledTimeAsDouble() + net.config.refreshSeconds;
+    slot.autoRefresh = on;
 }
 
 bool AdNetworkSimulation::placeholderVisible(Network n, AdFormat format) const {
@@ -364,6 +385,9 @@ public:
     }
     void Destroy(AdFormat format) override {
         if (auto* s = Current()) s->Destroy(N, format);
+    }
+    void SetAutoRefresh(AdFormat format, bool on) override {
+        if (auto* s = Current()) s->SetAutoRefresh(N, format, on);
     }
     float AdaptiveBannerHeight(float widthPx) const override {
         return engine::AdaptiveBanner::HeightPixels(widthPx, static_cast<float>(engine::Screen::height()),

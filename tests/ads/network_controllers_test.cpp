@@ -233,6 +233,23 @@ TEST_F(ControllersTest, TheFallbackMediumRectangleRetriesSixTimesThenStops) {
     EXPECT_TRUE(sim().placeholderVisible(Net::Fallback, AdFormat::MRec));
 }
 
+TEST_F(ControllersTest, AFailedPrimaryMediumRectangleIsRefilledByTheNetworksRefresh) {
+    AdsManager* ads = Make();
+    ApplovinMaxController* max = ads->MaxController.get();
+    sim().config(Net::Primary).refreshSeconds = 30;
+    sim().config(Net::Primary).scriptedLoadFailures = {"No fill"};
+    sim().config(Net::Fallback).fillRate = 0;  // nothing stands in for it on the end card
+    ads->ApplyMrecEnabled(true);
+    Settle(h, sim());
+    EXPECT_FALSE(max->MrecLoaded);
+    Run(28);
+    EXPECT_FALSE(max->MrecLoaded);  // no reload of the controller's own
+    Run(3);
+    EXPECT_TRUE(max->MrecLoaded);
+    ads->ShowMrecBanner();  // as the end card asks
+    EXPECT_TRUE(sim().placeholderVisible(Net::Primary, AdFormat::MRec));
+}
+
 TEST_F(ControllersTest, TheFallbackBannerShowsOnlyWithTheLayoutItWasCreatedWith) {
     AdsManager* ads = Make(true, 1024);
     GoogleAdMobController* admob = ads->AdMobController.get();
