@@ -216,6 +216,8 @@ void ApplovinMaxController::Handle(const AdEvent& e) {
                 if (BannerWanted() && ads && ads->AdMobController)
                     ads->AdMobController->ShowBanner(BannerPosition::Bottom, true);
                 ScheduleBannerRefresh();
+            } else if (e.kind == AdEventKind::Shown || e.kind == AdEventKind::Closed) {
+                bannerLastCallbackRealtime = Now();  // expanded or collapsed
             }
             return;
         case AdFormat::MRec:

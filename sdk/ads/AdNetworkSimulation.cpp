@@ -232,16 +232,21 @@ bool AdNetworkSimulation::Show(Network n, AdFormat format) {
         return true;  // the network took the request; the failure comes as a report
     }
     ++net.shows;
+    OpenCard(n, format, slot);
+    Post(n, slot.client, PaidImpression(n, format, slot.adUnitId));
+    return true;
+}
+
+void AdNetworkSimulation::OpenCard(Network n, AdFormat format, const Slot& slot) {
     shown_ = std::make_unique<FullScreen>();
     shown_->network = n;
     shown_->format = format;
     shown_->adUnitId = slot.adUnitId;
     shown_->client = slot.client;
     BuildCard(*shown_);
-    engine::LogInfo("Simulated {} ad shown by the {}", ToString(format), Label(n));
+    const bool view = format == AdFormat::Banner || format == AdFormat::MRec;
+    engine::LogInfo("Simulated {} ad {} by the {}", ToString(format), view ? "content opened" : "shown", Label(n));
     Post(n, slot.client, Ev(AdEventKind::Shown, format, slot.adUnitId));
-    Post(n, slot.client, PaidImpression(n, format, slot.adUnitId));
-    return true;
 }
 
 void AdNetworkSimulation::Hide(Network n, AdFormat format) {
@@ -297,6 +302,14 @@ bool AdNetworkSimulation::CloseFullScreen() {
     return true;
 }
 
+bool AdNetworkSimulation::OpenViewContent(Network n, AdFormat format) {
+    if (format != AdFormat::Banner && format != AdFormat::MRec) return false;
+    const Slot& slot = nets_[Index(n)].slots[Index(format)];
+    if (!slot.placeholder || shown_) return false;
+    OpenCard(n, format, slot);
+    return true;
+}
+
 // ---- what the player sees ----
 
 engine::GameObject* AdNetworkSimulation::OverlayRoot() {
@@ -322,7 +335,10 @@ void AdNetworkSimulation::ShowPlaceholder(Network n, AdFormat format) {
         Rect(go, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, kBannerHeightPx + 20.0f}, kMrecSizePx);
     auto* image = go->AddComponent<engine::Image>();
     image->color = engine::Color(0.86f, 0.86f, 0.9f, 0.95f);
-    image->raycastTarget = false;  // a placeholder never takes the game's touches
+    // Takes the touches on it, as a real view does: a tap opens its full-screen content.
+    go->AddComponent<engine::Button>()->onClick.AddListener([n, format] {
+        if (engine::Engine* e = engine::Engine::current()) e->GetSystem<AdNetworkSimulation>().OpenViewContent(n, format);
+    });
     AddText(go, "Label", fmt::format("{} ({})", banner ? "Banner ad" : "Medium rectangle ad", Label(n)), 22,
             {0.0f, 0.0f}, banner ? engine::Vector2{600.0f, kBannerHeightPx} : kMrecSizePx);
     nets_[Index(n)].slots[Index(format)].placeholder = go;
@@ -330,6 +346,7 @@ void AdNetworkSimulation::ShowPlaceholder(Network n, AdFormat format) {
 
 void AdNetworkSimulation::BuildCard(FullScreen& shown) {
     const bool rewarded = shown.format == AdFormat::Rewarded;
+    const bool view = shown.format == AdFormat::Banner || shown.format == AdFormat::MRec;
     engine::GameObject* cover = engine::GameObject::Create("Advertisement", OverlayRoot()->transform());
     Rect(cover, {0.0f, 0.0f}, {1.0f, 1.0f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {0.0f, 0.0f});
     auto* dim = cover->AddComponent<engine::Image>();
@@ -339,7 +356,11 @@ void AdNetworkSimulation::BuildCard(FullScreen& shown) {
     Rect(card, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {440.0f, 360.0f});
     card->AddComponent<engine::Image>()->color = engine::Color(1.0f, 0.97f, 0.92f, 1.0f);
     AddText(card, "Title", "Advertisement", 34, {0.0f, 120.0f}, {400.0f, 60.0f});
-    const char* kind = rewarded ? "Rewarded video" : shown.format == AdFormat::AppOpen ? "App-open ad" : "Interstitial video";
+    const char* kind = rewarded                               ? "Rewarded video"
+                       : shown.format == AdFormat::AppOpen    ? "App-open ad"
+                       : shown.format == AdFormat::Banner     ? "Banner ad's page"
+                       : shown.format == AdFormat::MRec       ? "Medium rectangle ad's page"
+                                                              : "Interstitial video";
     AddText(card, "Kind", fmt::format("{} ({})", kind, Label(shown.network)),
             20, {0.0f, 60.0f}, {420.0f, 40.0f});
     auto* countdown = AddText(card, "Countdown", "", 26, {0.0f, 0.0f}, {400.0f, 50.0f});
@@ -353,12 +374,13 @@ void AdNetworkSimulation::BuildCard(FullScreen& shown) {
     auto* closeLabel = AddText(close, "Label", "Close", 24, {0.0f, 0.0f}, {260.0f, 70.0f});
     closeLabel->color = engine::Color(1.0f, 1.0f, 1.0f, 1.0f);
 
+    shown.card = cover;
+    if (view) return;  // a page has nothing to watch: it stays until closed
     auto* timer = cover->AddComponent<AdOverlayCard>();
     timer->secondsLeft = nets_[Index(shown.network)].config.watchSeconds;
     timer->rewarded = rewarded;
     timer->countdown = countdown;
     timer->closeLabel = closeLabel;
-    shown.card = cover;
 }
 
 // ---- the clients ----

@@ -64,6 +64,10 @@ public:
     float secondsLeft() const;
     /// Closes the shown full-screen ad as the close control does; false when none is up.
     bool CloseFullScreen();
+    /// Opens the full-screen content of a visible banner or medium rectangle, as a tap on it does:
+    /// a card like a full-screen ad's, reported as Shown and, once closed, Closed. False when the
+    /// view is not visible or a full-screen card is already up.
+    bool OpenViewContent(Network network, AdFormat format);
     /// True while the banner / medium-rectangle placeholder of a network is visible.
     bool placeholderVisible(Network network, AdFormat format) const;
     /// Loads and shows made so far, per network (tests).
@@ -125,6 +129,8 @@ private:
     AdEvent PaidImpression(Network n, AdFormat format, const std::string& adUnitId) const;
     engine::GameObject* OverlayRoot();
     void ShowPlaceholder(Network n, AdFormat format);
+    /// Puts the card of a full-screen ad (or of a view's content) up and reports it Shown.
+    void OpenCard(Network n, AdFormat format, const Slot& slot);
     void BuildCard(FullScreen& shown);
 
     std::array<NetState, 2> nets_;
