@@ -142,6 +142,8 @@ std::string ApplovinMaxController::ErrorDetails(const AdEvent& e) {
 void ApplovinMaxController::RequestMRecBanner() {
     if (LowEnd()) return;
     network_->Load(AdFormat::MRec, MRecBannerID());
+    // No retry of our own: the network's refresh reloads the view, a failed one included.
+    network_->SetAutoRefresh(AdFormat::MRec, true);
 }
 
 bool ApplovinMaxController::ShowMRecBanner() {
@@ -214,6 +216,8 @@ void ApplovinMaxController::Handle(const AdEvent& e) {
                 if (BannerWanted() && ads && ads->AdMobController)
                     ads->AdMobController->ShowBanner(BannerPosition::Bottom, true);
                 ScheduleBannerRefresh();
+            } else if (e.kind == AdEventKind::Shown || e.kind == AdEventKind::Closed) {
+                bannerLastCallbackRealtime = Now();  // expanded or collapsed
             }
             return;
         case AdFormat::MRec:

@@ -295,6 +295,11 @@ void GoogleAdMobController::Handle(const AdEvent& e) {
                 ++bannerFailedCount;
                 engine::Log::Info("Admob: Failed to load");
                 if (bannerFailedCount < kBannerMaxFailures) RequestBannerAd(currentBannerPosition, true);
+            } else if (e.kind == AdEventKind::Shown) {  // the view's full-screen content opened
+                Analytics::LogExtraEvent("Monetization_AdMob_banner_shown");
+            } else if (e.kind == AdEventKind::Closed) {
+                // Back at the bottom, unless the game hid the banner while the content was up.
+                if (ads && ads->isBannerWanted) ShowBottomBanner();
             }
             return;
         case AdFormat::MRec:
@@ -315,6 +320,9 @@ void GoogleAdMobController::Handle(const AdEvent& e) {
                 const float delay = kMrecFirstRetrySeconds * std::pow(2.0f, static_cast<float>(n - 1));
                 engine::LogInfo("Retrying MREC banner ad load in {0:.0f} seconds.", delay);
                 engine::Invocations::Invoke(this, "RequestMRecBannerAd", delay, [this] { RequestMRecBannerAd(); });
+            } else if (e.kind == AdEventKind::Shown) {
+                engine::Log::Info("Admob: Banner view full screen content opened.");
+                Analytics::LogExtraEvent("Monetization_AdMob_mrecbanner_shown");
             }
             return;
         case AdFormat::Interstitial:

@@ -49,20 +49,37 @@ engine::Routine PageHandler::BuildPages() {
     const engine::RectTransform* toggleRect = toggleTemplate ? toggleTemplate->GetComponent<engine::RectTransform>() : nullptr;
     const float templateWidth = toggleRect ? toggleRect->sizeDelta().x : 0.0f;
     toggleWidth = templateWidth * (static_cast<float>(engine::Screen::width()) / kToggleReferenceWidth);
+    FitTogglesOnScreen(PlayerPrefsManager::pageCount() + 2);  // the level pages and the extra page
 
     SetUpWidgets();
-    PlayerPrefsManager::SetCurrentPage(GetInitialPage());
-    co_await AnimateFromLastPage(PlayerPrefsManager::CurrentPage());
+    const int initialPage = GetInitialPage();
+    PlayerPrefsManager::SetCurrentPage(initialPage);
+    co_await AnimateFromLastPage(initialPage);
 
-    engine::LogInfo("Current Page: {0}", PlayerPrefsManager::CurrentPage());
+    // The page moved to, not the store: the screen's 0.2 s look at the centred page may have
+    // stored the page the scroller stood on before the grid was placed (a slow first frame).
+    engine::LogInfo("Current Page: {0}", initialPage);
     GameManager::lastLevelPlayed = false;
-    if (PlayerPrefsManager::CurrentPage() == 0 && scrollSnap) {
+    if (initialPage == 0 && scrollSnap) {
         const auto toggles = scrollSnap->paginationToggles();
         if (!toggles.empty()) toggles.front()->SetIsOn(!toggles.front()->isOn());
     }
 }
 
 // ---- pages and widgets ----
+
+void PageHandler::FitTogglesOnScreen(int toggles) {
+    toggleScale_ = 1.0f;
+    const engine::PageScroller* scroller = scrollSnap.get();
+    const engine::RectTransform* strip = scroller ? scroller->pagination.get() : nullptr;
+    if (!strip || toggles <= 0 || toggleWidth <= 0.0f) return;
+    // Toggle n sits toggleWidth * (n + 1) right of the strip; the last one's half width must fit too.
+    const float room = static_cast<float>(engine::Screen::width()) - strip->transform()->position().x;
+    const float fit = room / (static_cast<float>(toggles) + 0.5f);
+    if (fit <= 0.0f || fit >= toggleWidth) return;
+    toggleScale_ = fit / toggleWidth;
+    toggleWidth = fit;
+}
 
 void PageHandler::SetUpWidgets() {
     Panel_Widgets.clear();
@@ -126,6 +143,8 @@ void PageHandler::AddPage(const engine::GameObject* pageTemplate, int index) {
         const engine::Vector3 at = strip->transform()->position() + engine::Vector3(toggleWidth * static_cast<float>(n + 1), 0.0f, 0.0f);
         engine::GameObject* toggleObject =
             engine::Instantiate(toggleTemplate.get(), at, engine::Quaternion(1.0f, 0.0f, 0.0f, 0.0f), strip->transform());
+        if (toggleObject && toggleScale_ < 1.0f)
+            toggleObject->transform()->SetLocalScale(toggleObject->transform()->localScale() * toggleScale_);
         if (engine::Toggle* toggle = toggleObject ? toggleObject->GetComponent<engine::Toggle>() : nullptr) {
             toggle->SetGroup(toggleGroup.get());
             if (auto* label = dynamic_cast<engine::Text*>(toggle->graphic.get())) label->text = std::to_string(index + 1);

@@ -39,7 +39,9 @@ public:
     engine::Ref<engine::PageScroller> scrollSnap;
     /// Scene value; nothing reads it.
     int pageID = 0;
-    /// Spacing of the pagination toggles in screen pixels (computed when the grid is built).
+    /// Spacing of the pagination toggles in screen pixels (computed when the grid is built): the
+    /// template's width, narrowed (and the toggles shrunk with it) when the page count would put
+    /// toggles off the screen's right edge.
     float toggleWidth = 0.0f;
 
     /// The page to open on (see the selection screen's rules: last level page, current level's
@@ -75,7 +77,10 @@ protected:
 
 private:
     engine::Routine BuildPages();
+    void FitTogglesOnScreen(int toggles);
     void AddPage(const engine::GameObject* pageTemplate, int index);
+
+    float toggleScale_ = 1.0f;  // of each toggle, below 1 when they were narrowed to fit
 };
 
 }  // namespace Velmora::Trickset

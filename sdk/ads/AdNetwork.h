@@ -11,7 +11,8 @@ enum class AdFormat { Banner = 0, MRec = 1, Interstitial = 2, Rewarded = 3, AppO
 /// The format's name ("Banner", "MRec", ...).
 const char* ToString(AdFormat format);
 
-/// What a network reports, always on its own worker thread.
+/// What a network reports, always on its own worker thread. For a banner or medium rectangle,
+/// Shown and Closed report the full-screen content a tap on the view opens and closes.
 enum class AdEventKind { Initialized, Loaded, LoadFailed, Shown, ShowFailed, Closed, RewardEarned, PaidImpression };
 
 /// One report of a network.
@@ -49,15 +50,20 @@ public:
     virtual void Load(AdFormat format, const std::string& adUnitId) = 0;
     /// True when an ad of `format` is loaded and not yet shown.
     virtual bool IsReady(AdFormat format) const = 0;
-    /// Shows the loaded ad of `format`: banners and medium rectangles stay until hidden; a
+    /// Shows the loaded ad of `format`: banners and medium rectangles stay until hidden (a tap
+    /// on one opens its full-screen content, reported as Shown and, once closed, Closed); a
     /// full-screen ad reports Shown, a PaidImpression, RewardEarned (rewarded, watched to the end)
     /// and Closed. False when none is loaded or a full-screen ad is already up.
     virtual bool Show(AdFormat format) = 0;
     /// Hides a banner or medium rectangle (it stays loaded).
     virtual void Hide(AdFormat format) = 0;
-    /// Drops the loaded ad of `format` (a banner or medium rectangle disappears); a load in
-    /// flight is abandoned without a report.
+    /// Drops the loaded ad of `format` (a banner or medium rectangle disappears, its automatic
+    /// refresh stops); a load in flight is abandoned without a report.
     virtual void Destroy(AdFormat format) = 0;
+    /// Starts or stops the network's own reload of a banner or medium-rectangle view, once every
+    /// refresh period: each reload reports Loaded or LoadFailed, so a failed view fills again at
+    /// a later period. Off until started.
+    virtual void SetAutoRefresh(AdFormat format, bool on) = 0;
     /// Height in pixels of this network's full-width adaptive banner `widthPx` wide on the
     /// current screen.
     virtual float AdaptiveBannerHeight(float widthPx) const = 0;

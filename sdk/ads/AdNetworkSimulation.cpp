@@ -61,6 +61,8 @@ SimulatedNetworkConfig FromSettings(Network n) {
     c.fillRate = std::clamp(engine::Settings::GetFloat(p + "AdFillRate", c.fillRate), 0.0f, 1.0f);
     c.watchSeconds = std::max(0.0f, engine::Settings::GetFloat(p + "AdWatchSeconds", c.watchSeconds));
     c.revenue = std::max(0.0f, engine::Settings::GetFloat(p + "AdRevenue", static_cast<float>(c.revenue)));
+    // At least a second: a zero period would reload a failing view every frame.
+    c.refreshSeconds = std::max(1.0f, engine::Settings::GetFloat(p + "AdRefreshSeconds", c.refreshSeconds));
     return c;
 }
 
@@ -141,6 +143,9 @@ void AdNetworkSimulation::Load(Network n, int client, AdFormat format, const std
     NetState& net = nets_[Index(n)];
     Slot& slot = net.slots[Index(format)];
     if (!net.initialized) {
+        // Kept, so the view's automatic refresh can load it once the network is ready.
+        slot.client = client;
+        slot.adUnitId = adUnitId;
         AdEvent failed = Ev(AdEventKind::LoadFailed, format, adUnitId, "network not initialised");
         failed.errorCode = -1;
         Post(n, client, std::move(failed));
@@ -168,8 +173,15 @@ void AdNetworkSimulation::EarlyUpdate() {
         }
         for (size_t f = 0; f < net.slots.size(); ++f) {
             Slot& slot = net.slots[f];
+            if (slot.autoRefresh && net.initialized && !slot.loading && slot.refreshAt <= now) {
+                ++net.loads;
+                slot.loading = true;
+                slot.dueAt = now + net.config.loadSeconds;
+            }
             if (!slot.loading || slot.dueAt > now) continue;
             slot.loading = false;
+            // The next period counts from this answer, whether it filled or not.
+            if (slot.autoRefresh) slot.refreshAt = now + net.config.refreshSeconds;
             const auto format = static_cast<AdFormat>(f);
             std::string error;
             if (!net.config.scriptedLoadFailures.empty()) {
@@ -220,16 +232,21 @@ bool AdNetworkSimulation::Show(Network n, AdFormat format) {
         return true;  // the network took the request; the failure comes as a report
     }
     ++net.shows;
+    OpenCard(n, format, slot);
+    Post(n, slot.client, PaidImpression(n, format, slot.adUnitId));
+    return true;
+}
+
+void AdNetworkSimulation::OpenCard(Network n, AdFormat format, const Slot& slot) {
     shown_ = std::make_unique<FullScreen>();
     shown_->network = n;
     shown_->format = format;
     shown_->adUnitId = slot.adUnitId;
     shown_->client = slot.client;
     BuildCard(*shown_);
-    engine::LogInfo("Simulated {} ad shown by the {}", ToString(format), Label(n));
+    const bool view = format == AdFormat::Banner || format == AdFormat::MRec;
+    engine::LogInfo("Simulated {} ad {} by the {}", ToString(format), view ? "content opened" : "shown", Label(n));
     Post(n, slot.client, Ev(AdEventKind::Shown, format, slot.adUnitId));
-    Post(n, slot.client, PaidImpression(n, format, slot.adUnitId));
-    return true;
 }
 
 void AdNetworkSimulation::Hide(Network n, AdFormat format) {
@@ -243,6 +260,15 @@ void AdNetworkSimulation::Destroy(Network n, AdFormat format) {
     Slot& slot = nets_[Index(n)].slots[Index(format)];
     slot.loaded = false;
     slot.loading = false;
+    slot.autoRefresh = false;
+}
+
+void AdNetworkSimulation::SetAutoRefresh(Network n, AdFormat format, bool on) {
+    if (format != AdFormat::Banner && format != AdFormat::MRec) return;  // full-screen ads have no view
+    NetState& net = nets_[Index(n)];
+    Slot& slot = net.slots[Index(format)];
+    if (on && !slot.autoRefresh) slot.refreshAt = engine::Time::unscaledTimeAsDouble() + net.config.refreshSeconds;
+    slot.autoRefresh = on;
 }
 
 bool AdNetworkSimulation::placeholderVisible(Network n, AdFormat format) const {
@@ -276,6 +302,14 @@ bool AdNetworkSimulation::CloseFullScreen() {
     return true;
 }
 
+bool AdNetworkSimulation::OpenViewContent(Network n, AdFormat format) {
+    if (format != AdFormat::Banner && format != AdFormat::MRec) return false;
+    const Slot& slot = nets_[Index(n)].slots[Index(format)];
+    if (!slot.placeholder || shown_) return false;
+    OpenCard(n, format, slot);
+    return true;
+}
+
 // ---- what the player sees ----
 
 engine::GameObject* AdNetworkSimulation::OverlayRoot() {
@@ -301,7 +335,10 @@ void AdNetworkSimulation::ShowPlaceholder(Network n, AdFormat format) {
         Rect(go, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, kBannerHeightPx + 20.0f}, kMrecSizePx);
     auto* image = go->AddComponent<engine::Image>();
     image->color = engine::Color(0.86f, 0.86f, 0.9f, 0.95f);
-    image->raycastTarget = false;  // a placeholder never takes the game's touches
+    // Takes the touches on it, as a real view does: a tap opens its full-screen content.
+    go->AddComponent<engine::Button>()->onClick.AddListener([n, format] {
+        if (engine::Engine* e = engine::Engine::current()) e->GetSystem<AdNetworkSimulation>().OpenViewContent(n, format);
+    });
     AddText(go, "Label", fmt::format("{} ({})", banner ? "Banner ad" : "Medium rectangle ad", Label(n)), 22,
             {0.0f, 0.0f}, banner ? engine::Vector2{600.0f, kBannerHeightPx} : kMrecSizePx);
     nets_[Index(n)].slots[Index(format)].placeholder = go;
@@ -309,6 +346,7 @@ void AdNetworkSimulation::ShowPlaceholder(Network n, AdFormat format) {
 
 void AdNetworkSimulation::BuildCard(FullScreen& shown) {
     const bool rewarded = shown.format == AdFormat::Rewarded;
+    const bool view = shown.format == AdFormat::Banner || shown.format == AdFormat::MRec;
     engine::GameObject* cover = engine::GameObject::Create("Advertisement", OverlayRoot()->transform());
     Rect(cover, {0.0f, 0.0f}, {1.0f, 1.0f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {0.0f, 0.0f});
     auto* dim = cover->AddComponent<engine::Image>();
@@ -318,7 +356,11 @@ void AdNetworkSimulation::BuildCard(FullScreen& shown) {
     Rect(card, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {440.0f, 360.0f});
     card->AddComponent<engine::Image>()->color = engine::Color(1.0f, 0.97f, 0.92f, 1.0f);
     AddText(card, "Title", "Advertisement", 34, {0.0f, 120.0f}, {400.0f, 60.0f});
-    const char* kind = rewarded ? "Rewarded video" : shown.format == AdFormat::AppOpen ? "App-open ad" : "Interstitial video";
+    const char* kind = rewarded                               ? "Rewarded video"
+                       : shown.format == AdFormat::AppOpen    ? "App-open ad"
+                       : shown.format == AdFormat::Banner     ? "Banner ad's page"
+                       : shown.format == AdFormat::MRec       ? "Medium rectangle ad's page"
+                                                              : "Interstitial video";
     AddText(card, "Kind", fmt::format("{} ({})", kind, Label(shown.network)),
             20, {0.0f, 60.0f}, {420.0f, 40.0f});
     auto* countdown = AddText(card, "Countdown", "", 26, {0.0f, 0.0f}, {400.0f, 50.0f});
@@ -332,12 +374,13 @@ void AdNetworkSimulation::BuildCard(FullScreen& shown) {
     auto* closeLabel = AddText(close, "Label", "Close", 24, {0.0f, 0.0f}, {260.0f, 70.0f});
     closeLabel->color = engine::Color(1.0f, 1.0f, 1.0f, 1.0f);
 
+    shown.card = cover;
+    if (view) return;  // a page has nothing to watch: it stays until closed
     auto* timer = cover->AddComponent<AdOverlayCard>();
     timer->secondsLeft = nets_[Index(shown.network)].config.watchSeconds;
     timer->rewarded = rewarded;
     timer->countdown = countdown;
     timer->closeLabel = closeLabel;
-    shown.card = cover;
 }
 
 // ---- the clients ----
@@ -364,6 +407,9 @@ public:
     }
     void Destroy(AdFormat format) override {
         if (auto* s = Current()) s->Destroy(N, format);
+    }
+    void SetAutoRefresh(AdFormat format, bool on) override {
+        if (auto* s = Current()) s->SetAutoRefresh(N, format, on);
     }
     float AdaptiveBannerHeight(float widthPx) const override {
         return engine::AdaptiveBanner::HeightPixels(widthPx, static_cast<float>(engine::Screen::height()),

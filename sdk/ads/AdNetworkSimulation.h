@@ -17,7 +17,7 @@ class AdOverlayCard;
 
 /// How one simulated network behaves. Defaults come from the settings ("<network>AdInitSeconds",
 /// "<network>AdLoadSeconds", "<network>AdFillRate", "<network>AdWatchSeconds",
-/// "<network>AdRevenue" with <network> "primary" or "fallback"); tests set zero delays and
+/// "<network>AdRevenue", "<network>AdRefreshSeconds" with <network> "primary" or "fallback"); tests set zero delays and
 /// scripted outcomes.
 struct SimulatedNetworkConfig {
     /// Seconds of unscaled time until the network is ready, and until a load answers.
@@ -29,6 +29,8 @@ struct SimulatedNetworkConfig {
     float watchSeconds = 5.0f;
     /// Revenue of one paid impression, in US dollars.
     double revenue = 0.01;
+    /// Seconds of unscaled time between the automatic reloads of a view that has them on.
+    float refreshSeconds = 30.0f;
     /// Full-screen ads close by themselves once watched (tests; the player closes them otherwise).
     bool autoClose = false;
     /// The next loads fail with these errors, oldest first, before the fill rate applies
@@ -62,6 +64,10 @@ public:
     float secondsLeft() const;
     /// Closes the shown full-screen ad as the close control does; false when none is up.
     bool CloseFullScreen();
+    /// Opens the full-screen content of a visible banner or medium rectangle, as a tap on it does:
+    /// a card like a full-screen ad's, reported as Shown and, once closed, Closed. False when the
+    /// view is not visible or a full-screen card is already up.
+    bool OpenViewContent(Network network, AdFormat format);
     /// True while the banner / medium-rectangle placeholder of a network is visible.
     bool placeholderVisible(Network network, AdFormat format) const;
     /// Loads and shows made so far, per network (tests).
@@ -83,6 +89,7 @@ public:
     bool Show(Network n, AdFormat format);
     void Hide(Network n, AdFormat format);
     void Destroy(Network n, AdFormat format);
+    void SetAutoRefresh(Network n, AdFormat format, bool on);
     /// The card's countdown reached zero / its close control was pressed.
     void OnWatched();
 
@@ -91,6 +98,8 @@ private:
         bool loaded = false;
         bool loading = false;
         double dueAt = 0;
+        bool autoRefresh = false;
+        double refreshAt = 0;  // the next automatic reload, while autoRefresh
         std::string adUnitId;
         int client = 0;  // the client that loaded it hears of it
         engine::Ref<engine::GameObject> placeholder;
@@ -120,6 +129,8 @@ private:
     AdEvent PaidImpression(Network n, AdFormat format, const std::string& adUnitId) const;
     engine::GameObject* OverlayRoot();
     void ShowPlaceholder(Network n, AdFormat format);
+    /// Puts the card of a full-screen ad (or of a view's content) up and reports it Shown.
+    void OpenCard(Network n, AdFormat format, const Slot& slot);
     void BuildCard(FullScreen& shown);
 
     std::array<NetState, 2> nets_;

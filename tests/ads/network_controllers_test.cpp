@@ -8,6 +8,7 @@
 #include "ads/CrossButtonController.h"
 #include "engine/core/Invocations.h"
 #include "engine/platform/AdaptiveBanner.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "tests/ads/AdsFixture.h"
@@ -231,6 +232,77 @@ TEST_F(ControllersTest, TheFallbackMediumRectangleRetriesSixTimesThenStops) {
     admob->RequestMRecBannerAd();
     Settle(h, sim());
     EXPECT_TRUE(sim().placeholderVisible(Net::Fallback, AdFormat::MRec));
+}
+
+TEST_F(ControllersTest, AFailedPrimaryMediumRectangleIsRefilledByTheNetworksRefresh) {
+    AdsManager* ads = Make();
+    ApplovinMaxController* max = ads->MaxController.get();
+    sim().config(Net::Primary).refreshSeconds = 30;
+    sim().config(Net::Primary).scriptedLoadFailures = {"No fill"};
+    sim().config(Net::Fallback).fillRate = 0;  // nothing stands in for it on the end card
+    ads->ApplyMrecEnabled(true);
+    Settle(h, sim());
+    EXPECT_FALSE(max->MrecLoaded);
+    Run(28);
+    EXPECT_FALSE(max->MrecLoaded);  // no reload of the controller's own
+    Run(3);
+    EXPECT_TRUE(max->MrecLoaded);
+    ads->ShowMrecBanner();  // as the end card asks
+    EXPECT_TRUE(sim().placeholderVisible(Net::Primary, AdFormat::MRec));
+}
+
+// A tapped view opens its full-screen content (a card like an ad's).
+void TapView(harness::Harness& h, const char* view) {
+    engine::GameObject* go = h.Find(std::string("SimulatedAds/") + view);
+    ASSERT_NE(go, nullptr) << view;
+    go->GetComponent<engine::Button>()->Press();
+}
+
+TEST_F(ControllersTest, TheFallbackBannersOpenedContentIsReported) {
+    AdsManager* ads = Make(true, 1024);
+    ads->ShowBanner(BannerPosition::Bottom, true);
+    Settle(h, sim());
+    TapView(h, "Banner");
+    Settle(h, sim());
+    EXPECT_TRUE(sim().fullScreenShowing());
+    EXPECT_EQ(analytics.Lines(sdk::analytics::AnalyticsSimulation::kEventAnalytics, "Monetization_AdMob_banner_shown").size(),
+              1u);
+}
+
+TEST_F(ControllersTest, TheFallbackBannersClosedContentShowsItAgainAtTheBottomWhileTheGameWantsIt) {
+    for (bool gameHidBanner : {false, true}) {
+        SCOPED_TRACE(gameHidBanner);
+        AdsManager* ads = Make(true, 1024);
+        ads->ShowBanner(BannerPosition::Bottom, true);
+        Settle(h, sim());
+        TapView(h, "Banner");
+        Settle(h, sim());
+        ASSERT_TRUE(sim().fullScreenShowing());
+        if (gameHidBanner) ads->HideBanner();
+        else ads->AdMobController->HideBanner();  // the view went away under its content
+        h.Step();
+        ASSERT_FALSE(sim().placeholderVisible(Net::Fallback, AdFormat::Banner));
+        ASSERT_TRUE(sim().CloseFullScreen());
+        Settle(h, sim());
+        EXPECT_EQ(sim().placeholderVisible(Net::Fallback, AdFormat::Banner), !gameHidBanner);
+        ads->gameObject()->SetActive(false);
+    }
+    EXPECT_EQ(Logged("[AdMob][Banner] Show | Position: Bottom | Adaptive: True"), 3);  // two asks, one re-show
+}
+
+TEST_F(ControllersTest, TheFallbackMediumRectanglesOpenedContentIsReported) {
+    AdsManager* ads = Make(true, 1024);
+    ads->ApplyMrecEnabled(true);
+    Settle(h, sim());
+    h.Advance(0.2f);
+    ads->ShowMrecBanner();
+    TapView(h, "MRec");
+    Settle(h, sim());
+    EXPECT_TRUE(sim().fullScreenShowing());
+    EXPECT_EQ(Logged("Admob: Banner view full screen content opened."), 1);
+    EXPECT_EQ(
+        analytics.Lines(sdk::analytics::AnalyticsSimulation::kEventAnalytics, "Monetization_AdMob_mrecbanner_shown").size(),
+        1u);
 }
 
 TEST_F(ControllersTest, TheFallbackBannerShowsOnlyWithTheLayoutItWasCreatedWith) {

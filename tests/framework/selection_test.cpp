@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/KeyValueStore.h"
@@ -171,6 +172,60 @@ TEST_P(SelectionPaddingTest, LastLevelPageGetsBlanksToFillItsRowAndTheNotice) {
 INSTANTIATE_TEST_SUITE_P(Levels, SelectionPaddingTest,
                          ::testing::Values(PaddingCase{33, 3}, PaddingCase{32, 0}, PaddingCase{34, 2},
                                            PaddingCase{35, 1}));
+
+// ---- the page dots ----
+
+/// Frames of a quarter second, as on a slow device: the screen's look at the centred page 0.2 s
+/// after its layout comes before the grid stands on its first page.
+harness::GameplayConfig SlowFrames() {
+    harness::GameplayConfig c = screens::Config();
+    c.harness.frameSeconds = 0.25f;
+    return c;
+}
+
+class SelectionDotsTest : public SelectionTest, public ::testing::WithParamInterface<int> {
+protected:
+    SelectionDotsTest() : SelectionTest(SlowFrames()) {}
+    /// The dots that are marked, by page.
+    std::vector<int> Marked() const {
+        std::vector<int> on;
+        const auto toggles = scroller()->paginationToggles();
+        for (size_t i = 0; i < toggles.size(); ++i)
+            if (toggles[i]->isOn()) on.push_back(static_cast<int>(i));
+        return on;
+    }
+};
+
+TEST_P(SelectionDotsTest, EachPageMarksItsOwnDotAndEveryDotIsOnTheScreen) {
+    const int levels = GetParam();
+    SetLevels(levels);  // the table stores its last page, as the game's does
+    const int last = (levels - 1) / 16;
+    ASSERT_EQ(PlayerPrefsManager::pageCount(), last);
+    GameManager::lastLevelPlayed = true;  // opens on the last level page
+    OpenSelection();
+    h.Advance(0.5f);
+    ASSERT_EQ(scroller()->centeredPage(), last);
+    const auto toggles = scroller()->paginationToggles();
+    ASSERT_EQ(toggles.size(), static_cast<size_t>(last + 2));  // the level pages and the extra page
+    EXPECT_EQ(Marked(), std::vector<int>{last});
+    // Every dot on the screen with its share of the strip, the dots no closer for fitting than
+    // the screen needs.
+    const float spacing = pages()->toggleWidth;
+    EXPECT_GE(spacing, std::min(171.0f * 1080.0f / 2048.0f, 1080.0f / (static_cast<float>(toggles.size()) + 1.0f)));
+    for (size_t i = 0; i < toggles.size(); ++i) {
+        const float x = ScreenPoint(toggles[i]->gameObject()).x;
+        EXPECT_GE(x - spacing / 2.0f, -0.5f) << "dot " << i;
+        EXPECT_LE(x + spacing / 2.0f, static_cast<float>(engine::Screen::width()) + 0.5f) << "dot " << i;
+    }
+    scroller()->GoToPage(last + 1);
+    h.Advance(0.5f);
+    EXPECT_EQ(Marked(), std::vector<int>{last + 1});
+    scroller()->GoToPage(0);
+    h.Advance(0.5f);
+    EXPECT_EQ(Marked(), std::vector<int>{0});
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, SelectionDotsTest, ::testing::Values(125, 256));
 
 // ---- the page it opens on ----
 

@@ -310,6 +310,30 @@ TEST(AnimatorControllerTest, BadPartsAreReportedAndSkipped) {
     EXPECT_EQ(AnimatorController::FromJson(Json::parse(R"({"states": []})"), "empty.json"), nullptr);
 }
 
+TEST(AnimatorControllerTest, ADefaultBeyondItsTypesRangeIsOneErrorAndZero) {
+    struct Case {
+        const char* type;
+        const char* value;
+        int errors;
+        float asFloat;
+        int asInt;
+    };
+    for (const Case& c : {Case{"Int", "1e12", 1, 0.0f, 0}, Case{"Int", "-2147483648", 0, -2147483648.0f, -2147483647 - 1},
+                          Case{"Float", "3e9", 0, 3e9f, 0}, Case{"Float", "1e300", 1, 0.0f, 0}}) {
+        SCOPED_TRACE(std::string(c.type) + " " + c.value);
+        LogCapture log;
+        auto controller = AnimatorController::FromJson(
+            Json::parse(fmt::format(R"({{"parameters": [{{"name": "p", "type": "{}", "default": {}}}], "states": [{{"name": "A"}}]}})",
+                                    c.type, c.value)),
+            "range.controller.json");
+        ASSERT_NE(controller, nullptr);
+        EXPECT_EQ(log.Count(LogLevel::Error), c.errors);
+        ASSERT_EQ(controller->parameters.size(), 1u);
+        EXPECT_FLOAT_EQ(controller->parameters[0].defaultFloat, c.asFloat);
+        EXPECT_EQ(controller->parameters[0].defaultInt, c.asInt);
+    }
+}
+
 TEST(AnimationClipTest, CurvesHoldTheirEndsAndBlendBetweenKeys) {
     LogCapture log;
     auto clip = AnimationClip::FromJson(Json::parse(R"({"curves": [

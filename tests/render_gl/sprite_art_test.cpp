@@ -2,6 +2,7 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 
 #include <SDL2/SDL.h>
 
@@ -563,6 +564,46 @@ TEST(SpriteArtTest, PictureFileKeepsItsOrientation) {
     ASSERT_EQ(f.width(), 2);
     EXPECT_TRUE(Near(f.GetPixel(0, 1), kRed));   // y up: row 1 is the top
     EXPECT_TRUE(Near(f.GetPixel(1, 0), kBlue));
+}
+
+TEST(SpriteArtTest, APngTooLargeByItsHeaderIsOneErrorAndThePlaceholder) {
+    // Only the header: the size is refused before anything would be decoded.
+    auto header = [](std::uint32_t w, std::uint32_t h) {
+        std::string b("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
+        for (std::uint32_t v : {w, h})
+            for (int shift = 24; shift >= 0; shift -= 8) b += static_cast<char>((v >> shift) & 0xff);
+        b += std::string("\x08\x06\0\0\0", 5);
+        return b;
+    };
+    const auto dir = std::filesystem::temp_directory_path();
+    SpriteArtCacheOptions o;
+    o.art.resolvePath = [&](const std::string& p) { return (dir / p).string(); };
+    SpriteArtCache cache(o);
+    struct Case {
+        std::uint32_t w, h;
+    };
+    for (const Case& c : {Case{100000, 16}, Case{16, 9000}, Case{5000, 5000}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", c.w, c.h));
+        const std::string name = fmt::format("trickset_gl_large_{}x{}.png", c.w, c.h);
+        std::ofstream(dir / name, std::ios::binary) << header(c.w, c.h);
+        LogCapture log;
+        const SpriteFrame& f = cache.Get(name);
+        std::filesystem::remove(dir / name);
+        EXPECT_EQ(log.Count(LogLevel::Error), 1);
+        EXPECT_TRUE(log.Contains("beyond"));
+        EXPECT_EQ(f.width(), 32);  // the placeholder
+    }
+}
+
+TEST(SpriteArtTest, TextWiderThanTheWidestPictureIsCutWithOneWarning) {
+    SpriteArtCache cache(TestCacheOptions());
+    LogCapture log;
+    const SpriteFrame& f = cache.Get("text:" + std::string(800, 'W') + "\nshort;size=40");
+    EXPECT_EQ(log.Count(LogLevel::Warning), 1);
+    EXPECT_EQ(log.Count(LogLevel::Error), 0);
+    EXPECT_GT(f.width(), SpriteArt::kMaxTextWidthPx - 60);  // cut after the last letter that fits
+    EXPECT_LE(f.width(), SpriteArt::kMaxTextWidthPx);
+    EXPECT_GT(f.height(), 80);  // both lines stay
 }
 
 TEST(SpriteArtTest, SameArtIdRasterisesOnce) {

@@ -21,6 +21,7 @@
 #include "tools/harness/GameplayHarness.h"
 #include "tools/harness/LevelSolutions.h"
 #include "tools/levelcheck/LevelCheck.h"
+#include "tools/levelcheck/RewardCheck.h"
 #include "tools/harness/Manifest.h"
 #include "engine/data/TypeList.h"
 
@@ -160,6 +161,39 @@ TEST_F(LevelCheckTest, OneLevelRunsAlone) {
         EXPECT_EQ(lines[1], c.summary);
         EXPECT_EQ(status, c.status);
     }
+}
+
+// The reward-level set of the fake levels, each played in the reward scene: only one that its
+// solution finishes there passes.
+TEST_F(LevelCheckTest, EachRewardLevelIsPlayedThroughTheRewardScene) {
+    std::ostringstream out;
+    status = levelcheck::RunRewards(options, out);
+    std::vector<json> results;
+    std::string summary;
+    for (const std::string& line : Lines(out.str())) {
+        if (line.starts_with("{")) results.push_back(json::parse(line));
+        else if (!line.starts_with("error: ")) summary = line;
+    }
+    ASSERT_EQ(results.size(), 3u);
+    struct Expected {
+        const char* name;
+        int level;
+        bool completed;
+        bool clean;
+    };
+    const Expected table[] = {{"CheckerDone", 1, true, true},
+                              {"CheckerStuck", 2, false, true},      // its move does not finish it
+                              {"CheckerUnsolved", 4, false, false}};  // no solution under its name
+    for (size_t i = 0; i < results.size(); ++i) {
+        SCOPED_TRACE(table[i].name);
+        EXPECT_EQ(results[i]["name"], table[i].name);
+        EXPECT_EQ(results[i]["level"], table[i].level);
+        EXPECT_EQ(results[i]["loaded"], true);
+        EXPECT_EQ(results[i]["completed"], table[i].completed);
+        EXPECT_EQ(results[i]["errors"] == 0, table[i].clean);
+    }
+    EXPECT_EQ(summary, "1 passed, 2 failed");
+    EXPECT_EQ(status, 1);
 }
 
 // Several screens in one run: a line per screen, and with a results folder a file per level and

@@ -466,6 +466,8 @@ std::optional<Options> ParseArguments(const std::vector<std::string>& args, std:
             options.screens.push_back(screen);
         } else if (arg == "--lint") {
             options.lint = true;
+        } else if (arg == "--reward") {
+            options.reward = true;
         } else if (arg == "--level" || arg == "--shots" || arg == "--results" || arg == "--size" || arg == "--dpi" ||
                    arg == "--screen") {
             error = fmt::format("{} wants a value", arg);

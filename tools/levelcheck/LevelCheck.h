@@ -43,6 +43,8 @@ struct Options {
     std::filesystem::path resultsDir;
     /// Run the lint over the manifest instead of playing levels.
     bool lint = false;
+    /// Play the reward-level set's entries through the reward scene instead (RewardCheck.h).
+    bool reward = false;
     /// The level manifest, whose entry for a catalog number names its solution (its own, else its
     /// family's).
     std::filesystem::path manifest;
@@ -127,7 +129,8 @@ struct LintOptions {
 int Lint(const LintOptions& options, std::ostream& out);
 
 /// Reads `--level N`, `--shots DIR`, `--size WxH`, `--dpi N`, `--screen WxH[@DPI]` (repeated, not
-/// with --size or --dpi) and `--results DIR`; nothing (with `error` set) for anything else.
+/// with --size or --dpi), `--results DIR`, `--lint` and `--reward`; nothing (with `error` set) for
+/// anything else.
 std::optional<Options> ParseArguments(const std::vector<std::string>& args, std::string& error);
 
 }  // namespace levelcheck

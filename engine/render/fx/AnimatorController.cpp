@@ -1,6 +1,8 @@
 #include "engine/render/fx/AnimatorController.h"
 
+#include <cmath>
 #include <filesystem>
+#include <limits>
 
 #include "engine/core/Log.h"
 #include "engine/data/DataText.h"
@@ -80,9 +82,18 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(const Json& j, 
             const Json& d = p["default"];
             if (d.is_boolean()) param.defaultBool = d.get<bool>();
             else if (d.is_number()) {
-                param.defaultFloat = d.get<float>();
-                param.defaultInt = static_cast<int>(d.get<double>());
-                param.defaultBool = param.defaultFloat != 0.0f;
+                // Out of range, the conversions to float and int are undefined: such a default is refused.
+                const double v = d.get<double>();
+                const bool fitsInt = v >= static_cast<double>(std::numeric_limits<int>::min()) &&
+                                     v <= static_cast<double>(std::numeric_limits<int>::max());
+                const bool fitsFloat = std::fabs(v) <= static_cast<double>(std::numeric_limits<float>::max());
+                if (!fitsFloat || (param.type == AnimatorParameterType::Int && !fitsInt)) {
+                    fail(fmt::format("parameters[{}]: \"default\" {} is out of range; 0 is used", i, v));
+                } else {
+                    param.defaultFloat = static_cast<float>(v);
+                    if (fitsInt) param.defaultInt = static_cast<int>(v);
+                    param.defaultBool = v != 0.0;
+                }
             } else fail(fmt::format("parameters[{}]: \"default\" must be a number or a bool", i));
         }
         if (c->FindParameter(param.name) >= 0) fail(fmt::format("parameter '{}' is declared twice", detail::Printable(param.name)));

@@ -1,5 +1,7 @@
 #include "engine/render/gl/FontLibrary.h"
 
+#include <algorithm>
+
 #include <SDL2/SDL_ttf.h>
 #include <fmt/format.h>
 
@@ -53,6 +55,44 @@ Image FontLibrary::Render(TTF_Font* font, const std::string& utf8, Color color, 
         }
     }
     return img;
+}
+
+namespace {
+
+// Byte length of the first `count` code points of a UTF-8 line (continuation bytes are 10xxxxxx).
+std::size_t CodePointBytes(const std::string& line, int count) {
+    std::size_t i = 0;
+    for (int n = 0; i < line.size(); ++i) {
+        if ((static_cast<unsigned char>(line[i]) & 0xC0) == 0x80) continue;
+        if (n++ == count) break;
+    }
+    return i;
+}
+
+}  // namespace
+
+std::string FontLibrary::CutToWidth(TTF_Font* font, const std::string& utf8, int maxWidthPx, bool* cut) {
+    *cut = false;
+    if (!font) return utf8;
+    std::string out;
+    std::size_t from = 0;
+    while (true) {
+        const std::size_t end = std::min(utf8.find('\n', from), utf8.size());
+        std::string line = utf8.substr(from, end - from);
+        int extent = 0, count = 0;
+        if (TTF_MeasureUTF8(font, line.c_str(), maxWidthPx, &extent, &count) == 0) {
+            const std::size_t keep = CodePointBytes(line, count);
+            if (keep < line.size()) {
+                line.resize(keep);
+                *cut = true;
+            }
+        }
+        out += line;
+        if (end == utf8.size()) break;
+        out += '\n';
+        from = end + 1;
+    }
+    return out;
 }
 
 bool FontLibrary::HasGlyph(TTF_Font* font, char32_t codePoint) {

@@ -24,6 +24,9 @@ public:
     /// Renders UTF-8 (newlines start new lines) blended in `color` as a premultiplied picture;
     /// empty with `error` set on failure.
     Image Render(TTF_Font* font, const std::string& utf8, Color color, std::string* error);
+    /// `utf8` with each line cut after the last character that still fits in `maxWidthPx`;
+    /// `cut` tells whether any line was cut.
+    static std::string CutToWidth(TTF_Font* font, const std::string& utf8, int maxWidthPx, bool* cut);
     /// True when the font has a glyph for the code point.
     static bool HasGlyph(TTF_Font* font, char32_t codePoint);
 

@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/gl/ImageCodec.h"
+#include "engine/render/gl/PngHeader.h"
 
 namespace engine::gl {
 
@@ -30,6 +31,16 @@ Image ImageFromSurface(SDL_Surface* surface) {
 }
 
 std::optional<Image> LoadImageFile(const std::string& path, std::string* error) {
+    if (const auto size = ReadPngSize(path)) {
+        const std::uint64_t pixels = std::uint64_t{size->width} * size->height;
+        if (size->width > kMaxPictureSide || size->height > kMaxPictureSide || pixels > kMaxPicturePixels) {
+            std::string why = fmt::format("picture '{}' is {}x{} pixels, beyond the {} per side and {} in all a picture may have",
+                                          path, size->width, size->height, kMaxPictureSide, kMaxPicturePixels);
+            if (error) *error = std::move(why);
+            else Log::Error("image: " + why);
+            return std::nullopt;
+        }
+    }
     std::string missing;
     const ImageCodec* codec = LoadImageCodec(&missing);
     SDL_Surface* s = codec ? codec->Load(path.c_str()) : nullptr;

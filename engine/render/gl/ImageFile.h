@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -8,9 +9,15 @@ struct SDL_Surface;
 
 namespace engine::gl {
 
+/// The largest PNG read: each side and the whole, in pixels (64 MB as RGBA), checked from the
+/// file's header before anything is decoded.
+constexpr std::uint32_t kMaxPictureSide = 8192;
+constexpr std::uint64_t kMaxPicturePixels = 4096ull * 4096ull;
+
 /// Reads a picture file (PNG, or anything SDL_image reads) as a premultiplied RGBA image, rows
-/// bottom-up. A missing or unreadable file gives nothing and one logged error, or, when `error`
-/// is given, nothing logged and the reason stored there.
+/// bottom-up. A missing or unreadable file, or a PNG whose header gives a size beyond the bounds
+/// above, gives nothing and one logged error, or, when `error` is given, nothing logged and the
+/// reason stored there.
 std::optional<Image> LoadImageFile(const std::string& path, std::string* error = nullptr);
 
 /// Converts an SDL surface of any format to a premultiplied RGBA image, rows bottom-up.

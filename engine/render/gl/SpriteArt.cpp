@@ -190,9 +190,12 @@ ArtRaster SpriteArt::Text(const TextSpec& text) {
     std::string error;
     TTF_Font* font = fonts_.Open(text.bold ? options_.boldTextFont : options_.textFont, size, &error);
     if (!font) return Fail(error, size, size);
+    bool cut = false;
+    const std::string shown = FontLibrary::CutToWidth(font, text.text, kMaxTextWidthPx, &cut);
     ArtRaster r;
-    r.image = fonts_.Render(font, text.text, text.color, &error);
+    r.image = fonts_.Render(font, shown, text.color, &error);
     if (r.image.empty()) return Fail(error, size, size);
+    if (cut) r.warnings.push_back(fmt::format("text wider than {} px cut to \"{}\"", kMaxTextWidthPx, shown));
     return r;
 }
 
@@ -230,6 +233,7 @@ ArtRaster SpriteArt::Composite(const std::string& path) {
             art.emojiSize = static_cast<int>(std::lround(std::max(layer.size->x, layer.size->y)));
         ArtRaster part = Rasterise(art);
         for (auto& e : part.errors) r.errors.push_back(fmt::format("layer {}: {}", i, e));
+        for (auto& w : part.warnings) r.warnings.push_back(fmt::format("layer {}: {}", i, w));
         Image picture = std::move(part.image);
         if (layer.size && (art.kind == ArtKind::Picture || art.kind == ArtKind::Text) && !part.placeholder) {
             const int w = std::max(1, static_cast<int>(std::lround(layer.size->x)));

@@ -30,6 +30,8 @@ struct ArtRaster {
     SpriteSettings settings;
     /// Problems met, one readable line each (empty when all went well).
     std::vector<std::string> errors;
+    /// Art made, but not quite as asked (a text cut to the widest picture), one line each.
+    std::vector<std::string> warnings;
     /// True when `image` is the placeholder.
     bool placeholder = false;
     /// Art pixels each texel of `image` stands for (1, or more for art kept smaller than it
@@ -43,7 +45,7 @@ struct ArtRaster {
 float TexelPixelsPerUnit(float pixelsPerUnit, float artPixelsPerTexel);
 
 /// Rasterises art descs on the CPU: picture files (SDL_image), colour emoji and text (SDL_ttf),
-/// shapes and composites. Logs nothing itself; the caller reports `errors`.
+/// shapes and composites. Logs nothing itself; the caller reports `errors` and `warnings`.
 class SpriteArt {
 public:
     /// Fonts open on first use.
@@ -60,8 +62,11 @@ public:
     /// A colour emoji (one grapheme, UTF-8) cropped to its visible pixels and fitted, centred,
     /// into a size x size square. A glyph the font lacks gives the placeholder and an error.
     ArtRaster Emoji(const std::string& utf8, int size);
-    /// Text in DejaVu Sans (bold: DejaVu Sans Bold); '\n' starts a new line.
+    /// Text in DejaVu Sans (bold: DejaVu Sans Bold); '\n' starts a new line. A line wider than
+    /// kMaxTextWidthPx is cut after its last character that fits, with a warning.
     ArtRaster Text(const TextSpec& text);
+    /// The widest text picture, in pixels: the bound of every other art side.
+    static constexpr int kMaxTextWidthPx = static_cast<int>(kMaxArtSide);
     /// A picture file (path resolved through the options).
     ArtRaster Picture(const std::string& path);
     /// A `*.sprite.json` composite (path resolved through the options).

@@ -78,6 +78,7 @@ const SpriteFrame& SpriteArtCache::Get(std::string_view id) {
     ++rasterised_;
     errors.insert(errors.end(), raster.errors.begin(), raster.errors.end());
     if (!errors.empty()) LogError("sprite art '{}': {}", key, Join(errors));
+    if (!raster.warnings.empty()) LogWarning("sprite art '{}': {}", key, Join(raster.warnings));
 
     // Settings written in the id win over those the source carries.
     SpriteSettings settings = raster.settings;
