@@ -291,7 +291,10 @@ std::string KeyValueStore::Serialize() const {
 }
 
 bool KeyValueStore::Save() {
-    if (!dirty_) return true;
+    if (!dirty_) {
+        saveRequested_ = false;
+        return true;
+    }
     const std::string text = Serialize();
     if (text.size() > kMaxFileBytes) {
         // A file this large would be refused at the next load; keep the last good one instead.
@@ -301,6 +304,8 @@ bool KeyValueStore::Save() {
     }
     if (!WriteAtomically(text)) return false;
     dirty_ = false;
+    saveRequested_ = false;
+    ++writes_;
     return true;
 }
 
@@ -360,6 +365,8 @@ KeyValueStore& Prefs::store() {
     if (!store) store = std::make_unique<KeyValueStore>(Paths::userDataPath());
     return *store;
 }
+
+KeyValueStore* Prefs::existing() { return GlobalStore().get(); }
 
 void Prefs::Reset() { GlobalStore().reset(); }
 

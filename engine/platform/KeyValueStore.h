@@ -52,6 +52,12 @@ public:
     bool Save();
     /// True when there are changes not yet saved.
     bool dirty() const { return dirty_; }
+    /// Asks for the changes to reach the disk at the end of this frame (progress the player
+    /// earned); PrefsFlusher writes them. Cleared by the next successful Save().
+    void RequestSave() { saveRequested_ = true; }
+    bool saveRequested() const { return saveRequested_; }
+    /// Files written so far (successful saves that wrote).
+    long long writes() const { return writes_; }
 
     std::filesystem::path folder() const { return folder_; }
     std::filesystem::path filePath() const { return folder_ / kFileName; }
@@ -74,11 +80,13 @@ private:
     mutable std::map<std::string, Value, std::less<>> values_;
     mutable bool loaded_ = false;
     mutable bool dirty_ = false;
+    bool saveRequested_ = false;
+    long long writes_ = 0;
     BeforeRename beforeRename_;
 };
 
 /// Static access to the process-wide store in Paths::userDataPath() (one of the design's named
-/// globals). Application saves it on pause and on quit.
+/// globals). Application saves it on pause and on quit; PrefsFlusher in between.
 class Prefs {
 public:
     static int GetInt(std::string_view key, int def = 0) { return store().GetInt(key, def); }
@@ -91,9 +99,12 @@ public:
     static void DeleteKey(std::string_view key) { store().DeleteKey(key); }
     static void DeleteAll() { store().DeleteAll(); }
     static bool Save() { return store().Save(); }
+    static void RequestSave() { store().RequestSave(); }
 
     /// The process-wide store, created on first use in the user data folder of that moment.
     static KeyValueStore& store();
+    /// The process-wide store if something created it, else null (nothing is loaded).
+    static KeyValueStore* existing();
     /// Drops the process-wide store without saving; the next access resolves the folder again
     /// and reloads (tests that point TRICKSET_DATA_DIR at a fresh folder).
     static void Reset();

@@ -144,6 +144,7 @@ void GameManager::OnLevelComplete() {
     if (winParticles) winParticles->SetActive(true);
     if (_uiManager) _uiManager->levelComplete();
     RevealWidget();
+    engine::Prefs::RequestSave();  // a won level must survive a crash during the end card
     StartCoroutine(AutoAdvance());
     // The next level's art is made while the end card shows.
     Velmora::Core::PrefetchLevelArt(CurrentLevel() + 1);
@@ -195,8 +196,10 @@ void GameManager::ProceedToNextLevel() {
     // The load starts at once, also while an interstitial shows.
     if (n + 1 > count) {
         PlayerPrefsManager::SetLevelPrefs(1);
+        engine::Prefs::RequestSave();
         engine::SceneManager::LoadScene(kLevelSelectionScene);
     } else {
+        engine::Prefs::RequestSave();  // a completed or skipped level is on disk before the next one loads
         engine::Log::Info(fmt::format("Current Level is {}", n + 1));
         ReloadScene();
     }

@@ -9,6 +9,11 @@
 
 #include <gtest/gtest.h>
 
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "ads/config/RemoteConfigurationManager.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
@@ -32,6 +37,7 @@
 #include "framework/service/ServiceManager.h"
 #include "framework/sound/SoundManager.h"
 #include "framework/state/PlayerPrefsManager.h"
+#include "tests/common/temp_env.h"
 #include "tools/harness/GameplayHarness.h"
 
 namespace gameplaytest {
@@ -454,6 +460,78 @@ TEST_F(GameplayTest, LastLevelWrapsToOneAndOpensLevelSelection) {
     EXPECT_TRUE(Logged("Level Value is 6 And Total Level Count is 5"));
     EXPECT_FALSE(Logged("Current Level is 6"));
 }
+
+// ---- progress survives a kill ----
+
+enum class Earned { Skip, Completion };
+void PrintTo(Earned e, std::ostream* os) { *os << (e == Earned::Skip ? "skip" : "completion"); }
+
+/// The player of a child process: plays level 2 on the store in `folder` and earns level 3.
+class KilledPlayer : public GameplayTest {
+public:
+    explicit KilledPlayer(const std::filesystem::path& folder) : GameplayTest(InFolder(folder)) {}
+    void TestBody() override {}
+    /// Empty once the stored level reads 3, else what went wrong.
+    std::string Earn(Earned how) {
+        if (how == Earned::Skip) h.InstallAds();
+        if (!Play(2)) return "level 2 did not start";
+        if (how == Earned::Skip) {
+            GameObject* skip = h.Find("Canvas/HomeAndSkip/SkipButton");
+            auto* button = skip ? skip->GetComponent<engine::Button>() : nullptr;
+            if (!button) return "no skip button";
+            button->Press();
+        } else if (!Complete()) {
+            return "level 2 did not complete";
+        }
+        if (!h.AdvanceUntil([&] { return h.storedLevel() == 3; }, 5.0f)) return "the stored level never read 3";
+        return {};
+    }
+    static harness::GameplayConfig InFolder(const std::filesystem::path& folder) {
+        harness::GameplayConfig c = Config();
+        c.dataFolder = folder;
+        return c;
+    }
+};
+
+class KillTest : public ::testing::TestWithParam<Earned> {};
+
+// A child process earns the next level and is killed (SIGKILL, no shutdown) right after the frame
+// that stored it; the game started again on the same folder resumes at that level.
+TEST_P(KillTest, TheRestartResumesAtTheEarnedLevel) {
+    testutil::TempDir folder;
+    int pipeFds[2];
+    ASSERT_EQ(::pipe(pipeFds), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::close(pipeFds[0]);
+        std::string report;
+        {
+            auto* player = new KilledPlayer(folder.path());  // never destroyed: the process dies mid-game
+            const std::string why = player->Earn(GetParam());
+            report = why.empty() ? "K" : "F" + why;
+        }
+        (void)!::write(pipeFds[1], report.data(), report.size());
+        for (;;) ::pause();
+    }
+    ::close(pipeFds[1]);
+    pollfd p{pipeFds[0], POLLIN, 0};
+    std::string report(256, '\0');
+    ssize_t got = 0;
+    if (::poll(&p, 1, 120'000) == 1) got = ::read(pipeFds[0], report.data(), report.size());
+    report.resize(got > 0 ? static_cast<size_t>(got) : 0);
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ::close(pipeFds[0]);
+    ASSERT_EQ(report.substr(0, 1), "K") << "the child: " << report;
+
+    harness::GameplayHarness restarted(KilledPlayer::InFolder(folder.path()));
+    EXPECT_EQ(restarted.storedLevel(), 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Gameplay, KillTest, ::testing::Values(Earned::Skip, Earned::Completion),
+                         [](const auto& info) { return info.param == Earned::Skip ? "AfterASkip" : "AfterACompletion"; });
 
 // ---- skip and hint ----
 
