@@ -32,6 +32,7 @@
 #include "framework/sound/ServiceSounds.h"
 #include "framework/sound/SoundManager.h"
 #include "framework/sound/SoundManagerConst.h"
+#include "framework/state/PlayableLevel.h"
 #include "framework/state/PlayerPrefsManager.h"
 #include "framework/state/UnlockedLevel.h"
 
@@ -102,7 +103,7 @@ engine::Routine GameManager::BannerRoutine() {
 }
 
 engine::Routine GameManager::SetUpLevel() {
-    const int n = CurrentLevel();
+    const int n = PlayableLevel();  // a stored number that is no level never opens an empty level
     std::shared_ptr<::LevelsData> record = ServiceManager::instance()->GetLevelData(n);
     if (!record) {
         // The table has logged why.

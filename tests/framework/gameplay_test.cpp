@@ -233,9 +233,42 @@ TEST_P(MissingLevelTest, LogsWhyAndStillReportsTheStart) {
 INSTANTIATE_TEST_SUITE_P(
     Gameplay, MissingLevelTest,
     ::testing::Values(MissingCase{"BlankPath", 3, "Level path is missing for level 3."},
-                      MissingCase{"MissingPrefab", 4, "Failed to load level."},
-                      MissingCase{"NoRecord", 9, "Invalid level number 9. Available levels: 5."}),
+                      MissingCase{"MissingPrefab", 4, "Failed to load level."}),
     [](const auto& info) { return std::string(info.param.name); });
+
+struct NoLevelCase {
+    const char* name;
+    int stored;   // the stored level number (0 also stands for a value dropped for its type)
+    bool locked;  // locked progression with level 2 unlocked
+    int played;
+};
+
+class NoLevelTest : public GameplayTest, public ::testing::WithParamInterface<NoLevelCase> {};
+
+// A stored number that is no level plays a real one, with one error: never only the buttons.
+TEST_P(NoLevelTest, IsReplacedByARealLevelWithOneError) {
+    const NoLevelCase& c = GetParam();
+    if (c.locked) {
+        ServiceManager::instance()->currentGameState = Velmora::Core::GameState::Locked;
+        engine::Prefs::SetInt("UnlockedLevel", 2);
+    }
+    h.PlayLevel(c.stored, 1.0f);
+    EXPECT_TRUE(h.AdvanceUntil([&] { return h.levelObject() != nullptr; }, 2.0f));
+    EXPECT_EQ(h.storedLevel(), c.played);
+    EXPECT_EQ(h.analyticsCount("Start", fmt::format("L{}_Start", c.played)), 1);
+    int about = 0;
+    for (const auto& e : h.errors()) about += e.find("is no level") != std::string::npos;
+    EXPECT_EQ(about, 1);
+    EXPECT_FALSE(ErrorContains("Invalid level number"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Gameplay, NoLevelTest,
+                         ::testing::Values(NoLevelCase{"Zero", 0, false, 1}, NoLevelCase{"Negative", -5, false, 1},
+                                           NoLevelCase{"PastTheTable", 9, false, 5},
+                                           NoLevelCase{"Huge", 100000, false, 5},
+                                           NoLevelCase{"IntMax", 2147483647, false, 5},
+                                           NoLevelCase{"PastTheTableLocked", 100000, true, 2}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GameplayTest, DontPlayRunsTheInterfaceWithoutALevel) {
     harness::TestAds* ads = h.InstallAds();
@@ -641,7 +674,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LockedCase{"HigherStoredValueKept", true, 2, 4, 4},
                       LockedCase{"OutOfRangeStoredValueCountsAsTheLast", true, 2, 9, 9},
                       LockedCase{"LevelZeroUnlocksTwo", true, 0, std::nullopt, 2},
-                      LockedCase{"LevelBeyondTheTable", true, 9, 1, 5},
+                      LockedCase{"LevelBeyondTheTablePlaysTheUnlockedOne", true, 9, 1, 2},
                       LockedCase{"NormalModeWritesNothing", false, 2, std::nullopt, std::nullopt}),
     [](const auto& info) { return std::string(info.param.name); });
 
