@@ -5,11 +5,8 @@
 #include <climits>
 #include <cmath>
 #include <cstring>
-#include <fstream>
 #include <memory>
-#include <optional>
 #include <vector>
-#include <sstream>
 #include <system_error>
 
 #include <fcntl.h>
