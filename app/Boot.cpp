@@ -10,6 +10,7 @@
 #include "engine/data/Resources.h"
 #include "engine/data/SceneLoader.h"
 #include "engine/input/ColliderPointer.h"
+#include "engine/platform/PrefsFlusher.h"
 #include "engine/platform/Settings.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteColliderShape.h"
@@ -57,6 +58,7 @@ void BootGame(engine::Engine& engine, const BootOptions& options) {
     engine::InstallSpriteColliderShapes();
     engine::ProjectSettings::Load();  // also sets the build list
     engine::SceneLoader::Install();
+    engine::PrefsFlusher::Install(engine);  // progress reaches the disk without waiting for a pause
     if (options.densityFromSettings) engine::Settings::ApplyToScreen();
 
     switch (options.start) {

@@ -5,12 +5,10 @@
 #include <climits>
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
 #include <map>
 #include <mutex>
 #include <optional>
 #include <set>
-#include <sstream>
 #include <system_error>
 #include <utility>
 #include <vector>
@@ -19,7 +17,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
+#include "engine/platform/DataFile.h"
 #include "engine/platform/JsonNumbers.h"
+#include "engine/platform/JsonUtf8.h"
 #include "engine/platform/Paths.h"
 
 namespace engine {
@@ -87,20 +87,18 @@ bool EndsWith(std::string_view s, std::string_view end) {
 void LoadFile(const fs::path& path, const std::string& label, bool required, FileSource& out) {
     out = FileSource{};
     out.name = fmt::format("{} '{}'", label, path.string());
-    std::error_code ec;
-    if (!fs::exists(path, ec)) {
+    DataFile file = DataFile::Read(path, Settings::kMaxFileBytes);
+    if (file.status == DataFile::Status::Missing) {
         if (required) Report("Settings: the {} is missing; built-in defaults apply", out.name);
         return;
     }
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (!in.good() && !in.eof()) {
-        Report("Settings: could not read the {}; it is ignored", out.name);
+    if (file.status == DataFile::Status::Refused) {
+        Report("Settings: the {} {}; it is ignored", out.name, file.why);
         return;
     }
-    std::string bytes = std::move(text).str();
+    std::string bytes = std::move(file.text);
     NullOverflowingNumbers(bytes);  // 1e400 then reads as null: that one value is reported below
+    RepairInvalidUtf8(bytes);       // and a text with bytes that are not UTF-8 reads as null
     json doc;
     try {
         doc = json::parse(bytes);

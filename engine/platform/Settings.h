@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -13,7 +14,8 @@ namespace engine {
 ///   3. `Data/settings.json` under the assets root (the defaults shipped with the game).
 /// Both files have the shape {"secretKeys": ["name", ...], "values": {"name": value, ...}};
 /// values are strings, numbers or bools. A file that is missing (the user file usually is) is
-/// skipped; a malformed file, or a malformed part of one, gets one logged error and is skipped
+/// skipped; a file that is not a regular file or is over kMaxFileBytes, a malformed file, or a
+/// malformed part of one, gets one logged error and is skipped
 /// while the other sources still apply. A value that does not read as the requested type gets
 /// one logged error (per key and source) and the next source is tried, then the default.
 ///
@@ -25,6 +27,8 @@ class Settings {
 public:
     /// Name of the settings file, both in the assets' Data folder and in the user data folder.
     static constexpr const char* kFileName = "settings.json";
+    /// Largest settings file read (bytes); only regular files are read, a larger one is ignored.
+    static constexpr std::uintmax_t kMaxFileBytes = 64 * 1024;
     /// Prefix of the environment variables that override settings.
     static constexpr const char* kEnvironmentPrefix = "TRICKSET_SETTING_";
     /// What Printable shows in place of a secret.

@@ -32,6 +32,7 @@
 #include "framework/sound/ServiceSounds.h"
 #include "framework/sound/SoundManager.h"
 #include "framework/sound/SoundManagerConst.h"
+#include "framework/state/PlayableLevel.h"
 #include "framework/state/PlayerPrefsManager.h"
 #include "framework/state/UnlockedLevel.h"
 
@@ -102,7 +103,7 @@ engine::Routine GameManager::BannerRoutine() {
 }
 
 engine::Routine GameManager::SetUpLevel() {
-    const int n = CurrentLevel();
+    const int n = PlayableLevel();  // a stored number that is no level never opens an empty level
     std::shared_ptr<::LevelsData> record = ServiceManager::instance()->GetLevelData(n);
     if (!record) {
         // The table has logged why.
@@ -144,6 +145,7 @@ void GameManager::OnLevelComplete() {
     if (winParticles) winParticles->SetActive(true);
     if (_uiManager) _uiManager->levelComplete();
     RevealWidget();
+    engine::Prefs::RequestSave();  // a won level must survive a crash during the end card
     StartCoroutine(AutoAdvance());
     // The next level's art is made while the end card shows.
     Velmora::Core::PrefetchLevelArt(CurrentLevel() + 1);
@@ -195,8 +197,10 @@ void GameManager::ProceedToNextLevel() {
     // The load starts at once, also while an interstitial shows.
     if (n + 1 > count) {
         PlayerPrefsManager::SetLevelPrefs(1);
+        engine::Prefs::RequestSave();
         engine::SceneManager::LoadScene(kLevelSelectionScene);
     } else {
+        engine::Prefs::RequestSave();  // a completed or skipped level is on disk before the next one loads
         engine::Log::Info(fmt::format("Current Level is {}", n + 1));
         ReloadScene();
     }

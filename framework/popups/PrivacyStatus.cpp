@@ -6,6 +6,7 @@
 #include "analytics/Analytics.h"
 #include "engine/core/Transform.h"
 #include "engine/data/Schema.h"
+#include "engine/platform/KeyValueStore.h"
 #include "engine/tween/Tweens.h"
 #include "framework/selection/LevelSelectionHandler.h"
 #include "framework/sound/ServiceSounds.h"
@@ -50,6 +51,7 @@ void PrivacyStatus::AcceptPolicy() {
     StartAdConsent();
     SettingsState::SetIsFormAppeared(true);
     Velmora::Trickset::PlayerPrefsManager::SetLevelPrefs(1);
+    engine::Prefs::RequestSave();
     using Velmora::Trickset::LevelSelectionHandler;
     if (LevelSelectionHandler* screen = LevelSelectionHandler::Instance.get()) screen->DelayedCallForAutoScene();
     gameObject()->SetActive(false);

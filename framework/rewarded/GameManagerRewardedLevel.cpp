@@ -128,6 +128,7 @@ void GameManagerRewardedLevel::ProceedToNextLevel() {
         PlayerPrefsManager::SetLevelPrefs(1);
         engine::SceneManager::LoadScene(kLevelSelectionScene);
     }
+    engine::Prefs::RequestSave();
 }
 
 void GameManagerRewardedLevel::UpdateLockedProgress() { AdvanceUnlockedLevel(); }

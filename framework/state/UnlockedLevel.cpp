@@ -17,7 +17,10 @@ void AdvanceUnlockedLevel() {
     const int n = PlayerPrefsManager::levelPrefs();
     const int target = std::clamp(n <= 0 ? 2 : std::min(n, count) + 1, 1, count);
     const int unlocked = std::clamp(engine::Prefs::GetInt(kUnlockedLevelKey, 1), 1, count);
-    if (unlocked < target) engine::Prefs::SetInt(kUnlockedLevelKey, target);
+    if (unlocked < target) {
+        engine::Prefs::SetInt(kUnlockedLevelKey, target);
+        engine::Prefs::RequestSave();
+    }
 }
 
 }  // namespace Velmora::Trickset

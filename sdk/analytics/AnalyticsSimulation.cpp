@@ -2,14 +2,21 @@
 
 #include <chrono>
 #include <ctime>
-#include <fstream>
+#include <atomic>
+#include <cerrno>
+#include <cstring>
 #include <mutex>
 #include <stdexcept>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <fmt/format.h>
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/platform/DataFile.h"
 #include "engine/platform/Paths.h"
 
 namespace sdk::analytics {
@@ -68,11 +75,37 @@ void AnalyticsSimulation::Append(const std::string& service, const std::string& 
     const nlohmann::json line = {{"service", service}, {"name", name}, {"parameters", parameters}, {"time", NowUtc()}};
     const std::string text = line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     std::lock_guard lock(FileMutex());
+    const std::filesystem::path path = eventsPath();
     std::error_code ec;
-    std::filesystem::create_directories(eventsPath().parent_path(), ec);
-    std::ofstream out(eventsPath(), std::ios::app | std::ios::binary);
-    out << text << '\n';
-    if (!out) throw std::runtime_error("cannot write " + eventsPath().string());
+    std::filesystem::create_directories(path.parent_path(), ec);
+    // Two generations at most: past the bound the file becomes "<file>.1", dropping the one before.
+    struct stat st {};
+    if (::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
+        static_cast<std::uintmax_t>(st.st_size) + text.size() + 1 > kMaxFileBytes) {
+        std::filesystem::path older = path;
+        older += ".1";
+        std::filesystem::rename(path, older, ec);
+    }
+    // Non-blocking, so a FIFO in the file's place refuses at once instead of waiting for a reader.
+    const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644);
+    std::string refused = engine::DataFile::NotRegularReason(path);
+    if (fd < 0 && refused.empty()) refused = std::string("cannot be opened: ") + std::strerror(errno);
+    if (!refused.empty()) {
+        if (fd >= 0) ::close(fd);
+        if (!fileRefusedReported_.exchange(true))
+            engine::LogError("Analytics: the events file '{}' {}; events are not written to it", path.string(), refused);
+        return;
+    }
+    const std::string lineText = text + '\n';
+    size_t done = 0;
+    while (done < lineText.size()) {
+        const ssize_t n = ::write(fd, lineText.data() + done, lineText.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        done += static_cast<size_t>(n);
+    }
+    ::close(fd);
+    if (done < lineText.size()) throw std::runtime_error("cannot write " + path.string());
 }
 
 void AnalyticsSimulation::EarlyUpdate() {

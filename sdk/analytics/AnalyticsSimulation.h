@@ -1,4 +1,6 @@
 #pragma once
+#include <atomic>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -15,12 +17,15 @@ namespace sdk::analytics {
 
 /// Per-engine state of the simulated analytics services. Every event a ready service receives
 /// is appended as one JSON line {"service", "name", "parameters", "time"} to eventsPath(), so a
-/// person can read what was sent. Reach it with
+/// person can read what was sent; the file is rotated at kMaxFileBytes, and one that is not a
+/// regular file gets one logged error and no lines. Reach it with
 /// `engine::Engine::current()->GetSystem<AnalyticsSimulation>()`.
 class AnalyticsSimulation : public engine::EngineSystem {
 public:
     /// Name of the events file in the player's data folder.
     static constexpr const char* kFileName = "analytics_events.jsonl";
+    /// Size at which the events file is rotated to "<file>.1" (bytes); two generations are kept.
+    static constexpr std::uintmax_t kMaxFileBytes = 1024 * 1024;
     /// Service names as they appear in the file.
     static constexpr const char* kEventAnalytics = "event-analytics";
     static constexpr const char* kGameAnalytics = "game-analytics";
@@ -63,6 +68,7 @@ private:
         std::function<void(std::optional<DependencyStatus>, std::string)> done;
     };
     std::vector<PendingCheck> checks_;
+    std::atomic<bool> fileRefusedReported_{false};  // the file's one error was logged
     WorkerThread worker_;
     std::unique_ptr<EventAnalyticsService> event_;
     std::unique_ptr<GameAnalyticsService> game_;

@@ -8,7 +8,9 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/platform/DataFile.h"
 #include "engine/platform/Http.h"
+#include "engine/platform/JsonNumbers.h"
 #include "engine/platform/Settings.h"
 #include "engine/platform/WallClock.h"
 
@@ -45,23 +47,22 @@ int NestingDepth(const std::string& body) {
 bool IsHttp(const std::string& source) { return source.rfind("http://", 0) == 0 || source.rfind("https://", 0) == 0; }
 
 std::optional<std::string> ReadBounded(const std::string& path, std::string& error) {
-    std::error_code ec;
-    const auto size = std::filesystem::file_size(path, ec);
-    if (ec) {
-        error = "cannot read " + path + ": " + ec.message();
-        return std::nullopt;
+    engine::DataFile file = engine::DataFile::Read(path, RemoteConfigSimulation::kMaxBodyBytes);
+    if (file.status == engine::DataFile::Status::Read) return std::move(file.text);
+    error = "the remote configuration file '" + path + "' " + (file.status == engine::DataFile::Status::Missing ? "is missing" : file.why);
+    return std::nullopt;
+}
+
+// The scheme of "scheme://..." in lower case, or "" for a plain path.
+std::string SchemeOf(const std::string& source) {
+    const size_t colon = source.find("://");
+    if (colon == std::string::npos || colon == 0) return {};
+    std::string scheme = source.substr(0, colon);
+    for (char& c : scheme) {
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '+' && c != '-' && c != '.') return {};
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     }
-    if (size > RemoteConfigSimulation::kMaxBodyBytes) {
-        error = path + " is larger than " + std::to_string(RemoteConfigSimulation::kMaxBodyBytes) + " bytes";
-        return std::nullopt;
-    }
-    std::ifstream in(path, std::ios::binary);
-    std::string body(static_cast<size_t>(size), '\0');
-    if (!in.read(body.data(), static_cast<std::streamsize>(body.size()))) {
-        error = "cannot read " + path;
-        return std::nullopt;
-    }
-    return body;
+    return scheme;
 }
 
 }  // namespace
@@ -76,7 +77,9 @@ std::optional<std::map<std::string, std::string>> RemoteConfigSimulation::ParseB
         error = "the body nests deeper than " + std::to_string(kMaxNesting) + " levels";
         return std::nullopt;
     }
-    const nlohmann::json doc = nlohmann::json::parse(body, nullptr, false);
+    std::string text = body;
+    engine::NullOverflowingNumbers(text);  // 1e400 reads as null for its key, not as a spoiled body
+    const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
     if (doc.is_discarded() || !doc.is_object()) {
         error = "the body is not a JSON object";
         return std::nullopt;
@@ -176,8 +179,14 @@ void RemoteConfigSimulation::Fetch(std::function<void(TaskOutcome)> done) {
             kMaxBodyBytes);
         return;
     }
-    if (source.rfind("file://", 0) == 0) source.erase(0, 7);
     std::string error;
+    if (const std::string scheme = SchemeOf(source); scheme == "file") {
+        source.erase(0, 7);
+    } else if (!scheme.empty()) {
+        error = "the source's scheme '" + scheme + "' is not supported (http, https, file or a path)";
+        Later([this, error, done = std::move(done)] { Finish(std::nullopt, error, done); });
+        return;
+    }
     std::optional<std::map<std::string, std::string>> values;
     if (auto body = ReadBounded(source, error)) values = ParseBody(*body, error);
     Later([this, values = std::move(values), error, done = std::move(done)]() mutable {

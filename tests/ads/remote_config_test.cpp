@@ -195,6 +195,27 @@ TEST_F(RemoteConfigTest, AThrottledOrInvalidFetchEndsFetchingAndTheDefaultsStayU
     EXPECT_FLOAT_EQ(policy->fallbackAdDelay, 20);
 }
 
+TEST_F(RemoteConfigTest, SourcesThatAreNoFileOrUrlFailTheFetchSayingWhy) {
+    struct Case { const char* name; std::string source; const char* why; };
+    std::filesystem::create_directories(dir.path() / "folder.json");
+    const Case cases[] = {
+        {"another scheme", "ftp://example.com/config.json", "scheme 'ftp'"},
+        {"a directory", (dir.path() / "folder.json").string(), "is a directory"},
+        {"a device", "/dev/zero", "is a device"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string error;
+        rc().sourceOverride = c.source;
+        engine::LogCapture log;
+        bool done = false;
+        rc().Fetch([&](sdk::remoteconfig::TaskOutcome) { done = true; });
+        h.Step();
+        EXPECT_TRUE(done);
+        EXPECT_TRUE(log.Contains(c.why, engine::LogLevel::Warning)) << c.source;
+    }
+}
+
 TEST_F(RemoteConfigTest, AnUnreadableSourceIsAFailedFetchThatIsRetried) {
     rc().sourceOverride = (dir.path() / "missing.json").string();
     Start(0.5f);
@@ -280,6 +301,11 @@ TEST(RemoteConfigBody, TheServiceRefusesBodiesThatBreakItsBoundsAndDropsOversize
     }
     std::string error;
     EXPECT_EQ(RemoteConfigSimulation::ParseBody(R"({"d":[1,2],"n":2.5})", error)->at("d"), "[1,2]");
+    // A number no double holds loses only its own key's value, as in saves and settings.
+    const auto far = RemoteConfigSimulation::ParseBody(R"({"AdDelay":1e400,"b":"2"})", error);
+    ASSERT_TRUE(far.has_value()) << error;
+    EXPECT_EQ(far->at("AdDelay"), "null");
+    EXPECT_EQ(far->at("b"), "2");
 }
 
 TEST_F(RemoteConfigTest, TheOlderComponentReadsOneVersionKeyAndReplacesNoDefault) {

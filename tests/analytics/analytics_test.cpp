@@ -1,3 +1,6 @@
+#include <filesystem>
+
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "analytics/Analytics.h"
@@ -105,6 +108,24 @@ TEST_F(AnalyticsTest, AFailingServiceIsLoggedAndDroppedWhileTheOthersGoOn) {
     EXPECT_EQ(files.Lines(AnalyticsSimulation::kEventAnalytics).size(), 1u);
     EXPECT_TRUE(files.Lines(AnalyticsSimulation::kMobileAnalytics).empty());
     EXPECT_EQ(h.errors().size(), 2u);
+}
+
+// The events file is rotated at its bound: two generations, never more, every line whole.
+TEST_F(AnalyticsTest, TheEventsFileIsRotatedAtItsBoundKeepingTwoGenerations) {
+    const std::string padding(1000, 'p');  // about a kilobyte a line
+    const int lines = static_cast<int>(AnalyticsSimulation::kMaxFileBytes / 1000) * 5 / 2;
+    for (int n = 0; n < lines; ++n) sim().Append(AnalyticsSimulation::kEventAnalytics, fmt::format("e{}", n), {{"pad", padding}});
+    const std::filesystem::path path = AnalyticsSimulation::eventsPath();
+    std::filesystem::path older = path, oldest = path;
+    older += ".1";
+    oldest += ".2";
+    EXPECT_LE(std::filesystem::file_size(path), AnalyticsSimulation::kMaxFileBytes);
+    EXPECT_LE(std::filesystem::file_size(older), AnalyticsSimulation::kMaxFileBytes);
+    EXPECT_FALSE(std::filesystem::exists(oldest));
+    const auto newest = files.Lines();
+    ASSERT_FALSE(newest.empty());
+    EXPECT_EQ(newest.back()["name"], fmt::format("e{}", lines - 1));
+    EXPECT_TRUE(h.errors().empty());
 }
 
 TEST(AnalyticsNames, SegmentsAreCleaned) {

@@ -9,6 +9,11 @@
 
 #include <gtest/gtest.h>
 
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "ads/config/RemoteConfigurationManager.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
@@ -32,6 +37,7 @@
 #include "framework/service/ServiceManager.h"
 #include "framework/sound/SoundManager.h"
 #include "framework/state/PlayerPrefsManager.h"
+#include "tests/common/temp_env.h"
 #include "tools/harness/GameplayHarness.h"
 
 namespace gameplaytest {
@@ -227,9 +233,42 @@ TEST_P(MissingLevelTest, LogsWhyAndStillReportsTheStart) {
 INSTANTIATE_TEST_SUITE_P(
     Gameplay, MissingLevelTest,
     ::testing::Values(MissingCase{"BlankPath", 3, "Level path is missing for level 3."},
-                      MissingCase{"MissingPrefab", 4, "Failed to load level."},
-                      MissingCase{"NoRecord", 9, "Invalid level number 9. Available levels: 5."}),
+                      MissingCase{"MissingPrefab", 4, "Failed to load level."}),
     [](const auto& info) { return std::string(info.param.name); });
+
+struct NoLevelCase {
+    const char* name;
+    int stored;   // the stored level number (0 also stands for a value dropped for its type)
+    bool locked;  // locked progression with level 2 unlocked
+    int played;
+};
+
+class NoLevelTest : public GameplayTest, public ::testing::WithParamInterface<NoLevelCase> {};
+
+// A stored number that is no level plays a real one, with one error: never only the buttons.
+TEST_P(NoLevelTest, IsReplacedByARealLevelWithOneError) {
+    const NoLevelCase& c = GetParam();
+    if (c.locked) {
+        ServiceManager::instance()->currentGameState = Velmora::Core::GameState::Locked;
+        engine::Prefs::SetInt("UnlockedLevel", 2);
+    }
+    h.PlayLevel(c.stored, 1.0f);
+    EXPECT_TRUE(h.AdvanceUntil([&] { return h.levelObject() != nullptr; }, 2.0f));
+    EXPECT_EQ(h.storedLevel(), c.played);
+    EXPECT_EQ(h.analyticsCount("Start", fmt::format("L{}_Start", c.played)), 1);
+    int about = 0;
+    for (const auto& e : h.errors()) about += e.find("is no level") != std::string::npos;
+    EXPECT_EQ(about, 1);
+    EXPECT_FALSE(ErrorContains("Invalid level number"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Gameplay, NoLevelTest,
+                         ::testing::Values(NoLevelCase{"Zero", 0, false, 1}, NoLevelCase{"Negative", -5, false, 1},
+                                           NoLevelCase{"PastTheTable", 9, false, 5},
+                                           NoLevelCase{"Huge", 100000, false, 5},
+                                           NoLevelCase{"IntMax", 2147483647, false, 5},
+                                           NoLevelCase{"PastTheTableLocked", 100000, true, 2}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GameplayTest, DontPlayRunsTheInterfaceWithoutALevel) {
     harness::TestAds* ads = h.InstallAds();
@@ -455,6 +494,78 @@ TEST_F(GameplayTest, LastLevelWrapsToOneAndOpensLevelSelection) {
     EXPECT_FALSE(Logged("Current Level is 6"));
 }
 
+// ---- progress survives a kill ----
+
+enum class Earned { Skip, Completion };
+void PrintTo(Earned e, std::ostream* os) { *os << (e == Earned::Skip ? "skip" : "completion"); }
+
+/// The player of a child process: plays level 2 on the store in `folder` and earns level 3.
+class KilledPlayer : public GameplayTest {
+public:
+    explicit KilledPlayer(const std::filesystem::path& folder) : GameplayTest(InFolder(folder)) {}
+    void TestBody() override {}
+    /// Empty once the stored level reads 3, else what went wrong.
+    std::string Earn(Earned how) {
+        if (how == Earned::Skip) h.InstallAds();
+        if (!Play(2)) return "level 2 did not start";
+        if (how == Earned::Skip) {
+            GameObject* skip = h.Find("Canvas/HomeAndSkip/SkipButton");
+            auto* button = skip ? skip->GetComponent<engine::Button>() : nullptr;
+            if (!button) return "no skip button";
+            button->Press();
+        } else if (!Complete()) {
+            return "level 2 did not complete";
+        }
+        if (!h.AdvanceUntil([&] { return h.storedLevel() == 3; }, 5.0f)) return "the stored level never read 3";
+        return {};
+    }
+    static harness::GameplayConfig InFolder(const std::filesystem::path& folder) {
+        harness::GameplayConfig c = Config();
+        c.dataFolder = folder;
+        return c;
+    }
+};
+
+class KillTest : public ::testing::TestWithParam<Earned> {};
+
+// A child process earns the next level and is killed (SIGKILL, no shutdown) right after the frame
+// that stored it; the game started again on the same folder resumes at that level.
+TEST_P(KillTest, TheRestartResumesAtTheEarnedLevel) {
+    testutil::TempDir folder;
+    int pipeFds[2];
+    ASSERT_EQ(::pipe(pipeFds), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::close(pipeFds[0]);
+        std::string report;
+        {
+            auto* player = new KilledPlayer(folder.path());  // never destroyed: the process dies mid-game
+            const std::string why = player->Earn(GetParam());
+            report = why.empty() ? "K" : "F" + why;
+        }
+        (void)!::write(pipeFds[1], report.data(), report.size());
+        for (;;) ::pause();
+    }
+    ::close(pipeFds[1]);
+    pollfd p{pipeFds[0], POLLIN, 0};
+    std::string report(256, '\0');
+    ssize_t got = 0;
+    if (::poll(&p, 1, 120'000) == 1) got = ::read(pipeFds[0], report.data(), report.size());
+    report.resize(got > 0 ? static_cast<size_t>(got) : 0);
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ::close(pipeFds[0]);
+    ASSERT_EQ(report.substr(0, 1), "K") << "the child: " << report;
+
+    harness::GameplayHarness restarted(KilledPlayer::InFolder(folder.path()));
+    EXPECT_EQ(restarted.storedLevel(), 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Gameplay, KillTest, ::testing::Values(Earned::Skip, Earned::Completion),
+                         [](const auto& info) { return info.param == Earned::Skip ? "AfterASkip" : "AfterACompletion"; });
+
 // ---- skip and hint ----
 
 TEST_F(GameplayTest, SkipRewardAdvancesOnRealTimeWithoutCompletion) {
@@ -563,7 +674,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LockedCase{"HigherStoredValueKept", true, 2, 4, 4},
                       LockedCase{"OutOfRangeStoredValueCountsAsTheLast", true, 2, 9, 9},
                       LockedCase{"LevelZeroUnlocksTwo", true, 0, std::nullopt, 2},
-                      LockedCase{"LevelBeyondTheTable", true, 9, 1, 5},
+                      LockedCase{"LevelBeyondTheTablePlaysTheUnlockedOne", true, 9, 1, 2},
                       LockedCase{"NormalModeWritesNothing", false, 2, std::nullopt, std::nullopt}),
     [](const auto& info) { return std::string(info.param.name); });
 

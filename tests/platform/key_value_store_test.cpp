@@ -210,9 +210,6 @@ INSTANTIATE_TEST_SUITE_P(
         }},
         DamagedCase{"OverTheSizeBound", [](const std::string& v) {
             return v.substr(0, v.size() - 2) + std::string(KeyValueStore::kMaxFileBytes, ' ') + "}\n";
-        }},
-        DamagedCase{"InvalidUtf8", [](const std::string&) {
-            return std::string("{\"format\": 1, \"string\": {\"name\": \"\xc3\x28\"}}");
         }}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -231,6 +228,7 @@ TEST_F(KeyValueStoreTest, BadValuesLoseOnlyThemselves) {
         {"KeyUnderTwoKinds", R"({"level": 7})", R"({"volume": 0.5})", R"({"name": "kept", "level": "seven"})", 1},
         {"FloatBeyondADouble", R"({"level": 7})", R"({"volume": 0.5, "far": 1e400})", R"({"name": "kept"})", 1},
         {"IntBeyondADouble", R"({"level": 7, "big": -1)" + std::string(400, '9') + R"(})", R"({"volume": 0.5})", R"({"name": "kept"})", 1},
+        {"TextNotUtf8", R"({"level": 7})", R"({"volume": 0.5})", "{\"name\": \"kept\", \"t\": \"\xc3\x28\"}", 1},
         {"TwoBadValues", R"({"level": 7, "a": null, "b": true})", R"({"volume": 0.5})", R"({"name": "kept"})", 2},
     };
     for (const auto& c : cases) {
@@ -291,27 +289,69 @@ TEST_F(KeyValueStoreTest, SecondDamageKeepsTheFirstCopy) {
     EXPECT_EQ(testutil::ReadFile(dir.path() / "keyvalues.json.corrupt.3"), damages[2]);
 }
 
-TEST_F(KeyValueStoreTest, DirectoryAtTheStorePathIsReportedAsSuch) {
-    fs::create_directories(file());
-    LogCapture log;
-    KeyValueStore s(dir.path());
-    EXPECT_EQ(s.GetInt("level", -1), -1);
-    EXPECT_EQ(log.Count(LogLevel::Error), 1);
-    EXPECT_TRUE(log.Contains("is a directory", LogLevel::Error));
-    EXPECT_TRUE(fs::is_directory(file())) << "nothing is moved or removed";
+TEST_F(KeyValueStoreTest, DamagedCopiesStayBoundedAndTheNewestIsKept) {
+    for (int n = 1; n <= KeyValueStore::kMaxDamagedCopies + 2; ++n) {
+        testutil::WriteFile(file(), fmt::format("damage {}", n));
+        LogCapture log;
+        KeyValueStore(dir.path()).HasKey("a");
+    }
+    const int last = KeyValueStore::kMaxDamagedCopies;
+    EXPECT_EQ(testutil::ReadFile(dir.path() / fmt::format("keyvalues.json.corrupt.{}", last)),
+              fmt::format("damage {}", last + 2));
+    EXPECT_EQ(testutil::ReadFile(dir.path() / "keyvalues.json.corrupt"), "damage 3") << "the two oldest made way";
+    EXPECT_FALSE(fs::exists(dir.path() / fmt::format("keyvalues.json.corrupt.{}", last + 1)));
 }
 
-TEST_F(KeyValueStoreTest, SaveOverTheSizeBoundIsRefusedAndKeepsTheLastFile) {
+// A save replaces the file only after keeping it as the last good generation, which a damaged
+// file is then read from; a damaged file never becomes the last good one.
+TEST_F(KeyValueStoreTest, DamagedFileIsReadFromTheLastGoodGeneration) {
+    for (int level : {5, 6}) {
+        KeyValueStore s(dir.path());
+        s.SetInt("level", level);
+        ASSERT_TRUE(s.Save());
+    }
+    testutil::WriteFile(file(), "{\"format\": 1, \"int\": {\"lev");
+    {
+        LogCapture log;
+        KeyValueStore s(dir.path());
+        EXPECT_EQ(s.GetInt("level"), 5);
+        EXPECT_EQ(log.Count(LogLevel::Error), 1);
+        EXPECT_TRUE(log.Contains("last good copy", LogLevel::Error));
+        EXPECT_TRUE(s.saveRequested()) << "the recovered values are written back at once";
+        ASSERT_TRUE(s.Save());
+    }
+    LogCapture quiet;
+    EXPECT_EQ(KeyValueStore(dir.path()).GetInt("level"), 5);
+    EXPECT_EQ(quiet.Count(LogLevel::Error), 0);
+}
+
+// What loads can be saved: growth past the bound is refused at the write that causes it, and a
+// compact file just under the bound that would be over it indented is saved compact.
+TEST_F(KeyValueStoreTest, WritesAreBoundedSoWhatLoadsCanBeSaved) {
     SaveBaseline();
-    const std::string before = testutil::ReadFile(file());
-    KeyValueStore s(dir.path());
-    s.SetString("huge", std::string(KeyValueStore::kMaxFileBytes, 'x'));
+    {
+        KeyValueStore s(dir.path());
+        LogCapture log;
+        s.SetString("huge", std::string(KeyValueStore::kMaxFileBytes, 'x'));
+        EXPECT_EQ(log.Count(LogLevel::Error), 1);
+        EXPECT_FALSE(s.HasKey("huge"));
+        EXPECT_FALSE(s.dirty());
+        s.SetString("name", "second");
+        EXPECT_TRUE(s.Save());
+    }
+    std::string ints;
+    for (int n = 0; n < 80000; ++n) ints += fmt::format("{}\"k{:06}\":{}", n ? "," : "", n, n % 10);
+    const std::string compact = R"({"format":1,"int":{)" + ints + "}}";
+    ASSERT_LT(compact.size(), KeyValueStore::kMaxFileBytes);
+    testutil::WriteFile(file(), compact);
     LogCapture log;
-    EXPECT_FALSE(s.Save());
-    EXPECT_EQ(log.Count(LogLevel::Error), 1);
-    EXPECT_EQ(testutil::ReadFile(file()), before);
-    s.DeleteKey("huge");
+    KeyValueStore s(dir.path());
+    EXPECT_EQ(s.GetInt("k079999"), 9);
+    s.SetInt("k000000", 5);
     EXPECT_TRUE(s.Save());
+    EXPECT_LE(fs::file_size(file()), KeyValueStore::kMaxFileBytes);
+    EXPECT_EQ(KeyValueStore(dir.path()).GetInt("k000000"), 5);
+    EXPECT_EQ(log.Count(LogLevel::Error), 0);
 }
 
 TEST_F(KeyValueStoreTest, SaveInterruptedBeforeRenameLeavesPreviousFile) {

@@ -72,7 +72,11 @@ TEST(ArtIdErrors, FatalProblemsGiveNothingAndSmallOnesAreSkipped) {
     };
     const Case cases[] = {{"", false},           {"emoji:", false},          {"shape:hexagon", false},
                           {"bogus:thing", false}, {"shape:polygon", false},   {"text:", false},
-                          {"shape:rect;fill=red", true}, {"shape:rect;colour=#fff", true}, {"emoji:🐱;fill=#fff", true}};
+                          {"shape:rect;fill=red", true}, {"shape:rect;colour=#fff", true}, {"emoji:🐱;fill=#fff", true},
+                          // numbers out of their range are skipped where parsed, before any cast
+                          {"shape:ring;size=80;gradient=#f00,#00f;angle=1e30", true},
+                          {"shape:ring;size=80;thickness=1e30", true}, {"shape:rect;radius=5000", true},
+                          {"shape:rect;outlineWidth=-1", true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
         std::vector<std::string> errors;

@@ -140,7 +140,7 @@ GameplayEnvironment::GameplayEnvironment(GameplayConfig& config)
     : oldDataDir_(GetEnv(kDataDirVariable)), oldAssetsDir_(GetEnv(kAssetsDirVariable)) {
     std::string pattern = (fs::temp_directory_path() / "trickset-gameplay-XXXXXX").string();
     if (::mkdtemp(pattern.data())) root_ = pattern;
-    const fs::path data = root_ / "data";
+    const fs::path data = config.dataFolder.empty() ? root_ / "data" : config.dataFolder;
     std::error_code ec;
     fs::create_directories(data, ec);
     ::setenv(kDataDirVariable, data.c_str(), 1);

@@ -74,6 +74,9 @@ struct GameplayConfig {
     /// The stored player has rated the game already, so the rate-us popup (due after levels 6,
     /// 16, 26, ... by default) never covers a level under test; false to see it.
     bool playerHasRated = true;
+    /// An existing store folder to play with, kept afterwards (a restart after a crash); empty
+    /// for a fresh private one.
+    std::filesystem::path dataFolder;
 };
 
 namespace detail {

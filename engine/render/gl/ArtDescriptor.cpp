@@ -134,7 +134,7 @@ std::string Escape(std::string_view s) {
 // Applies one option; returns an error line or empty.
 std::string ApplyOption(ArtDescriptor& desc, std::string_view key, std::optional<std::string_view> value) {
     auto need = [&]() -> std::string_view { return value ? *value : std::string_view(); };
-    auto bad = [&](const char* what) { return fmt::format("option '{}={}': expected {}", key, need(), what); };
+    auto bad = [&](std::string_view what) { return fmt::format("option '{}={}': expected {}", key, need(), what); };
     // Options every kind takes.
     if (key == "ppu") {
         auto v = ParseFloat(need());
@@ -211,7 +211,8 @@ std::string ApplyOption(ArtDescriptor& desc, std::string_view key, std::optional
             else s.size = Vector2(2.0f * *v);
         } else if (key == "radius" || key == "thickness" || key == "outlineWidth" || key == "angle") {
             auto v = ParseFloat(need());
-            if (!v || (key != "angle" && *v < 0)) return bad(key == "angle" ? "a number" : "a number >= 0");
+            if (!v) return bad("a number");
+            if (const std::string range = ArtNumberProblem(key, *v); !range.empty()) return bad(range);
             if (key == "radius") s.cornerRadius = *v;
             else if (key == "thickness") s.thickness = *v;
             else if (key == "outlineWidth") s.outlineWidth = *v;
@@ -282,6 +283,17 @@ std::optional<Color> ParseHexColor(std::string_view text) {
                          (v[6] * 16 + v[7]) / 255.0f);
         default: return std::nullopt;
     }
+}
+
+std::string ArtNumberProblem(std::string_view key, float value) {
+    // Finite values only reach here; the bounds keep every later cast and size defined.
+    if (key == "angle") {
+        if (value < -kMaxArtAngle || value > kMaxArtAngle)
+            return fmt::format("a number from {} to {} (degrees)", -kMaxArtAngle, kMaxArtAngle);
+    } else if (value < 0 || value > kMaxArtSide) {
+        return fmt::format("a number from 0 to {} (pixels)", kMaxArtSide);
+    }
+    return {};
 }
 
 std::string ArtSizeProblem(const ArtDescriptor& desc) {

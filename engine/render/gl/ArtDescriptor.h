@@ -83,6 +83,13 @@ struct ArtDescriptor {
 /// refused (one error, a placeholder) so no id can allocate without limit or take seconds.
 inline constexpr float kMaxArtSide = 4096.0f;
 
+/// Widest gradient angle an art id or layer may give, either way (degrees).
+inline constexpr float kMaxArtAngle = 360.0f;
+
+/// What a shape's "radius", "thickness", "outlineWidth" or "angle" must be when `value` is out
+/// of its range ("a number from 0 to 4096"); empty when it is in range.
+std::string ArtNumberProblem(std::string_view key, float value);
+
 /// Why the picture `desc` describes would be over kMaxArtSide a side; empty when it is not.
 std::string ArtSizeProblem(const ArtDescriptor& desc);
 

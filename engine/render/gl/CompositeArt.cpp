@@ -143,6 +143,10 @@ bool ReadLayer(const json& j, int index, Vector2 canvasCentre, CompositeLayer& l
             }
             const float v = *number;
             const std::string k = key;
+            if (const std::string range = ArtNumberProblem(k, v); !range.empty()) {
+                err(fmt::format("\"{}\" must be {}", key, range));
+                continue;
+            }
             if (k == "outlineWidth") s.outlineWidth = std::max(v, 0.0f);
             else if (k == "radius") s.cornerRadius = std::max(v, 0.0f);
             else if (k == "thickness") s.thickness = std::max(v, 0.0f);

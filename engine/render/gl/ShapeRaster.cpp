@@ -92,6 +92,8 @@ std::uint8_t ToByte(float v) { return RoundToByte(math::Clamp01(v) * 255.0f); }
 
 // Gradient direction; on the axes exactly, so a vertical gradient has one colour per row.
 Vector2 GradientDirection(float degrees) {
+    // Within one turn, so the quarter-turn count below always fits its integer.
+    degrees = std::isfinite(degrees) ? std::fmod(degrees, 360.0f) : 0.0f;
     const float turns = degrees / 90.0f;
     if (turns == std::floor(turns)) {
         switch (((static_cast<long long>(turns) % 4) + 4) % 4) {
