@@ -108,7 +108,7 @@ TEST_F(LevelCheckTest, EveryCatalogedLevelGetsALineAndAnyFailureFailsTheRun) {
         {2, "CheckerStuck", true, false, 0},      // the solution's move does not finish it
         {3, nullptr, false, false, -1},           // no prefab: the loader's error
         {4, "CheckerUnsolved", true, false, 1},   // no solution under its manifest name
-        {5, "CheckerClumsy", true, true, 1},      // completes, but a gesture missed its target
+        {5, "CheckerClumsy", true, false, 1},     // a gesture missed its target: the run waits no more
         {6, "CheckerSlow", true, false, 0},       // completes after the limit
         {7, "CheckerSpaced", true, true, 0},      // root "Level7", named by its controller's namespace
     };

@@ -172,11 +172,25 @@ void Harness::Advance(float seconds) { engine_.Advance(seconds, config_.frameSec
 bool Harness::AdvanceUntil(const std::function<bool()>& done, float timeout) {
     if (done()) return true;
     const int frames = static_cast<int>(std::ceil(timeout / config_.frameSeconds - 1e-4f));
-    for (int i = 0; i < frames; ++i) {
+    for (int i = 0; i < frames && !FailedSinceArmed(); ++i) {
         Step();
         if (done()) return true;
     }
     return false;
+}
+
+void Harness::StopWaitingAfterAnError(bool stop) {
+    stopAfterError_ = stop;
+    failedSinceArmed_ = false;
+    logsScanned_ = recorder_->logs().size();
+}
+
+bool Harness::FailedSinceArmed() {
+    if (!stopAfterError_) return false;
+    const auto& lines = recorder_->logs();
+    for (; logsScanned_ < lines.size(); ++logsScanned_)
+        if (lines[logsScanned_].level == engine::LogLevel::Error) failedSinceArmed_ = true;
+    return failedSinceArmed_;
 }
 
 bool Harness::AdvanceUntilPaced(const std::function<bool()>& done, float timeout) {

@@ -97,6 +97,11 @@ public:
     /// Steps frame by frame until `done` holds (checked before the first frame too) or `timeout`
     /// seconds have passed; returns whether it held.
     bool AdvanceUntil(const std::function<bool()>& done, float timeout);
+    /// From now on (until called with false), once an error is logged every wait returns false at
+    /// once: a run that already failed gains nothing by waiting out its time limits.
+    void StopWaitingAfterAnError(bool stop = true);
+    /// True when an error was logged since StopWaitingAfterAnError armed it.
+    bool FailedSinceArmed();
     /// AdvanceUntil with each frame also lasting its length in real time (a wall-clock sleep), so
     /// answers that come on another thread in real time (a transfer, a simulated service) get as
     /// long as the game would give them.
@@ -248,6 +253,9 @@ private:
     std::unique_ptr<engine::Engine> owned_;  // null when driving a running engine
     engine::Engine& engine_;
     std::unique_ptr<Recorder> recorder_;  // after the engine: it listens to the engine's systems
+    bool stopAfterError_ = false;
+    bool failedSinceArmed_ = false;
+    size_t logsScanned_ = 0;  // log lines already looked at for an error
     std::unique_ptr<engine::InputInjector> injector_;
     PointerDevice device_ = PointerDevice::Touch;
     engine::Ref<engine::Camera> camera_;

@@ -172,12 +172,15 @@ Result CheckLevel(int level, const Options& options) {
 
         if (const levels::Solution* solution = entry ? levels::Find(entry->name, entry->family) : nullptr) {
             clock.Clear();
-            Solve(*solution, h);
+            // A refused gesture or a failed step fails the run: nothing after it waits out its limit.
+            h.StopWaitingAfterAnError();
+            const bool solved = Solve(*solution, h);
             result.frameUsMean = clock.MeanMicros();
             result.frameUsMax = clock.MaxMicros();
             const auto done = [&completedAt] { return completedAt >= 0.0; };
             const double left = options.timeLimit - (engine::Time::unscaledTimeAsDouble() - placedAt);
-            if (!done() && left > 0.0) h.AdvanceUntil(done, static_cast<float>(left));
+            if (solved && !done() && left > 0.0) h.AdvanceUntil(done, static_cast<float>(left));
+            h.StopWaitingAfterAnError(false);
             const double seconds = completedAt - placedAt;
             if (done() && seconds <= options.timeLimit + 1e-6) {
                 result.completed = true;
