@@ -19,11 +19,18 @@ namespace {
 
 // What shows wherever no camera draws (before the first scene, or with none).
 const engine::Color kBackdrop(0.96f, 0.93f, 0.86f);
+// Frames per second of an uncapped game whose frames are not drawn (none wait for vsync).
+constexpr int kUncappedIdleRate = 60;
 
 void UpdateScreenSize(SDL_Window* window) {
     int w = 0, h = 0;
     SDL_GL_GetDrawableSize(window, &w, &h);
     if (w > 0 && h > 0) engine::Screen::SetResolution(w, h);
+}
+
+// The picture on screen may be gone or stale: the next frame is drawn whatever changed.
+void ForceFrame() {
+    if (auto* render = engine::RenderSystem::current()) render->ForceFrame();
 }
 
 /// Handles one window event; returns false when the loop should end.
@@ -43,14 +50,26 @@ bool HandleEvent(const SDL_Event& e, SDL_Window* window, bool& minimised) {
                 case SDL_WINDOWEVENT_RESTORED:
                     if (minimised) Application::NotifyPause(false);
                     minimised = false;
+                    ForceFrame();
                     break;
-                case SDL_WINDOWEVENT_SIZE_CHANGED: UpdateScreenSize(window); break;
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    UpdateScreenSize(window);
+                    ForceFrame();
+                    break;
+                case SDL_WINDOWEVENT_EXPOSED:
+                case SDL_WINDOWEVENT_SHOWN:
+                case SDL_WINDOWEVENT_MAXIMIZED: ForceFrame(); break;
                 default: break;
             }
             break;
         case SDL_APP_LOWMEMORY: engine::SystemInfo::RaiseMemoryLevel(engine::MemoryLevel::Critical); break;
         case SDL_APP_WILLENTERBACKGROUND: Application::NotifyPause(true); break;
-        case SDL_APP_DIDENTERFOREGROUND: Application::NotifyPause(false); break;
+        case SDL_APP_DIDENTERFOREGROUND:
+            Application::NotifyPause(false);
+            ForceFrame();
+            break;
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET: ForceFrame(); break;
         default: break;
     }
     engine::Input::HandleSdlEvent(e);
@@ -97,10 +116,14 @@ void GameWindow::BeforeFrame() {
 }
 
 void GameWindow::AfterFrame() {
-    device_->Present();
+    // A frame that was not drawn leaves the last picture on screen: nothing to present.
+    const bool drawn = engine_->GetSystem<engine::RenderSystem>().drewLastFrame();
+    if (drawn) device_->Present();
     ++frames_;
-    // Real-time runs are capped at the target frame rate when vsync does not already hold them.
-    const int fps = engine::Application::targetFrameRate();
+    // Real-time runs are capped at the target frame rate when vsync does not already hold them;
+    // a frame not presented has no vsync to wait for, so it waits out 1/60 s when uncapped.
+    int fps = engine::Application::targetFrameRate();
+    if (fps <= 0 && !drawn) fps = kUncappedIdleRate;
     if (fps > 0 && options_.fixedDeltaTime <= 0.0f) {
         const double budget = 1.0 / fps;
         const double spent = Seconds(SDL_GetPerformanceCounter() - started_);

@@ -45,6 +45,7 @@ struct World {
         go->transform()->SetPosition({0, 0, -10});
         camera = go->AddComponent<Camera>();
         camera->orthographicSize = 9.6f;
+        renders().drawOnlyChanges = false;  // these rows time drawn frames of a scene at rest
     }
     ~World() { Screen::Reset(); }
     RenderSystem& renders() { return engine.GetSystem<RenderSystem>(); }

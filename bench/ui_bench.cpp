@@ -122,6 +122,7 @@ void BM_UiFrameDrawn(benchmark::State& state) {
     Screen::SetResolution(1080, 1920);
     {
         Engine engine;
+        engine.GetSystem<RenderSystem>().drawOnlyChanges = false;  // times drawn frames at rest
         BuildSelectionScreen();
         engine.Step(1.0f / 60.0f);  // rasterises the labels once
         for (auto _ : state) {

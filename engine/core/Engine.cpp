@@ -92,6 +92,7 @@ void Engine::RemoveSystem(EngineSystem* system) {
 // ---- behaviour registry ----
 
 void Engine::OnBehaviourEnabledStateChanged(Behaviour* b, bool enabled) {
+    changes_.Mark();
     if (enabled) {
         b->addedIndex_ = static_cast<int>(addedBehaviours_.size());
         addedBehaviours_.push_back(b);
@@ -167,7 +168,10 @@ void Engine::RunStarts() {
 
 // ---- routines ----
 
-void Engine::RegisterRoutine(std::shared_ptr<RoutineState> s) { routines_.push_back(std::move(s)); }
+void Engine::RegisterRoutine(std::shared_ptr<RoutineState> s) {
+    changes_.Mark();
+    routines_.push_back(std::move(s));
+}
 
 void Engine::RunRoutines(bool endOfFrame) {
     const int frame = Time::frameCount();
@@ -208,7 +212,9 @@ void Engine::RunRoutines(bool endOfFrame) {
         s->running = false;
         if (s->stopRequested && !s->done) s->Stop();
     }
-    std::erase_if(routines_, [](const std::shared_ptr<RoutineState>& s) { return s->done; });
+    // A routine's steps change things through poses, fields and tweens, which count themselves,
+    // as an Update's do; one that ends counts too (what it ran for is over).
+    if (std::erase_if(routines_, [](const std::shared_ptr<RoutineState>& s) { return s->done; }) > 0) changes_.Mark();
 }
 
 // ---- destruction ----
@@ -235,6 +241,7 @@ void Engine::MarkDestroy(Object* object, float delay) {
 }
 
 void Engine::DestroyComponentNow(Component* c) {
+    changes_.Mark();
     GameObject* go = c->gameObject();
     if (auto* b = dynamic_cast<Behaviour*>(c)) {
         b->StopAllCoroutines();
@@ -252,6 +259,7 @@ void Engine::DestroyComponentNow(Component* c) {
 }
 
 void Engine::DeleteTree(GameObject* root) {
+    changes_.Mark();
     std::vector<Transform*> nodes;
     root->transform()->CollectSubtree(nodes);
     for (auto* n : nodes) n->gameObject()->markedForDestroy_ = true;
@@ -386,6 +394,7 @@ void Engine::ProcessSceneLoads() {
         } else {
             SceneManager::LoadInto(entry, *active_);
         }
+        changes_.Mark();
         SceneManager::sceneLoaded().Raise(*active_);
         if (job.op) {
             job.op->progress_ = 1.0f;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/FrameChanges.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Scene.h"
@@ -93,6 +94,9 @@ public:
     /// accessors make nothing.
     bool tearingDown() const { return teardowns_ > 0; }
 
+    /// Changes that may alter the picture (see FrameChanges); components raise it.
+    FrameChanges& changes() { return changes_; }
+
     // ---- used by the object model ----
     Scene& activeScene() { return *active_; }
     Scene& keptScene() { return *kept_; }
@@ -152,6 +156,7 @@ private:
     bool inEndOfFrame_ = false;
     bool stepping_ = false;
     FrameHooks frameHooks_;
+    FrameChanges changes_;
 };
 
 // ---- object operations, in the style game code expects ----

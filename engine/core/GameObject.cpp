@@ -79,6 +79,7 @@ void GameObject::RefreshActive(bool parentActive) {
     if (now == activeInHierarchy_) return;
     activeInHierarchy_ = now;
     Engine* engine = Engine::current();
+    if (engine) engine->changes().Mark();
 
     // Snapshot: callbacks may add components or move children.
     std::vector<Ref<Component>> comps;
@@ -135,6 +136,7 @@ Component* GameObject::AttachComponent(std::unique_ptr<Component> c, const Compo
     raw->gameObject_ = this;
     raw->type_ = &type;
     components_.push_back(std::move(c));
+    FrameChanges::MarkCurrent();
     if (auto* b = dynamic_cast<Behaviour*>(raw); b && activeInHierarchy_) {
         Ref<Behaviour> alive(b);
         b->awoken_ = true;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/FrameChanges.h"
 #include "engine/core/Time.h"
 
 namespace engine {
@@ -39,6 +40,7 @@ void InvocationSystem::PostLateUpdate() {
     for (Entry& e : entries_)
         if (e.dueAt <= now) due.push_back(e);
     if (due.empty()) return;
+    FrameChanges::MarkCurrent();  // a delayed call may change anything
     std::stable_sort(due.begin(), due.end(), [](const Entry& a, const Entry& b) { return a.dueAt < b.dueAt; });
     for (const Entry& d : due) {
         // Still armed as it was (not cancelled or re-armed by an earlier call), owner still alive.

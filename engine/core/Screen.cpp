@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "engine/core/FrameChanges.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -53,8 +54,11 @@ void Screen::SetSafeArea(Rect area) {
 }
 
 void Screen::SetResolution(int width, int height) {
-    width_ = width < 1 ? 1 : width;
-    height_ = height < 1 ? 1 : height;
+    width = width < 1 ? 1 : width;
+    height = height < 1 ? 1 : height;
+    if (width != width_ || height != height_) FrameChanges::MarkCurrent();
+    width_ = width;
+    height_ = height;
 }
 
 void Screen::SetDpi(float dpi) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/FrameChanges.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -26,9 +27,23 @@ void Transform::AddObserver(TransformObserver* observer) {
 
 void Transform::RemoveObserver(TransformObserver* observer) { std::erase(observers_, observer); }
 
-void Transform::SetLocalPosition(Vector3 p) { localPosition_ = p; MarkDirty(); }
-void Transform::SetLocalRotation(Quaternion q) { localRotation_ = glm::normalize(q); MarkDirty(); }
-void Transform::SetLocalScale(Vector3 s) { localScale_ = s; MarkDirty(); }
+// Setting a pose it already has changes no picture: layout passes and tweens at rest do it often.
+void Transform::SetLocalPosition(Vector3 p) {
+    if (p != localPosition_) FrameChanges::MarkCurrent();
+    localPosition_ = p;
+    MarkDirty();
+}
+void Transform::SetLocalRotation(Quaternion q) {
+    q = glm::normalize(q);
+    if (q != localRotation_) FrameChanges::MarkCurrent();
+    localRotation_ = q;
+    MarkDirty();
+}
+void Transform::SetLocalScale(Vector3 s) {
+    if (s != localScale_) FrameChanges::MarkCurrent();
+    localScale_ = s;
+    MarkDirty();
+}
 
 const Matrix4& Transform::localToWorldMatrix() const {
     if (dirty_) {
@@ -135,6 +150,7 @@ static void MoveInList(V& list, T item, int index) {
 }
 
 void Transform::SetSiblingIndex(int index) {
+    FrameChanges::MarkCurrent();  // sibling order is draw order on a canvas
     std::vector<GameObject*>* roots;
     auto* list = SiblingList(this, &roots);
     if (list) MoveInList(*list, this, index);
@@ -149,6 +165,7 @@ void Transform::CollectSubtree(std::vector<Transform*>& out) const {
 }
 
 void Transform::DetachFromParent() {
+    FrameChanges::MarkCurrent();
     GameObject* go = gameObject();
     if (parent_) {
         auto& sib = parent_->children_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/FrameChanges.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 
@@ -36,6 +37,9 @@ void InputSystem::EarlyUpdate() {
     Deferral d;
     for (const auto& e : events) Apply(e, d);
     waiting_ = std::move(d.events);
+    // Any pointer news, or a finger or button still down (a hold may drive what is shown).
+    const bool held = std::any_of(mouse_.begin(), mouse_.end(), [](const auto& b) { return b.held; });
+    if (!events.empty() || !touches_.empty() || held) FrameChanges::MarkCurrent();
 }
 
 PointerState InputSystem::primaryPointer() const {

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/data/Schema.h"
+#include "engine/render/DrawFingerprint.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/RenderBounds.h"
@@ -63,6 +64,15 @@ void MeshRenderer::Describe(Schema<MeshRenderer>& s) {
     s.Field("texture", &MeshRenderer::texture);
     s.Field("color", &MeshRenderer::color);
     s.Field("invertMask", &MeshRenderer::invertMask);
+}
+
+void MeshRenderer::AddDrawState(DrawFingerprint& print) const {
+    Renderer::AddDrawState(print);
+    print.Add(static_cast<const void*>(texture.get()), color, maskTexture, invertMask);
+    // The mesh's lists are public and small (a few quads): the corners themselves.
+    const Mesh* m = mesh();
+    print.Add(static_cast<const void*>(m));
+    if (m) print.Add(m->vertices, m->uv, m->colors, m->triangles);
 }
 
 }  // namespace engine

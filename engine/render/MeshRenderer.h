@@ -30,6 +30,7 @@ public:
     /// World box of the mesh's local bounds.
     Bounds bounds() const override;
     void Draw(RenderContext& ctx) override;
+    void AddDrawState(DrawFingerprint& print) const override;
 
     /// Data fields: the Renderer ones, texture, color, invertMask.
     static void Describe(Schema<MeshRenderer>& s);

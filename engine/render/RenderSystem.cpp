@@ -12,6 +12,7 @@
 #include "engine/core/Transform.h"
 #include "engine/data/ProjectSettings.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DrawFingerprint.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SortingGroup.h"
@@ -143,17 +144,28 @@ void RenderSystem::RemoveGroup(SortingGroup* group) {
 }
 
 void RenderSystem::AddCanvasDrawer(ICanvasDrawer* drawer) {
-    if (drawer && std::find(drawers_.begin(), drawers_.end(), drawer) == drawers_.end()) drawers_.push_back(drawer);
+    if (drawer && std::find(drawers_.begin(), drawers_.end(), drawer) == drawers_.end()) {
+        drawers_.push_back(drawer);
+        FrameChanges::MarkCurrent();
+    }
 }
 
-void RenderSystem::RemoveCanvasDrawer(ICanvasDrawer* drawer) { std::erase(drawers_, drawer); }
+void RenderSystem::RemoveCanvasDrawer(ICanvasDrawer* drawer) {
+    if (std::erase(drawers_, drawer) > 0) FrameChanges::MarkCurrent();
+}
 
 void RenderSystem::SetQualityLevel(int level) {
     if (level < 0 || level > 2) {
         LogError("QualitySettings: level {} is outside 0..2; it is clamped", level);
         level = std::clamp(level, 0, 2);
     }
+    if (level != quality_) FrameChanges::MarkCurrent();
     quality_ = level;
+}
+
+void RenderSystem::SetBackdrop(std::optional<Color> colour) {
+    if (colour != backdrop_) FrameChanges::MarkCurrent();
+    backdrop_ = colour;
 }
 
 int RenderSystem::RankOf(const std::string& name) {
@@ -395,7 +407,38 @@ void RenderSystem::SendVisibility(Frame& f) {
     }
 }
 
-void RenderSystem::RenderFrame(bool sendVisibility, bool draw) {
+bool RenderSystem::FrameChanged() {
+    DrawFingerprint print;
+    // A new device or context starts with an empty screen.
+    const gl::Framebuffer& screen = gl::Device::current()->screen();
+    print.Add(gl::Device::generation(), screen.width(), screen.height(), backdrop_.has_value(),
+              backdrop_.value_or(Color{}), quality_);
+    for (const Camera* c : Camera::allCameras())
+        print.Add(static_cast<const void*>(c), c->orthographic, c->orthographicSize, c->fieldOfView, c->nearClipPlane,
+                  c->farClipPlane, c->depth, c->backgroundColor, c->clearFlags, c->cullingMask, c->rect,
+                  c->targetTexture, c->aspect());
+    auto addRenderer = [&print](const Renderer* r) {
+        if (!r || !r->isActiveAndEnabled()) return;
+        print.Add(static_cast<const void*>(r));
+        r->AddDrawState(print);
+    };
+    for (const auto& r : renderers_) addRenderer(r.get());
+    for (const auto& m : masks_) addRenderer(m.get());
+    for (const auto& g : groups_) {
+        if (!g || !g->isActiveAndEnabled()) continue;
+        print.Add(static_cast<const void*>(g.get()), g->sortingLayerName, g->sortingOrder);
+    }
+    for (ICanvasDrawer* d : std::vector<ICanvasDrawer*>(drawers_))
+        if (std::find(drawers_.begin(), drawers_.end(), d) != drawers_.end()) d->AddDrawState(print);
+    // Read after the drawers: laying the interface out may move things (and count them).
+    const unsigned long long changes = Engine::current() ? Engine::current()->changes().count() : 0;
+    const bool changed = forced_ || changes != drawnChanges_ || print.value() != drawnPrint_ || framesDrawn_ == 0;
+    forced_ = false;
+    drawnPrint_ = print.value();
+    return changed;
+}
+
+void RenderSystem::RenderFrame(bool sendVisibility, bool draw, bool presented) {
     Frame& f = *frame_;
     BuildFrame(f);
     gl::Device* device = draw ? gl::Device::current() : nullptr;
@@ -427,10 +470,17 @@ void RenderSystem::RenderFrame(bool sendVisibility, bool draw) {
     }
     if (device) DrawOverlay(device->screen());
     lastStats_ = batch_->stats();
+    // What drawing itself changed (art made as it was first drawn, the layout pass) is in this
+    // picture; what the visibility callbacks change is not.
+    if (presented && Engine::current()) drawnChanges_ = Engine::current()->changes().count();
     if (sendVisibility) SendVisibility(f);
 }
 
-void RenderSystem::Render() { RenderFrame(true, drawEveryFrame); }
+void RenderSystem::Render() {
+    drewLastFrame_ = drawEveryFrame && gl::Device::current() && (!drawOnlyChanges || FrameChanged());
+    if (drewLastFrame_) ++framesDrawn_;
+    RenderFrame(true, drewLastFrame_, drewLastFrame_);
+}
 
 std::vector<Renderer*> RenderSystem::DrawOrder(Camera& camera) {
     Frame& f = *frame_;
@@ -459,7 +509,7 @@ bool RenderSystem::CaptureScreenshot(const std::string& path) {
         LogError("CaptureScreenshot('{}'): there is no GL device to render with", path);
         return false;
     }
-    RenderFrame(false, true);
+    RenderFrame(false, true, false);
     return device->screen().WritePng(path);
 }
 

@@ -16,6 +16,14 @@
 // Without a gl::Device (headless tests) steps 1-3 make no GL call, but visibility, culling and
 // sorting still run, so DrawOrder and the callbacks work with no GPU.
 //
+// A frame whose picture cannot differ from the last drawn one is not drawn again (steps 1-3 are
+// skipped, culling and visibility still run, and drewLastFrame() tells the platform not to present):
+// nothing raised the engine's FrameChanges since that frame (poses, enabling, objects made or
+// destroyed, tweens, routines started or ended, delayed calls, input, animators, particles, new
+// texture pixels), and the fields code sets directly (renderers', graphics', cameras', canvas
+// drawers' — see DrawFingerprint) hash as they did. ForceFrame and a new GL device draw the next
+// frame anyway.
+//
 // Sorting rule: items at one level are renderers and sorting groups; they compare by sorting layer
 // rank (ProjectSettings), then sorting order, then distance from the camera along its forward
 // (farther first), then the order in which they were enabled. A sorting group's renderers sort as
@@ -58,6 +66,16 @@ public:
     /// screenshot asks (a tool that looks only at chosen frames, under a software GL driver where a
     /// full-screen frame costs tens of milliseconds of CPU). True, the default, draws every frame.
     bool drawEveryFrame = true;
+    /// True, the default: a frame that would show the same picture as the last drawn one is not
+    /// drawn (see the file comment). False draws every frame.
+    bool drawOnlyChanges = true;
+    /// The next frame is drawn whatever changed (the window was resized or exposed, the device
+    /// was reset).
+    void ForceFrame() { forced_ = true; }
+    /// Whether the last Render drew a frame, which the platform then presents.
+    bool drewLastFrame() const { return drewLastFrame_; }
+    /// Frames Render has drawn so far (screenshots not counted).
+    unsigned long long framesDrawn() const { return framesDrawn_; }
 
     // ---- registration (done by the components themselves) ----
     /// A renderer (or sprite mask) joins the frame; called from Renderer::OnEnable.
@@ -76,7 +94,7 @@ public:
     std::vector<Renderer*> DrawOrder(Camera& camera);
     /// The sorting groups enclosing a renderer, outermost first (enabled groups only).
     std::vector<SortingGroup*> GroupsOf(const Renderer& renderer);
-    /// Draw calls and quads of the last rendered frame (zero headless).
+    /// Draw calls and quads of the last frame (zero headless, and for a frame not drawn).
     const gl::BatchStats& lastFrameStats() const { return lastStats_; }
     /// The batch every pass records into.
     gl::SpriteBatch& batch() { return *batch_; }
@@ -89,7 +107,7 @@ public:
     /// cleared to it once a frame, and only when no screen camera clears the whole screen itself.
     /// Unset (the default) leaves such parts alone. With no screen camera at all the screen shows
     /// black either way.
-    void SetBackdrop(std::optional<Color> colour) { backdrop_ = colour; }
+    void SetBackdrop(std::optional<Color> colour);
 
     /// Quality level 0..2 (see QualitySettings); out-of-range values are clamped with an error.
     int qualityLevel() const { return quality_; }
@@ -102,7 +120,9 @@ private:
     void DrawCamera(Frame& f, Camera& camera, gl::Framebuffer& target);
     void DrawOverlay(gl::Framebuffer& screen);
     void SendVisibility(Frame& f);
-    void RenderFrame(bool sendVisibility, bool draw);
+    void RenderFrame(bool sendVisibility, bool draw, bool presented);
+    /// Whether this frame may differ from the last drawn one (and notes its print).
+    bool FrameChanged();
     int RankOf(const std::string& layerName);
 
     std::optional<Color> backdrop_;
@@ -116,6 +136,11 @@ private:
     std::vector<std::string> reportedLayers_;
     unsigned long long nextSeq_ = 0;
     int quality_ = 2;
+    bool forced_ = false;
+    bool drewLastFrame_ = false;
+    unsigned long long framesDrawn_ = 0;
+    unsigned long long drawnChanges_ = 0;  // FrameChanges::count() when the last frame was drawn
+    std::uint64_t drawnPrint_ = 0;         // DrawFingerprint of the last frame drawn
 };
 
 }  // namespace engine

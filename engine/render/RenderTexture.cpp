@@ -1,5 +1,6 @@
 #include "engine/render/RenderTexture.h"
 
+#include "engine/core/FrameChanges.h"
 #include "engine/core/Log.h"
 #include "engine/render/gl/Device.h"
 #include "engine/render/gl/ImageFile.h"
@@ -16,6 +17,7 @@ void RenderTexture::RestoreIfLost() {
     const std::uint64_t now = gl::Device::generation();
     if (now == 0 || now == generation_) return;
     generation_ = now;
+    FrameChanges::MarkCurrent();
     // A new context: the GPU texels are gone (fresh storage is transparent); bring back the copy.
     if (preserve_ && !cpu_.empty()) target_->texture()->Upload(cpu_);
 }
@@ -31,6 +33,7 @@ gl::RenderTarget& RenderTexture::target() {
 }
 
 void RenderTexture::Clear(Color color) {
+    FrameChanges::MarkCurrent();
     if (preserve_) {
         if (cpu_.empty()) cpu_ = gl::Image(width(), height(), format());
         cpu_.Fill(color);

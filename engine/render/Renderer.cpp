@@ -6,6 +6,7 @@
 #include "engine/data/EnumNames.h"
 #include "engine/data/ProjectSettings.h"
 #include "engine/data/Schema.h"
+#include "engine/render/DrawFingerprint.h"
 #include "engine/render/RenderSystem.h"
 
 namespace engine {
@@ -73,6 +74,10 @@ void Renderer::Describe(Schema<Renderer>& s) {
     s.Field("sortingLayerName", &Renderer::sortingLayerName);
     s.Field("sortingOrder", &Renderer::sortingOrder);
     s.Field("maskInteraction", &Renderer::maskInteraction);
+}
+
+void Renderer::AddDrawState(DrawFingerprint& print) const {
+    print.Add(sortingLayerName, sortingOrder, maskInteraction);
 }
 
 }  // namespace engine

@@ -20,6 +20,7 @@
 namespace engine {
 
 class Camera;
+class DrawFingerprint;
 struct RenderContext;
 template <typename T> class Schema;
 
@@ -75,6 +76,9 @@ public:
     /// World point whose distance from the camera breaks sorting ties (farther draws first);
     /// the transform's position by default.
     virtual Vector3 sortingPosition() const;
+    /// Adds the fields Draw reads that code may set directly (not the pose: moves raise
+    /// FrameChanges); a subclass adds its own after the base's.
+    virtual void AddDrawState(DrawFingerprint& print) const;
 
     /// Data fields: sortingLayerName, sortingOrder, maskInteraction (and enabled).
     static void Describe(Schema<Renderer>& s);

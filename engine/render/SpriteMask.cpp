@@ -2,6 +2,7 @@
 
 #include "engine/core/Transform.h"
 #include "engine/data/Schema.h"
+#include "engine/render/DrawFingerprint.h"
 #include "engine/render/RenderBounds.h"
 #include "engine/render/RenderContext.h"
 
@@ -39,6 +40,12 @@ void SpriteMask::Describe(Schema<SpriteMask>& s) {
     s.Field("frontSortingOrder", &SpriteMask::frontSortingOrder);
     s.Field("backSortingLayerName", &SpriteMask::backSortingLayerName);
     s.Field("backSortingOrder", &SpriteMask::backSortingOrder);
+}
+
+void SpriteMask::AddDrawState(DrawFingerprint& print) const {
+    Renderer::AddDrawState(print);
+    print.Add(static_cast<const void*>(sprite.get()), alphaCutoff, isCustomRangeActive, frontSortingLayerName,
+              frontSortingOrder, backSortingLayerName, backSortingOrder);
 }
 
 }  // namespace engine

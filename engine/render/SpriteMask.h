@@ -36,6 +36,7 @@ public:
     Bounds bounds() const override;
     /// Writes the stencil (ctx.stencil must be a WriteMask state).
     void Draw(RenderContext& ctx) override;
+    void AddDrawState(DrawFingerprint& print) const override;
 
     static void Describe(Schema<SpriteMask>& s);
 };

@@ -1,5 +1,6 @@
 #include "engine/render/SpriteRenderer.h"
 
+#include "engine/render/DrawFingerprint.h"
 #include <algorithm>
 #include <cmath>
 
@@ -107,6 +108,12 @@ void SpriteRenderer::Describe(Schema<SpriteRenderer>& s) {
     s.Field("uvOffset", &SpriteRenderer::uvOffset);
     s.Field("uvScale", &SpriteRenderer::uvScale);
     s.Field("invertMask", &SpriteRenderer::invertMask);
+}
+
+void SpriteRenderer::AddDrawState(DrawFingerprint& print) const {
+    Renderer::AddDrawState(print);
+    print.Add(static_cast<const void*>(sprite.get()), color, flipX, flipY, drawMode, size, uvOffset, uvScale,
+              maskTexture, invertMask);
 }
 
 }  // namespace engine

@@ -61,6 +61,7 @@ public:
     /// World-space axis-aligned bounds of the drawn area.
     Bounds bounds() const override;
     void Draw(RenderContext& ctx) override;
+    void AddDrawState(DrawFingerprint& print) const override;
 
     static void Describe(Schema<SpriteRenderer>& s);
 };

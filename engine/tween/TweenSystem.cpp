@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/FrameChanges.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/tween/TransformTween.h"
@@ -50,6 +51,9 @@ void TweenSystem::PostLateUpdate() {
     }
     const double dt = Time::deltaTime();
     const double udt = Time::unscaledDeltaTime();
+    // A tween that steps writes something (a pose, a colour, a value through a setter), so the
+    // frame is drawn again.
+    if (!active_.empty()) FrameChanges::MarkCurrent();
     // New tweens land in pending_ and killed ones are only flagged, so indices stay valid.
     for (size_t i = 0, n = active_.size(); i < n; ++i) {
         Prefetch(i, n);

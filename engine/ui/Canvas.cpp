@@ -1,5 +1,6 @@
 #include "engine/ui/Canvas.h"
 
+#include "engine/render/DrawFingerprint.h"
 #include <algorithm>
 #include <cmath>
 
@@ -160,6 +161,13 @@ void Canvas::Describe(Schema<Canvas>& s) {
     s.Field("overrideSorting", &Canvas::overrideSorting);
     s.Field("referencePixelsPerUnit", &Canvas::referencePixelsPerUnit);
     s.Property("scaleFactor", &Canvas::scaleFactor, &Canvas::SetScaleFactor);
+}
+
+void Canvas::AddDrawState(DrawFingerprint& print) const {
+    // The canvas's graphics are added by the UI system's canvas drawer.
+    Renderer::AddDrawState(print);
+    print.Add(renderMode, static_cast<const void*>(worldCamera.get()), planeDistance, overrideSorting,
+              referencePixelsPerUnit, scaleFactor_);
 }
 
 }  // namespace engine

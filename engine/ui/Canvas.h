@@ -67,6 +67,7 @@ public:
     // Renderer
     Bounds bounds() const override;
     void Draw(RenderContext& ctx) override;
+    void AddDrawState(DrawFingerprint& print) const override;
     bool DrawsIn(const Camera& camera) const override;
 
     /// Data fields: the Renderer ones, renderMode, worldCamera, planeDistance, overrideSorting,

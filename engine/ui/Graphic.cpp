@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/data/Schema.h"
+#include "engine/render/DrawFingerprint.h"
 #include "engine/render/RenderContext.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -26,6 +27,13 @@ Canvas* Graphic::canvas() const {
 bool Graphic::Raycast(Vector2 screenPoint, const Camera* camera) const {
     const RectTransform* rt = rectTransform();
     return rt && RectTransformUtility::RectangleContainsScreenPoint(*rt, screenPoint, camera);
+}
+
+void Graphic::AddDrawState(DrawFingerprint& print) const {
+    print.Add(color, tint_, fadeAlpha_);
+    for (const Shadow* s : gameObject()->GetComponents<Shadow>()) {
+        print.Add(s->enabled(), s->effectColor, s->effectDistance);
+    }
 }
 
 void Graphic::DrawWithEffects(UiDrawContext& dc) {

@@ -9,6 +9,7 @@ namespace engine {
 
 class Camera;
 class Canvas;
+class DrawFingerprint;
 class RectTransform;
 struct RenderContext;
 template <typename T> class Schema;
@@ -65,6 +66,9 @@ public:
     virtual void Draw(UiDrawContext& dc) = 0;
     /// Draws the graphic with the effects on its object (a Shadow first).
     void DrawWithEffects(UiDrawContext& dc);
+    /// Adds the fields Draw reads that code may set directly, its effects' included (not the
+    /// rectangle: rect transform changes raise FrameChanges); subclasses add theirs after.
+    virtual void AddDrawState(DrawFingerprint& print) const;
 
     /// Data fields: color, raycastTarget (and enabled).
     static void Describe(Schema<Graphic>& s);

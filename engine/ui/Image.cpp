@@ -10,6 +10,7 @@
 #include "engine/core/Transform.h"
 #include "engine/data/EnumNames.h"
 #include "engine/data/Schema.h"
+#include "engine/render/DrawFingerprint.h"
 #include "engine/render/RenderContext.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/ui/Canvas.h"
@@ -169,6 +170,12 @@ void Image::Describe(Schema<Image>& s) {
     s.Field("fillAmount", &Image::fillAmount);
     s.Field("fillClockwise", &Image::fillClockwise);
     s.Field("fillOrigin", &Image::fillOrigin);
+}
+
+void Image::AddDrawState(DrawFingerprint& print) const {
+    Graphic::AddDrawState(print);
+    print.Add(static_cast<const void*>(sprite.get()), type, preserveAspect, fillMethod, fillAmount, fillClockwise,
+              fillOrigin, maskTexture, invertMask);
 }
 
 }  // namespace engine

@@ -58,6 +58,7 @@ public:
     Rect drawnRect() const;
 
     void Draw(UiDrawContext& dc) override;
+    void AddDrawState(DrawFingerprint& print) const override;
 
     /// Data fields: the Graphic ones, sprite, imageType, preserveAspect, fillMethod, fillAmount,
     /// fillClockwise, fillOrigin.

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/FrameChanges.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/data/Schema.h"
@@ -100,18 +101,21 @@ void RectTransform::Apply() const {
 
 void RectTransform::SetAnchorMin(Vector2 v) {
     Sync();
+    if (v != anchorMin_) FrameChanges::MarkCurrent();
     anchorMin_ = v;
     Apply();
 }
 
 void RectTransform::SetAnchorMax(Vector2 v) {
     Sync();
+    if (v != anchorMax_) FrameChanges::MarkCurrent();
     anchorMax_ = v;
     Apply();
 }
 
 void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
     Sync();
+    if (min != anchorMin_ || max != anchorMax_) FrameChanges::MarkCurrent();
     anchorMin_ = min;
     anchorMax_ = max;
     Apply();
@@ -119,6 +123,7 @@ void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
 
 void RectTransform::SetPivot(Vector2 v) {
     Sync();
+    if (v != pivot_) FrameChanges::MarkCurrent();
     pivot_ = v;
     Apply();
 }
@@ -134,7 +139,10 @@ void RectTransform::SetAnchoredPosition(Vector2 v) {
     Apply();
 }
 
-void RectTransform::SetSizeDelta(Vector2 v) { sizeDelta_ = v; }
+void RectTransform::SetSizeDelta(Vector2 v) {
+    if (v != sizeDelta_) FrameChanges::MarkCurrent();
+    sizeDelta_ = v;
+}
 
 Vector2 RectTransform::offsetMin() const { return anchoredPosition() - sizeDelta_ * pivot_; }
 
@@ -142,13 +150,13 @@ Vector2 RectTransform::offsetMax() const { return anchoredPosition() + sizeDelta
 
 void RectTransform::SetOffsetMin(Vector2 v) {
     const Vector2 offset = v - offsetMin();
-    sizeDelta_ -= offset;
+    SetSizeDelta(sizeDelta_ - offset);
     SetAnchoredPosition(anchored_ + offset * (Vector2(1.0f) - pivot_));
 }
 
 void RectTransform::SetOffsetMax(Vector2 v) {
     const Vector2 offset = v - offsetMax();
-    sizeDelta_ += offset;
+    SetSizeDelta(sizeDelta_ + offset);
     SetAnchoredPosition(anchored_ + offset * pivot_);
 }
 
@@ -156,7 +164,9 @@ void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
     const Rect pr = ParentRect();
     const int i = axis == Axis::Horizontal ? 0 : 1;
     const float parentSize = i == 0 ? pr.width : pr.height;
-    sizeDelta_[i] = size - parentSize * (anchorMax_[i] - anchorMin_[i]);
+    Vector2 sized = sizeDelta_;
+    sized[i] = size - parentSize * (anchorMax_[i] - anchorMin_[i]);
+    SetSizeDelta(sized);
 }
 
 Rect RectTransform::rect() const { return RectIn(ParentRect()); }

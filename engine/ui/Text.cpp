@@ -7,6 +7,7 @@
 #include "engine/core/Transform.h"
 #include "engine/data/EnumNames.h"
 #include "engine/data/Schema.h"
+#include "engine/render/DrawFingerprint.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/gl/ArtDescriptor.h"
@@ -76,6 +77,11 @@ void Shadow::Describe(Schema<Shadow>& s) {
     s.Base<Behaviour>();
     s.Field("effectColor", &Shadow::effectColor);
     s.Field("effectDistance", &Shadow::effectDistance);
+}
+
+void Text::AddDrawState(DrawFingerprint& print) const {
+    Graphic::AddDrawState(print);
+    print.Add(text, fontSize, fontStyle, alignment);
 }
 
 }  // namespace engine

@@ -37,6 +37,7 @@ public:
     int rasterisations() const { return rasterisations_; }
 
     void Draw(UiDrawContext& dc) override;
+    void AddDrawState(DrawFingerprint& print) const override;
 
     /// Data fields: the Graphic ones, text, fontSize, fontStyle, alignment.
     static void Describe(Schema<Text>& s);

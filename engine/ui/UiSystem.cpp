@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/InputSystem.h"
+#include "engine/render/DrawFingerprint.h"
 #include "engine/render/RenderContext.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/Canvas.h"
@@ -261,6 +262,19 @@ void UiSystem::DrawOverlay(RenderContext& ctx) {
         return a->sequence() < b->sequence();
     });
     for (Canvas* c : overlay) DrawCanvas(*c, ctx);
+}
+
+void UiSystem::AddDrawState(DrawFingerprint& print) {
+    // Laid out before the print rather than when drawn, so it sees this frame's lists and alphas.
+    LayoutOncePerFrame();
+    for (const CanvasUnit& unit : units_) {
+        print.Add(static_cast<const void*>(unit.canvas.get()), unit.graphics.size());
+        for (const CanvasGraphic& g : unit.graphics) {
+            const Graphic* graphic = g.graphic.get();
+            print.Add(static_cast<const void*>(graphic), g.groupAlpha);
+            if (graphic) graphic->AddDrawState(print);
+        }
+    }
 }
 
 }  // namespace engine

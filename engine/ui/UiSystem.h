@@ -93,6 +93,9 @@ public:
     void EarlyUpdate() override;
     void DrawCamera(Camera& camera, RenderContext& ctx) override;
     void DrawOverlay(RenderContext& ctx) override;
+    /// Lays out (once per frame) and adds every canvas's graphics, their order, group alpha and
+    /// drawn fields.
+    void AddDrawState(DrawFingerprint& print) override;
 
 private:
     void Walk(bool layout);

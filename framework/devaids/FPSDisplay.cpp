@@ -10,6 +10,7 @@
 #include "engine/core/Time.h"
 #include "engine/data/Schema.h"
 #include "engine/platform/Application.h"
+#include "engine/render/DrawFingerprint.h"
 #include "engine/render/RenderContext.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteLibrary.h"
@@ -126,6 +127,13 @@ void FPSDisplay::DrawOverlay(engine::RenderContext& ctx) {
     const float shift = static_cast<float>(ShadowOffset);
     DrawText(ctx, shadowStyle, engine::Vector2(shift, shift));
     DrawText(ctx, style, engine::Vector2(0.0f, 0.0f));
+}
+
+void FPSDisplay::AddDrawState(engine::DrawFingerprint& print) {
+    print.Add(stylesCreated_, displayText, displayRect);
+    for (const TextStyle* t : {&style, &shadowStyle}) {
+        print.Add(t->fontSize, t->bold, t->alignment, t->textColor);
+    }
 }
 
 void FPSDisplay::DrawText(engine::RenderContext& ctx, const TextStyle& textStyle, engine::Vector2 offset) {

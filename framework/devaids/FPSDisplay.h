@@ -70,6 +70,7 @@ public:
     void DrawCamera(engine::Camera& camera, engine::RenderContext& ctx) override;
     /// The shadow text, then the text, centred in the box.
     void DrawOverlay(engine::RenderContext& ctx) override;
+    void AddDrawState(engine::DrawFingerprint& print) override;
 
     static void Describe(engine::Schema<FPSDisplay>& s);
 

@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "engine/core/FrameChanges.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -159,6 +160,7 @@ void Animator::Update(float deltaTime) {
     updating_ = true;
     const float scaled = deltaTime * (speed > 0.0f ? speed : 0.0f);
     playback_.Advance(scaled, [this](const ClipEvent& e) { return InvokeEvent(e); });
+    MarkPoseChange();
     if (gameObject()->activeInHierarchy()) ApplyPose();
     updating_ = false;
 }
@@ -175,6 +177,17 @@ Transform* Animator::Target(const std::string& path) {
     }
     targets_[path] = Ref<Transform>(t);
     return t;
+}
+
+void Animator::MarkPoseChange() {
+    // A clip held at its end writes the same pose each frame; any other step may move something.
+    const AnimatorState* s = playback_.currentState();
+    if (!s || !s->clip || (s->clip->curves.empty() && s->clip->spriteCurves.empty())) return;  // writes nothing
+    const float t = playback_.sampleTime();
+    if (s == markedState_ && t == markedTime_) return;
+    markedState_ = s;
+    markedTime_ = t;
+    FrameChanges::MarkCurrent();
 }
 
 void Animator::ApplyPose() {

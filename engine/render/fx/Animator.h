@@ -111,11 +111,15 @@ private:
     /// The value slot of a parameter of that type, or null (after one warning).
     const AnimatorPlayback::Value* ParameterValue(std::string_view name, AnimatorParameterType type) const;
     AnimatorPlayback::Value* MutableParameterValue(std::string_view name, AnimatorParameterType type);
+    /// Marks the frame when the pose sampled differs from the last one marked.
+    void MarkPoseChange();
 
     AnimatorPlayback playback_;
     std::unordered_map<std::string, Ref<Transform>> targets_;
     mutable std::unordered_set<std::string> reported_;
     bool updating_ = false;
+    const AnimatorState* markedState_ = nullptr;  // state and time of the last pose marked
+    float markedTime_ = -1.0f;
 };
 
 }  // namespace engine

@@ -4,8 +4,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/data/Schema.h"
-#include "engine/render/fx/LineDrawing.h"
+#include "engine/render/DrawFingerprint.h"
 #include "engine/render/fx/ColorMath.h"
+#include "engine/render/fx/LineDrawing.h"
 
 namespace engine {
 
@@ -82,6 +83,12 @@ void LineRenderer::Describe(Schema<LineRenderer>& s) {
     s.Field("endColor", &LineRenderer::endColor);
     s.Field("numCornerVertices", &LineRenderer::numCornerVertices);
     s.Field("numCapVertices", &LineRenderer::numCapVertices);
+}
+
+void LineRenderer::AddDrawState(DrawFingerprint& print) const {
+    Renderer::AddDrawState(print);
+    print.Add(positions, useWorldSpace, loop, startWidth, endWidth, widthMultiplier, startColor, endColor,
+              numCornerVertices, numCapVertices);
 }
 
 }  // namespace engine

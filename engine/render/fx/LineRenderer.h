@@ -49,6 +49,7 @@ public:
     Bounds bounds() const override;
     /// Records the line's quads (the engine's white sprite, tinted).
     void Draw(RenderContext& ctx) override;
+    void AddDrawState(DrawFingerprint& print) const override;
 
     /// Data fields: the public fields above (and the renderer's sorting fields).
     static void Describe(Schema<LineRenderer>& s);

@@ -1,5 +1,6 @@
 #include "engine/render/fx/ParticleSystem.h"
 
+#include "engine/core/FrameChanges.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -85,6 +86,7 @@ bool ParticleSystem::IsAlive(bool withChildren) const {
 void ParticleSystem::Simulate(float dt) {
     if (state_ == State::Paused) return;
     if (state_ == State::Stopped && particleCount() == 0) return;
+    FrameChanges::MarkCurrent();  // live particles move, age and fade every step
     const bool emit = state_ == State::Playing && emitting_;
     const bool cycleGoesOn = simulation_.Step(dt, emit, Settings(), transform()->localToWorldMatrix());
     if (state_ != State::Playing) return;

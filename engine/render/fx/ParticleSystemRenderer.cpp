@@ -1,5 +1,6 @@
 #include "engine/render/fx/ParticleSystemRenderer.h"
 
+#include "engine/render/DrawFingerprint.h"
 #include <cmath>
 
 #include "engine/core/GameObject.h"
@@ -60,6 +61,14 @@ void ParticleSystemRenderer::Draw(RenderContext& ctx) {
 void ParticleSystemRenderer::Describe(Schema<ParticleSystemRenderer>& s) {
     s.Base<Renderer>();
     s.Field("sprite", &ParticleSystemRenderer::sprite);
+}
+
+void ParticleSystemRenderer::AddDrawState(DrawFingerprint& print) const {
+    // Live particles move every step, and the system marks the frame for them.
+    Renderer::AddDrawState(print);
+    print.Add(static_cast<const void*>(sprite.get()));
+    const ParticleSystem* ps = system();
+    print.Add(ps ? ps->particleCount() : -1);
 }
 
 }  // namespace engine

@@ -26,6 +26,7 @@ public:
     Bounds bounds() const override;
     /// Records one quad per live particle.
     void Draw(RenderContext& ctx) override;
+    void AddDrawState(DrawFingerprint& print) const override;
 
     /// Data fields: sprite (and the renderer's sorting fields).
     static void Describe(Schema<ParticleSystemRenderer>& s);

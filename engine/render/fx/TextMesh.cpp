@@ -1,5 +1,6 @@
 #include "engine/render/fx/TextMesh.h"
 
+#include "engine/render/DrawFingerprint.h"
 #include <algorithm>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -133,6 +134,11 @@ void TextMesh::Describe(Schema<TextMesh>& s) {
     s.Field("bold", &TextMesh::bold);
     s.Field("anchor", &TextMesh::anchor);
     s.Field("alignment", &TextMesh::alignment);
+}
+
+void TextMesh::AddDrawState(DrawFingerprint& print) const {
+    Renderer::AddDrawState(print);
+    print.Add(text, fontSize, characterSize, color, bold, anchor, alignment);
 }
 
 }  // namespace engine

@@ -50,6 +50,7 @@ public:
     Bounds bounds() const override;
     /// Records one sprite per line.
     void Draw(RenderContext& ctx) override;
+    void AddDrawState(DrawFingerprint& print) const override;
 
     /// Data fields: the public fields above (and the renderer's sorting fields).
     static void Describe(Schema<TextMesh>& s);

@@ -1,8 +1,10 @@
 #include "engine/render/fx/TrailRenderer.h"
 
+#include "engine/core/FrameChanges.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/data/Schema.h"
+#include "engine/render/DrawFingerprint.h"
 #include "engine/render/fx/ColorMath.h"
 #include "engine/render/fx/LineDrawing.h"
 
@@ -17,6 +19,7 @@ void TrailRenderer::OnRendererEnable() { history_.Clear(); }
 
 void TrailRenderer::LateUpdate() {
     history_.Update(Time::timeAsDouble(), transform()->position(), emitting, time, minVertexDistance);
+    if (history_.count() > 0) FrameChanges::MarkCurrent();  // its points age: width and colour move
 }
 
 std::vector<LinePoint> TrailRenderer::Points() const {
@@ -55,6 +58,12 @@ void TrailRenderer::Describe(Schema<TrailRenderer>& s) {
     s.Field("numCornerVertices", &TrailRenderer::numCornerVertices);
     s.Field("numCapVertices", &TrailRenderer::numCapVertices);
     s.ExecutionOrder(kExecutionOrder);
+}
+
+void TrailRenderer::AddDrawState(DrawFingerprint& print) const {
+    Renderer::AddDrawState(print);
+    print.Add(history_.count(), startWidth, endWidth, widthMultiplier, startColor, endColor, emitting,
+              numCornerVertices, numCapVertices);
 }
 
 }  // namespace engine

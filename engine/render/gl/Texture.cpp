@@ -1,5 +1,6 @@
 #include "engine/render/gl/Texture.h"
 
+#include "engine/core/FrameChanges.h"
 #include "engine/core/Log.h"
 #include "engine/render/gl/Device.h"
 
@@ -80,12 +81,18 @@ void Texture::ApplySampling() {
 }
 
 void Texture::SetFilter(FilterMode filter) {
-    if (options_.filter != filter) samplingDirty_ = true;
+    if (options_.filter != filter) {
+        samplingDirty_ = true;
+        FrameChanges::MarkCurrent();
+    }
     options_.filter = filter;
 }
 
 void Texture::SetWrap(WrapMode wrap) {
-    if (options_.wrap != wrap) samplingDirty_ = true;
+    if (options_.wrap != wrap) {
+        samplingDirty_ = true;
+        FrameChanges::MarkCurrent();
+    }
     options_.wrap = wrap;
 }
 
@@ -100,6 +107,7 @@ bool Texture::Upload(RectInt area, const Image& src) {
                  area.height, width_, height_);
         return false;
     }
+    FrameChanges::MarkCurrent();  // new pixels on a texture some sprite may show
     if (keepsPixels_) cpu_.Blit(src, area.x, area.y);
     if (resident()) {
         glBindTexture(GL_TEXTURE_2D, id_);
@@ -141,6 +149,7 @@ bool Texture::Place(RectInt area, std::shared_ptr<const Image> picture) {
         CheckError("uploading texture pixels");
     }
     placed_.push_back({area, std::move(picture)});
+    FrameChanges::MarkCurrent();
     return true;
 }
 
