@@ -613,7 +613,7 @@ constexpr const char* kSightLevel = R"({
 })";
 
 /// The sight level on a screen, with an overlay canvas whose 300-pixel banner (a raycast target)
-/// runs along the bottom edge, over "Buttoned".
+/// runs along the bottom edge, over "Buttoned", and a button too small for a thumb.
 class HarnessSight {
 public:
     explicit HarnessSight(HarnessConfig config = {}) : h(config) {
@@ -630,6 +630,12 @@ public:
         rt->SetPivot(Vector2(0.5f, 0.0f));
         rt->SetSizeDelta({0, 300});
         banner->AddComponent<engine::Image>();
+        // A 20-pixel button right of the middle, over nothing of the level: 1.4 mm on the phone.
+        engine::GameObject* pip = engine::GameObject::Create("Pip", canvas->transform());
+        auto* pipRect = pip->AddComponent<engine::RectTransform>();
+        pipRect->SetSizeDelta({20, 20});
+        pipRect->SetAnchoredPosition({450, 0});
+        pip->AddComponent<engine::Image>();
         engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
         h.Step();
     }
@@ -654,6 +660,7 @@ TEST(HarnessSightTest, AGestureOnWhatThePlayerCannotSeeIsRefusedNamingWhatIsWron
         // 0.2 units across: a speck of 1.2 mm on the phone.
         {"a speck", [](Harness& h) { return h.tap("Speck"); }, "press: 'Speck' is seen 1.3 mm across (a thumb needs 7 mm)"},
         {"a speck of a place", [](Harness& h) { return h.drag("Veiled", "Speck", 0.2f); }, "drag: 'Speck' is seen"},
+        {"a speck of a button", [](Harness& h) { return h.tap("Pip"); }, "press: 'Pip' is seen 1.4 mm across"},
         {"under the interface", [](Harness& h) { return h.tap("Buttoned"); },
          "'Buttoned' is covered by the interface element 'Banner'"},
         {"swipe off the edge", [](Harness& h) { return h.swipe("Veiled", Vector2(-1, 0), 10.0f, 0.2f); },

@@ -12,7 +12,10 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/gl/Texture.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 
 namespace harness {
 
@@ -109,7 +112,9 @@ bool PlayerView::Draws(const GameObject& object, Vector2 screen) const {
 }
 
 Aim PlayerView::AimAt(const GameObject& object, const GameObject* ignored) const {
-    const Vector2 centre = ToScreen(object.transform()->position());
+    // An interface element's middle through its canvas (an overlay's positions are pixels).
+    Vector2 uiLo, uiHi;
+    const Vector2 centre = InterfaceRect(object, uiLo, uiHi) ? 0.5f * (uiLo + uiHi) : ToScreen(object.transform()->position());
     if (Shows(object, centre, ignored)) return {centre, {}};
 
     Vector2 lo, hi;
@@ -141,7 +146,7 @@ Aim PlayerView::AimAt(const GameObject& object, const GameObject* ignored) const
 
 std::optional<float> PlayerView::SeenExtent(const GameObject& object, const GameObject* ignored) const {
     Vector2 lo, hi;
-    if (!DrawnArea(object, lo, hi)) return std::nullopt;
+    if (!DrawnArea(object, lo, hi)) return InterfaceExtent(object);
     const Vector2 cell = (hi - lo) / static_cast<float>(kSamplesPerSide);
     Vector2 seenLo(std::numeric_limits<float>::max()), seenHi(std::numeric_limits<float>::lowest());
     for (int i = 0; i < kSamplesPerSide; ++i)
@@ -154,6 +159,31 @@ std::optional<float> PlayerView::SeenExtent(const GameObject& object, const Game
         }
     if (!(seenHi.x > seenLo.x)) return 0.0f;
     return std::max(seenHi.x - seenLo.x, seenHi.y - seenLo.y);
+}
+
+bool PlayerView::InterfaceRect(const GameObject& object, Vector2& lo, Vector2& hi) {
+    const auto* graphic = object.GetComponent<engine::Graphic>();
+    const auto* rect = object.GetComponent<engine::RectTransform>();
+    const auto* canvas = object.GetComponentInParent<engine::Canvas>();
+    if (!graphic || !graphic->isActiveAndEnabled() || !rect || !canvas) return false;
+    const engine::Canvas* root = canvas->rootCanvas() ? canvas->rootCanvas() : canvas;
+    const engine::Camera* camera = root->drawsAsOverlay() ? nullptr : root->eventCamera();
+    Vector3 corners[4];
+    rect->GetWorldCorners(corners);
+    lo = Vector2(std::numeric_limits<float>::max());
+    hi = Vector2(std::numeric_limits<float>::lowest());
+    for (const Vector3& corner : corners) {
+        const Vector2 p = engine::RectTransformUtility::WorldToScreenPoint(camera, corner);
+        lo = glm::min(lo, p);
+        hi = glm::max(hi, p);
+    }
+    return true;
+}
+
+std::optional<float> PlayerView::InterfaceExtent(const GameObject& object) {
+    Vector2 lo, hi;
+    if (!InterfaceRect(object, lo, hi)) return std::nullopt;
+    return std::max(hi.x - lo.x, hi.y - lo.y);
 }
 
 bool PlayerView::DrawnArea(const GameObject& object, Vector2& lo, Vector2& hi) const {

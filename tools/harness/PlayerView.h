@@ -69,8 +69,9 @@ public:
     Aim AimAt(const engine::GameObject& object, const engine::GameObject* ignored = nullptr) const;
     /// The longer side of the part of `object` (its and its children's sprites) that shows,
     /// looking through `ignored`: the box around its seen samples and a sample's width beyond
-    /// them (the most it can measure between samples), screen pixels; 0 when none is
-    /// seen, nothing when it draws nothing. A flat thing (a sandal, a spoon) is made out by its
+    /// them (the most it can measure between samples), screen pixels; 0 when none is seen. An
+    /// interface element drawn by no sprite counts by its rectangle on the screen; nothing when
+    /// it is neither. A flat thing (a sandal, a spoon) is made out by its
     /// length; where a thumb lands is its collider's, which the lint measures.
     std::optional<float> SeenExtent(const engine::GameObject& object, const engine::GameObject* ignored = nullptr) const;
     /// The point a player drops on `place`, looking through `held` (the piece they carry over
@@ -89,6 +90,12 @@ private:
     struct Sprite;
     /// True when a sprite of `object` or its children shows (active, enabled, not faint).
     static bool DrawsAnything(const engine::GameObject& object);
+    /// The longer side of an interface element's rectangle on the screen, pixels; nothing when
+    /// `object` is no shown graphic on a canvas.
+    static std::optional<float> InterfaceExtent(const engine::GameObject& object);
+    /// The screen box of an interface element's rectangle, pixels; false when `object` is no
+    /// shown graphic on a canvas.
+    static bool InterfaceRect(const engine::GameObject& object, engine::Vector2& lo, engine::Vector2& hi);
     /// The screen box around the drawn areas of `object`'s shown sprites; false when none shows.
     bool DrawnArea(const engine::GameObject& object, engine::Vector2& lo, engine::Vector2& hi) const;
     /// True when a sprite of `object` or its children is seen at the point (covered or not).
