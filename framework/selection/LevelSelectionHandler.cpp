@@ -12,6 +12,7 @@
 #include "engine/platform/KeyValueStore.h"
 #include "engine/platform/Settings.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/ModalDialog.h"
 #include "engine/ui/PageScroller.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/catalog/LevelArtPrefetch.h"
@@ -111,6 +112,9 @@ engine::Routine LevelSelectionHandler::ArmNextFrame() {
 
 void LevelSelectionHandler::Update() {
     if (!autoLevel || suppressAutoLoad) return;
+    // A service's dialog over the grid (the consent form, an ad) is an open panel too: its time
+    // does not count, but it leaves the timer armed, as it opens and closes without the grid.
+    if (engine::ModalDialog::AnyShowing()) return;
     timerAuto += engine::Time::deltaTime();
     if (timerAuto >= kAutoEntrySeconds && !levelShifted) {
         levelShifted = true;
