@@ -22,6 +22,7 @@
 #include "framework/sound/SoundManager.h"
 #include "framework/state/PlayerPrefsManager.h"
 #include "framework/state/SettingsState.h"
+#include "framework/service/LinkToast.h"
 
 namespace Velmora::Trickset {
 
@@ -136,7 +137,7 @@ void LevelSelectionHandler::OpenCorrespondingPanel(Buttons buttons) {
     playClickSound();
     switch (buttons) {
         case Buttons::privacy: SetActive(privacyPanel, true); break;
-        case Buttons::termsofuse: engine::Application::OpenURL(engine::Settings::GetString("termsOfUseUrl")); break;
+        case Buttons::termsofuse: Velmora::Core::OpenLink(engine::Settings::GetString("termsOfUseUrl")); break;
         case Buttons::settingsPanel: SetActive(settingsPanel, true); break;
         case Buttons::rateus: SetActive(ServiceManager::instance()->rateUsPanel, true); break;
         default: break;
