@@ -30,6 +30,11 @@ float Screen::dpi() {
     return dpi_;
 }
 
+bool Screen::isDesktopWindow() {
+    if (!dpiChosen_) ApplyDpiSetting(kDefaultDpi);
+    return desktopWindow_;
+}
+
 float Screen::DiagonalInches(int width, int height, float dpi) {
     if (!(dpi > 0.0f)) return 0.0f;
     const float w = static_cast<float>(width) / dpi;
@@ -64,11 +69,17 @@ void Screen::SetResolution(int width, int height) {
 void Screen::SetDpi(float dpi) {
     dpi_ = dpi >= 1.0f ? dpi : 1.0f;  // also catches NaN
     dpiChosen_ = true;
+    desktopWindow_ = false;
+}
+
+void Screen::SetWindowDpi(float dpi) {
+    SetDpi(dpi);
+    desktopWindow_ = true;
 }
 
 void Screen::ApplyDpiSetting(float settingDpi) {
     const float env = EnvironmentDpi();
-    SetDpi(env > 0.0f ? env : (settingDpi > 0.0f ? settingDpi : kDefaultDpi));
+    SetWindowDpi(env > 0.0f ? env : (settingDpi > 0.0f ? settingDpi : kDefaultDpi));
 }
 
 void Screen::Reset() {

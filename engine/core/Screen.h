@@ -10,7 +10,9 @@ namespace engine {
 ///
 /// The density is a setting, never the display's own: it defaults to kDefaultDpi, the app applies
 /// its configured value with ApplyDpiSetting, and a positive number in the environment variable
-/// TRICKSET_DPI wins over both (read on first use, on Reset and on ApplyDpiSetting).
+/// TRICKSET_DPI wins over both (read on first use, on Reset and on ApplyDpiSetting). Such a
+/// screen is a desktop window, whose inches are only a guess; a density given with SetDpi is a
+/// device's (the level harness, tests, a platform that knows its display).
 class Screen {
 public:
     static constexpr int kDefaultWidth = 1080;
@@ -27,6 +29,10 @@ public:
     /// Pixels per inch.
     static float dpi();
 
+    /// True while the density is a desktop window's configured one (ApplyDpiSetting, Reset, the
+    /// first use), false once SetDpi gave a device's.
+    static bool isDesktopWindow();
+
     /// Diagonal of the screen in inches at the current density.
     static float diagonalInches() { return DiagonalInches(width(), height(), dpi()); }
     /// Diagonal in inches of a `width` x `height` pixel screen at `dpi`:
@@ -41,12 +47,15 @@ public:
 
     /// Sets the size in pixels; values below 1 are raised to 1 (a minimised window).
     static void SetResolution(int width, int height);
-    /// Sets the density in pixels per inch; values below 1 are raised to 1. Ignores TRICKSET_DPI
-    /// (tests and the level harness fix the density this way).
+    /// Sets a device's density in pixels per inch; values below 1 are raised to 1. Ignores
+    /// TRICKSET_DPI (tests and the level harness fix the density this way).
     static void SetDpi(float dpi);
-    /// Applies the configured density: TRICKSET_DPI when it holds a positive number, else
-    /// `settingDpi` (kDefaultDpi when it is not positive). A bad TRICKSET_DPI is logged once
-    /// per call and ignored.
+    /// Sets a desktop window's density as SetDpi does, marking the screen a desktop window
+    /// (isDesktopWindow); ignores TRICKSET_DPI.
+    static void SetWindowDpi(float dpi);
+    /// Applies a desktop window's configured density: TRICKSET_DPI when it holds a positive
+    /// number, else `settingDpi` (kDefaultDpi when it is not positive). A bad TRICKSET_DPI is
+    /// logged once per call and ignored.
     static void ApplyDpiSetting(float settingDpi);
     /// Restores the defaults (TRICKSET_DPI still applies) and the whole-screen safe area.
     static void Reset();
@@ -57,6 +66,7 @@ private:
     static inline float dpi_ = kDefaultDpi;
     // False until a density was chosen, so the environment override is read on first use.
     static inline bool dpiChosen_ = false;
+    static inline bool desktopWindow_ = true;
     static inline bool hasSafeArea_ = false;
     static inline Rect safeArea_{};
 };

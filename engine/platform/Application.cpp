@@ -9,6 +9,7 @@
 #include "engine/platform/AppState.h"
 #include "engine/platform/Http.h"
 #include "engine/platform/KeyValueStore.h"
+#include "engine/platform/LinkLauncher.h"
 #include "engine/platform/Paths.h"
 
 #if defined(__APPLE__)
@@ -161,6 +162,11 @@ bool Application::OpenURL(std::string_view url) {
     ApplicationSystem* s = system();
     if (s) s->openedUrls.push_back(text);
     if ((s && s->recordUrlsOnly) || !DisplayIsUp()) return true;
+    if (!LinkLauncher::Available()) {
+        LogWarning("OpenURL: nothing on this system opens a {} link (no desktop session or no {})", scheme,
+                   LinkLauncher::kLinuxLauncher);
+        return false;
+    }
     if (SDL_OpenURL(text.c_str()) != 0) {
         LogError("OpenURL could not open a {} URL: {}", scheme, SDL_GetError());
         return false;

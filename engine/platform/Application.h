@@ -68,8 +68,9 @@ public:
     /// SDL (no shell). Any other scheme, or a URL with spaces or control characters, is refused
     /// with one logged error. An accepted URL is recorded in ApplicationSystem::openedUrls and
     /// launched unless recordUrlsOnly is set or no display is up (no SDL video, or the offscreen
-    /// or dummy driver), so headless runs never start a browser. Returns false when refused or
-    /// when the launch failed (logged).
+    /// or dummy driver), so headless runs never start a browser. Returns false when refused, when
+    /// nothing on the system can open links (LinkLauncher; one logged warning) or when the launch
+    /// failed (logged).
     static bool OpenURL(std::string_view url);
     /// "mailto:" + address + "?subject=" + escaped subject + "&body=" + escaped body, escaped as
     /// Http::Escape does but with spaces as "%20" (mail composers read "+" literally). An address

@@ -16,6 +16,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/ModalDialog.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/LinearLayoutGroup.h"
 #include "engine/ui/RectTransform.h"
@@ -157,6 +158,10 @@ void UiSystem::RemoveRaycaster(GraphicRaycaster* r) {
     RemoveItem(raycasters_, r);
     dirty_ = true;
 }
+
+void UiSystem::AddModalDialog(ModalDialog* d) { AddUnique(modalDialogs_, d); }
+void UiSystem::RemoveModalDialog(ModalDialog* d) { RemoveItem(modalDialogs_, d); }
+bool UiSystem::modalDialogShowing() { return !Live(modalDialogs_).empty(); }
 
 std::vector<Canvas*> UiSystem::canvases() { return Live(canvases_); }
 std::vector<GraphicRaycaster*> UiSystem::raycasters() { return Live(raycasters_); }

@@ -25,6 +25,7 @@ class Canvas;
 class EventSystem;
 class Graphic;
 class GraphicRaycaster;
+class ModalDialog;
 class RenderSystem;
 
 /// A graphic of a canvas in draw order, as the last walk over the canvases found it.
@@ -66,11 +67,15 @@ public:
     void RemoveEventSystem(EventSystem* system);
     void AddRaycaster(GraphicRaycaster* raycaster);
     void RemoveRaycaster(GraphicRaycaster* raycaster);
+    void AddModalDialog(ModalDialog* dialog);
+    void RemoveModalDialog(ModalDialog* dialog);
 
     /// Enabled canvases, in enabling order.
     std::vector<Canvas*> canvases();
     /// Enabled graphic raycasters, in enabling order.
     std::vector<GraphicRaycaster*> raycasters();
+    /// True while an enabled modal dialog is registered.
+    bool modalDialogShowing();
     /// The first enabled event system.
     EventSystem* eventSystem();
     /// Next enabling sequence number for a canvas.
@@ -103,6 +108,7 @@ private:
     std::vector<Ref<Canvas>> canvases_;
     std::vector<Ref<EventSystem>> eventSystems_;
     std::vector<Ref<GraphicRaycaster>> raycasters_;
+    std::vector<Ref<ModalDialog>> modalDialogs_;
     RenderSystem* render_ = nullptr;
     unsigned long long sequence_ = 0;
     int drawLayoutFrame_ = -1;

@@ -9,6 +9,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/ModalDialog.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/LinearLayoutGroup.h"
 #include "engine/ui/Image.h"
@@ -48,6 +49,7 @@ void RegisterUiTypes() {
     RegisterComponent<CanvasScaler>("CanvasScaler");
     RegisterComponent<CanvasGroup>("CanvasGroup");
     RegisterComponent<GraphicRaycaster>("GraphicRaycaster");
+    RegisterComponent<ModalDialog>("ModalDialog");
     RegisterComponent<Graphic>("Graphic");
     RegisterComponent<Image>("Image");
     RegisterComponent<Text>("Text");

@@ -31,7 +31,14 @@ bool Contains(const std::array<int, N>& table, int level) {
 }
 }  // namespace
 
-bool DeviceChecker::IsPhoneScreen() { return engine::Screen::diagonalInches() < kTabletDiagonalInches; }
+bool DeviceChecker::IsPhoneScreen() {
+    if (engine::Screen::diagonalInches() < kTabletDiagonalInches) return true;
+    // A desktop window's inches are a guess from its configured density: a tall window (a 19.5:9
+    // one measures over 7 inches) would get the tablet's 18 units and too little width for the
+    // level. A window narrower than the tablet shape stands for a phone.
+    const float aspect = static_cast<float>(engine::Screen::width()) / static_cast<float>(engine::Screen::height());
+    return engine::Screen::isDesktopWindow() && aspect < kTabletAspect;
+}
 
 void DeviceChecker::CheckDeviceType() {
     float units;

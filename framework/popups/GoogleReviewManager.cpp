@@ -4,6 +4,7 @@
 #include "engine/data/Schema.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Settings.h"
+#include "framework/service/LinkToast.h"
 
 void GoogleReviewManager::LoadReview() {
     if (_playReviewInfo || reviewRoutineSet_) return;
@@ -29,7 +30,7 @@ void GoogleReviewManager::ShowRateUs() {
         StartCoroutine(ShowDialog());
         return;
     }
-    engine::Application::OpenURL(engine::Settings::GetString("storeUrl") + engine::Application::identifier());
+    Velmora::Core::OpenLink(engine::Settings::GetString("storeUrl") + engine::Application::identifier());
 }
 
 engine::Routine GoogleReviewManager::ShowDialog() {

@@ -12,6 +12,7 @@
 #include "engine/platform/KeyValueStore.h"
 #include "engine/platform/Settings.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/ModalDialog.h"
 #include "engine/ui/PageScroller.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/catalog/LevelArtPrefetch.h"
@@ -21,6 +22,7 @@
 #include "framework/sound/SoundManager.h"
 #include "framework/state/PlayerPrefsManager.h"
 #include "framework/state/SettingsState.h"
+#include "framework/service/LinkToast.h"
 
 namespace Velmora::Trickset {
 
@@ -111,6 +113,9 @@ engine::Routine LevelSelectionHandler::ArmNextFrame() {
 
 void LevelSelectionHandler::Update() {
     if (!autoLevel || suppressAutoLoad) return;
+    // A service's dialog over the grid (the consent form, an ad) is an open panel too: its time
+    // does not count, but it leaves the timer armed, as it opens and closes without the grid.
+    if (engine::ModalDialog::AnyShowing()) return;
     timerAuto += engine::Time::deltaTime();
     if (timerAuto >= kAutoEntrySeconds && !levelShifted) {
         levelShifted = true;
@@ -132,7 +137,7 @@ void LevelSelectionHandler::OpenCorrespondingPanel(Buttons buttons) {
     playClickSound();
     switch (buttons) {
         case Buttons::privacy: SetActive(privacyPanel, true); break;
-        case Buttons::termsofuse: engine::Application::OpenURL(engine::Settings::GetString("termsOfUseUrl")); break;
+        case Buttons::termsofuse: Velmora::Core::OpenLink(engine::Settings::GetString("termsOfUseUrl")); break;
         case Buttons::settingsPanel: SetActive(settingsPanel, true); break;
         case Buttons::rateus: SetActive(ServiceManager::instance()->rateUsPanel, true); break;
         default: break;

@@ -20,7 +20,8 @@ namespace Velmora::Trickset {
 /// scene and the automatic entry of the current level. On the first visit after the start
 /// screen it loads "GamePlayScene" in the background and, once privacy is accepted, enters the
 /// stored level after 5 s of armed time (opening a panel disarms, closing re-arms, the time adds
-/// up); a visit from the gameplay Home button never enters by itself.
+/// up; a service's modal dialog over the grid holds the count while it shows); a visit from the
+/// gameplay Home button never enters by itself.
 class LevelSelectionHandler : public engine::Behaviour {
 public:
     /// Lets the background load activate "GamePlayScene"; false at process start.

@@ -30,6 +30,7 @@
 #include "framework/popups/GoogleReviewManager.h"
 #include "framework/service/ServiceHost.h"
 #include "framework/selection/LevelSelectionHandler.h"
+#include "framework/service/LinkToast.h"
 
 namespace Velmora::Core {
 
@@ -203,16 +204,16 @@ void ServiceManager::Feedback() {
     const std::string subject = "User Feedback [" + engine::Application::version() + "] - " +
                                 engine::Application::productName();
     // Same escaping as MyEscapeURL; the configured address is checked so it cannot bend the URL.
-    engine::Application::OpenURL(engine::Application::MailtoUrl(engine::Settings::GetString("feedbackEmail"), subject));
+    Velmora::Core::OpenLink(engine::Application::MailtoUrl(engine::Settings::GetString("feedbackEmail"), subject));
 }
 
 void ServiceManager::OpenPrivacyLink() {
     Analytics::LogFirebase(ToString(AdEvents::Privacy_link_tapped));
-    engine::Application::OpenURL(engine::Settings::GetString("privacyPolicyUrl"));
+    Velmora::Core::OpenLink(engine::Settings::GetString("privacyPolicyUrl"));
 }
 
 void ServiceManager::OpenGameLink() {
-    engine::Application::OpenURL(engine::Settings::GetString("storeUrl") + engine::Application::identifier());
+    Velmora::Core::OpenLink(engine::Settings::GetString("storeUrl") + engine::Application::identifier());
 }
 
 void ServiceManager::InitializeSoundManager() {

@@ -14,6 +14,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/ModalDialog.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -351,6 +352,7 @@ void AdNetworkSimulation::BuildCard(FullScreen& shown) {
     Rect(cover, {0.0f, 0.0f}, {1.0f, 1.0f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {0.0f, 0.0f});
     auto* dim = cover->AddComponent<engine::Image>();
     dim->color = engine::Color(0.0f, 0.0f, 0.0f, 0.85f);  // takes every touch while the ad is up
+    cover->AddComponent<engine::ModalDialog>();  // the game's idle timers wait while it is up
 
     engine::GameObject* card = engine::GameObject::Create("Card", cover->transform());
     Rect(card, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {440.0f, 360.0f});

@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/ModalDialog.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -142,6 +143,7 @@ void ConsentSimulation::BuildDialog() {
     canvas->sortingOrder = kDialogSortingOrder;
     root->AddComponent<engine::CanvasScaler>()->uiScaleMode = engine::CanvasScaler::ScaleMode::ConstantPixelSize;
     root->AddComponent<engine::GraphicRaycaster>();
+    root->AddComponent<engine::ModalDialog>();  // the game's idle timers wait while it is up
 
     engine::GameObject* cover = engine::GameObject::Create("Dialog", root->transform());
     auto* coverRect = cover->AddComponent<engine::RectTransform>();

@@ -44,15 +44,27 @@ namespace {
 struct ScreenSpec {
     int width, height;
     float dpi;
+    bool window = false;  // a desktop window at its configured density, not a device
 };
 constexpr ScreenSpec kPhone{1080, 2340, 440.0f};   // about 5.9 inches
 constexpr ScreenSpec kTablet{1536, 2048, 264.0f};  // about 9.7 inches
 // 7 inches exactly in float: (1 / 1000)^2 vanishes next to 7^2.
 constexpr ScreenSpec kSevenInches{1, 7000, 1000.0f};
+constexpr float kWindowDpi = engine::Screen::kDefaultDpi;
+// Desktop windows: 9:16 (6 inches), 19.5:9 (7.02 inches), 3:4 (6.97 and 13.9 inches).
+constexpr ScreenSpec kWindow916{540, 960, kWindowDpi, true};
+constexpr ScreenSpec kWindowTall{540, 1170, kWindowDpi, true};
+constexpr ScreenSpec kWindow34{768, 1024, kWindowDpi, true};
+constexpr ScreenSpec kWindowLarge34{1536, 2048, kWindowDpi, true};
+// Devices: the tall window's size at the same density (7.02 inches), a 7-inch 10:16 tablet.
+constexpr ScreenSpec kDeviceTall{540, 1170, kWindowDpi};
+constexpr ScreenSpec kSevenInchTablet{1200, 1920, 323.0f};
 
 void UseScreen(const ScreenSpec& s) {
     engine::Screen::SetResolution(s.width, s.height);
-    engine::Screen::SetDpi(s.dpi);
+    if (s.window) engine::Screen::ApplyDpiSetting(s.dpi);
+    else engine::Screen::SetDpi(s.dpi);
+    ASSERT_EQ(engine::Screen::isDesktopWindow(), s.window);
 }
 
 void ExpectPoint(Vector3 actual, Vector3 expected, const std::string& what) {
@@ -139,6 +151,15 @@ TEST_F(CameraFitTest, DeviceCheckerChoosesTheViewSizeFromScreenAndLevel) {
         {"tablet, level 115", kTablet, 115, 18.0f, true, nullptr},
         {"tablet, level 127", kTablet, 127, 18.0f, true, nullptr},
         {"exactly 7 inches", kSevenInches, 1, 18.0f, true, nullptr},
+        // A window narrower than 3:4 is a phone whatever its guessed inches; a device keeps the
+        // diagonal rule, so a 7-inch tablet of any shape stays a tablet.
+        {"9:16 window", kWindow916, 1, 22.0f, false, nullptr},
+        {"19.5:9 window over 7 inches", kWindowTall, 1, 22.0f, false, nullptr},
+        {"19.5:9 window, level 14", kWindowTall, 14, 23.0f, false, "view Port Unit Size from if23"},
+        {"3:4 window under 7 inches", kWindow34, 1, 22.0f, false, nullptr},
+        {"3:4 window over 7 inches", kWindowLarge34, 1, 18.0f, true, nullptr},
+        {"19.5:9 device over 7 inches", kDeviceTall, 1, 18.0f, true, nullptr},
+        {"7-inch 10:16 tablet", kSevenInchTablet, 1, 18.0f, true, nullptr},
     };
     for (const DeviceCase& c : cases) {
         SCOPED_TRACE(c.name);

@@ -11,14 +11,18 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Haptics.h"
+#include "engine/platform/Settings.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "framework/popups/GoogleReviewManager.h"
 #include "framework/popups/RateUs.h"
 #include "framework/sound/SoundManager.h"
 #include "framework/state/PlayerPrefsManager.h"
+#include "framework/service/LinkToast.h"
 #include "framework/state/SettingsState.h"
 #include "sdk/review/ReviewSimulation.h"
+#include "tests/common/temp_env.h"
 #include "tests/framework/ScreensFixture.h"
 
 namespace {
@@ -129,6 +133,32 @@ TEST_F(PopupsTest, LinksOpenTheFeedbackMailAndThePrivacyPage) {
         EXPECT_TRUE(Opened(c.url)) << urls()[0];
         EXPECT_EQ(h.analyticsCount("Firebase", "Privacy_link_tapped"), c.event ? 1 : 0);
     }
+}
+
+// Where the link opens nothing (here an address the system refuses; on a desktop without a
+// browser launcher the same), the tap is answered by a toast that goes by itself; an opened link
+// shows none.
+TEST_F(PopupsTest, APrivacyLinkThatOpensNothingSaysSoInAToast) {
+    constexpr const char* kOpen = "Canvas/PrivacyPanel/Card/Open";
+    OpenAccepted();
+    Find("Canvas/PrivacyPanel")->SetActive(true);
+    h.Step();
+    TapUi(kOpen);
+    EXPECT_EQ(Find(Velmora::Core::kLinkToastName), nullptr);
+    {
+        testutil::ScopedEnv refused("TRICKSET_SETTING_PRIVACY_POLICY_URL", "ftp://velmora.example/privacy");
+        engine::Settings::Reload();
+        TapUi(kOpen);
+    }
+    engine::Settings::Reload();
+    GameObject* toast = Find(Velmora::Core::kLinkToastName);
+    ASSERT_NE(toast, nullptr);
+    EXPECT_EQ(Find(std::string(Velmora::Core::kLinkToastName) + "/Pill/Label")->GetComponent<engine::Text>()->text,
+              "Links can't be opened on this device");
+    TapUi(kOpen);  // the toast lets touches through to the button under it
+    EXPECT_TRUE(Opened(kPrivacyUrl));
+    h.Advance(Velmora::Core::kLinkToastSeconds + 0.1f);
+    EXPECT_EQ(Find(Velmora::Core::kLinkToastName), nullptr);
 }
 
 // ---- the settings switches ----

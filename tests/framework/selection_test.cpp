@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -24,6 +25,7 @@
 #include "framework/selection/WidgetInfo.h"
 #include "framework/state/PlayerPrefsManager.h"
 #include "framework/state/SettingsState.h"
+#include "sdk/consent/ConsentSimulation.h"
 #include "tests/framework/ScreensFixture.h"
 
 namespace {
@@ -543,6 +545,35 @@ TEST_F(SelectionTest, TimeWithAPanelOpenDoesNotCount) {
     h.Advance(left - 0.1f);
     EXPECT_FALSE(InGameplay());
     EXPECT_GE(SecondsUntilGameplay(0.3f), 0.0f);
+}
+
+// The consent form opens over the grid right after the privacy notice is accepted: its time is
+// panel time, though no panel of the screen's own disarmed the entry.
+TEST_F(SelectionTest, TheConsentDialogOverTheGridHoldsTheEntryUntilItIsAnswered) {
+    SetLevels(10);
+    ServiceManager::SetPrivacyPolicyStatus(true);
+    auto& consent = h.engine().GetSystem<sdk::consent::ConsentSimulation>();
+    consent.answerSeconds = 0.0f;
+    consent.regionRequiresConsent = true;
+    OpenSelection();  // 0.6 s armed
+    consent.RequestUpdate({}, [](std::optional<std::string>) {});
+    h.Step();
+    consent.ShowForm([](std::optional<std::string>) {});
+    ASSERT_TRUE(consent.formShowing());
+    const float armed = screen()->timerAuto;
+
+    h.Advance(10.0f);
+    EXPECT_FALSE(InGameplay());
+    EXPECT_FLOAT_EQ(screen()->timerAuto, armed);
+    EXPECT_TRUE(screen()->autoLevel);  // held, not disarmed
+
+    TapUi("SimulatedConsent/Dialog/Card/Consent");
+    EXPECT_FALSE(consent.formShowing());
+    h.Advance(5.0f - armed - 0.2f);
+    EXPECT_FALSE(InGameplay());
+    EXPECT_GE(SecondsUntilGameplay(0.4f), 0.0f);
+    EXPECT_TRUE(SettingsState::IsAutoLevel());
+    consent.WaitIdle();
 }
 
 TEST_F(SelectionTest, AVisitFromHomeNeverEntersEvenAfterClosingPanels) {

@@ -1,12 +1,16 @@
-// OpenURL: which schemes are opened, recording instead of launching, and mailto URLs.
+// OpenURL: which schemes are opened, recording instead of launching, mailto URLs, and the search
+// for the program that opens links.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/LinkLauncher.h"
 
 using namespace engine;
 
@@ -79,3 +83,32 @@ TEST(OpenUrlWithoutEngine, StillRefusesAndLaunchesNothingHeadless) {
 }
 
 }  // namespace
+
+// A desktop without the launcher opens nothing though SDL reports success: the launcher is looked
+// for on PATH first.
+TEST(LinkLauncherTest, FindsOnlyAnExecutableProgramInAFolderOfThePath) {
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "link_launcher_test";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir / "bin");
+    const auto make = [&](const char* name, std::filesystem::perms perms) {
+        std::ofstream(dir / "bin" / name) << "#!/bin/sh\n";
+        std::filesystem::permissions(dir / "bin" / name, perms);
+    };
+    make("opener", std::filesystem::perms::owner_all);
+    make("plain", std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    const std::string bin = (dir / "bin").string();
+    struct Case { const char* program; std::string path; bool found; };
+    const Case cases[] = {
+        {"opener", bin, true},
+        {"opener", "/nowhere:" + bin + ":/elsewhere", true},
+        {"plain", bin, false},           // not executable
+        {"missing", bin, false},
+        {"opener", "", false},           // an empty PATH is the current folder only
+        {"opener", "/nowhere", false},
+        {"bin/opener", dir.string(), false},  // a name, not a path
+        {"", bin, false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(LinkLauncher::FoundOnPath(c.program, c.path), c.found) << c.program << " in " << c.path;
+    std::filesystem::remove_all(dir);
+}
+

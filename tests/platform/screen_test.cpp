@@ -57,6 +57,22 @@ TEST_F(ScreenTest, EnvironmentOverridesTheDpiSettingButNotAnExplicitSet) {
     EXPECT_FLOAT_EQ(Screen::dpi(), 300.0f);
 }
 
+// The phone or tablet choice trusts a device's inches but not a window's guessed ones.
+TEST_F(ScreenTest, AConfiguredDensityIsADesktopWindowsAndAGivenOneADevices) {
+    EXPECT_TRUE(Screen::isDesktopWindow());
+    Screen::SetDpi(400.0f);
+    EXPECT_FALSE(Screen::isDesktopWindow());
+    Screen::ApplyDpiSetting(200.0f);
+    EXPECT_TRUE(Screen::isDesktopWindow());
+    Screen::SetDpi(400.0f);
+    Screen::SetWindowDpi(250.0f);
+    EXPECT_TRUE(Screen::isDesktopWindow());
+    EXPECT_FLOAT_EQ(Screen::dpi(), 250.0f);
+    Screen::SetDpi(400.0f);
+    Screen::Reset();
+    EXPECT_TRUE(Screen::isDesktopWindow());
+}
+
 TEST_F(ScreenTest, BadDpiValuesAreRefused) {
     for (const char* text : {"abc", "-5", "0", "12px", "nan"}) {
         SCOPED_TRACE(text);

@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Screen.h"
 #include "engine/data/Schema.h"
 #include "engine/input/ColliderPointer.h"
 #include "engine/render/gl/Device.h"
@@ -276,6 +277,7 @@ TEST(LevelCheckArguments, ReadsLevelShotsAndScreenAndRefusesTheRest) {
         {{"--screen", "1080"}, false, 0, ""},
         {{"--size", "1080x1920", "--screen", "1080x2340"}, false, 0, ""},
         {{"--screen", "1080x2340@400", "--dpi", "264"}, false, 0, ""},
+        {{"--screen", "540x1170@windows"}, false, 0, ""},
     };
     for (const Case& c : table) {
         std::string error;
@@ -295,13 +297,21 @@ TEST(LevelCheckArguments, ReadsLevelShotsAndScreenAndRefusesTheRest) {
     }
     std::string error;
     const auto screens = levelcheck::ParseArguments(
-        {"--screen", "1080x1920", "--screen", "1536x2048@264", "--results", "out", "--level", "4"}, error);
+        {"--screen", "1080x1920", "--screen", "1536x2048@264", "--screen", "540x1170@window", "--results", "out",
+         "--level", "4", "--layout"},
+        error);
     ASSERT_TRUE(screens) << error;
-    ASSERT_EQ(screens->screens.size(), 2u);
+    ASSERT_EQ(screens->screens.size(), 3u);
     EXPECT_EQ(screens->screens[0].width, 1080);
     EXPECT_EQ(screens->screens[0].dpi, 0.0f);
     EXPECT_EQ(screens->screens[1].height, 2048);
     EXPECT_EQ(screens->screens[1].dpi, 264.0f);
+    EXPECT_FALSE(screens->screens[1].window);
+    // A desktop window at the window's default density, not a device of that density.
+    EXPECT_EQ(screens->screens[2].height, 1170);
+    EXPECT_EQ(screens->screens[2].dpi, engine::Screen::kDefaultDpi);
+    EXPECT_TRUE(screens->screens[2].window);
+    EXPECT_TRUE(screens->layout);
     EXPECT_EQ(screens->resultsDir, std::filesystem::path("out"));
 }
 

@@ -74,7 +74,8 @@ Harness::Harness(HarnessConfig config)
 
     engine::Screen::Reset();
     engine::Screen::SetResolution(config_.screenWidth, config_.screenHeight);
-    engine::Screen::SetDpi(config_.dpi);
+    if (config_.desktopWindow) engine::Screen::SetWindowDpi(config_.dpi);
+    else engine::Screen::SetDpi(config_.dpi);
 
     engine::Resources::SetRoot(config_.assetsRoot.empty() ? std::filesystem::path(TRICKSET_ASSETS_DIR)
                                                           : config_.assetsRoot);

@@ -36,6 +36,8 @@ struct HarnessConfig {
     float frameSeconds = 1.0f / 60.0f;
     /// The assets folder; empty uses the project's own assets/ ($TRICKSET_ASSETS_DIR still wins).
     std::filesystem::path assetsRoot;
+    /// The screen is a desktop window at `dpi` (Screen::SetWindowDpi) rather than a device.
+    bool desktopWindow = false;
 };
 
 /// Which device plays the primary pointer.

@@ -20,6 +20,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/data/EnumNames.h"
 #include "engine/data/Resources.h"
@@ -49,6 +50,7 @@ harness::GameplayConfig MakeConfig(const Options& options) {
     if (options.screenWidth > 0) config.harness.screenWidth = options.screenWidth;
     if (options.screenHeight > 0) config.harness.screenHeight = options.screenHeight;
     if (options.dpi > 0.0f) config.harness.dpi = options.dpi;
+    config.harness.desktopWindow = options.desktopWindow;
     return config;
 }
 
@@ -339,7 +341,7 @@ namespace {
 /// The screens a run plays at: the listed ones, else the single one of the options.
 std::vector<Screen> ScreensOf(const Options& options) {
     if (!options.screens.empty()) return options.screens;
-    return {Screen{options.screenWidth, options.screenHeight, options.dpi}};
+    return {Screen{options.screenWidth, options.screenHeight, options.dpi, options.desktopWindow}};
 }
 
 /// The options of a run at one screen.
@@ -348,6 +350,7 @@ Options AtScreen(const Options& options, const Screen& screen) {
     one.screenWidth = screen.width;
     one.screenHeight = screen.height;
     one.dpi = screen.dpi;
+    one.desktopWindow = screen.window;
     return one;
 }
 
@@ -461,9 +464,14 @@ std::optional<Options> ParseArguments(const std::vector<std::string>& args, std:
             const std::string& v = args[++i];
             const size_t at = v.find('@');
             Screen screen;
+            const std::string density = at == std::string::npos ? std::string() : v.substr(at + 1);
+            if (density == "window") {
+                screen.dpi = engine::Screen::kDefaultDpi;
+                screen.window = true;
+            }
             if (!ParseSize(v.substr(0, at), screen.width, screen.height) ||
-                (at != std::string::npos && !ParseDpi(v.substr(at + 1), screen.dpi))) {
-                error = fmt::format("--screen wants WIDTHxHEIGHT[@DPI] (pixels 64 to 8192, dpi 20 to 2000), not '{}'", v);
+                (at != std::string::npos && !screen.window && !ParseDpi(density, screen.dpi))) {
+                error = fmt::format("--screen wants WIDTHxHEIGHT[@DPI|@window] (pixels 64 to 8192, dpi 20 to 2000), not '{}'", v);
                 return std::nullopt;
             }
             options.screens.push_back(screen);
@@ -471,6 +479,8 @@ std::optional<Options> ParseArguments(const std::vector<std::string>& args, std:
             options.lint = true;
         } else if (arg == "--reward") {
             options.reward = true;
+        } else if (arg == "--layout") {
+            options.layout = true;
         } else if (arg == "--level" || arg == "--shots" || arg == "--results" || arg == "--size" || arg == "--dpi" ||
                    arg == "--screen") {
             error = fmt::format("{} wants a value", arg);

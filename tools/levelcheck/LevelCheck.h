@@ -15,6 +15,8 @@ namespace levelcheck {
 struct Screen {
     int width = 0, height = 0;
     float dpi = 0.0f;
+    /// A desktop window at that density (its configured one) rather than a device.
+    bool window = false;
 };
 
 /// What to check and how.
@@ -33,6 +35,8 @@ struct Options {
     /// (1080 x 1920 at a density that makes it 6 inches).
     int screenWidth = 0, screenHeight = 0;
     float dpi = 0.0f;
+    /// The screen is a desktop window (Screen::window).
+    bool desktopWindow = false;
     /// Screens each level is played at in turn, in this one process (a fresh gameplay world for
     /// each); empty: the one screen of screenWidth, screenHeight and dpi. Shots are taken at the
     /// first only.
@@ -45,6 +49,10 @@ struct Options {
     bool lint = false;
     /// Play the reward-level set's entries through the reward scene instead (RewardCheck.h).
     bool reward = false;
+    /// Load and measure the levels' layout at each screen instead of playing them (LayoutCheck.h).
+    bool layout = false;
+    /// The layout faults known and not yet mended, one report line each; empty for none.
+    std::filesystem::path openLayoutFaults;
     /// The level manifest, whose entry for a catalog number names its solution (its own, else its
     /// family's).
     std::filesystem::path manifest;
@@ -129,8 +137,8 @@ struct LintOptions {
 int Lint(const LintOptions& options, std::ostream& out);
 
 /// Reads `--level N`, `--shots DIR`, `--size WxH`, `--dpi N`, `--screen WxH[@DPI]` (repeated, not
-/// with --size or --dpi), `--results DIR`, `--lint` and `--reward`; nothing (with `error` set) for
-/// anything else.
+/// with --size or --dpi; `@window` for a desktop window at the default density), `--results DIR`,
+/// `--lint`, `--reward` and `--layout`; nothing (with `error` set) for anything else.
 std::optional<Options> ParseArguments(const std::vector<std::string>& args, std::string& error);
 
 }  // namespace levelcheck

@@ -213,7 +213,8 @@ TEST_F(VegsRewardTest, OfferedOnTheEndCardOpenedByAVideoAndPlayedInTheRewardScen
     engine::GameObject* card = h->Find("Canvas/EndCard/RewardedLevelPanel/Card");
     ASSERT_NE(card, nullptr);
     ASSERT_TRUE(card->activeInHierarchy());
-    auto* picture = card->GetComponent<engine::Image>();
+    engine::GameObject* shown = h->Find("Canvas/EndCard/RewardedLevelPanel/Card/Picture");
+    auto* picture = shown ? shown->GetComponent<engine::Image>() : nullptr;
     ASSERT_NE(picture, nullptr);
     EXPECT_EQ(picture->sprite.get(), reward_set_card().get());
     card->GetComponent<engine::Button>()->Press();
