@@ -48,7 +48,7 @@ void ShowLinkToast() {
     engine::GameObject* pill = engine::GameObject::Create("Pill", root->transform());
     Place(pill, {0.5f, 0.0f}, kPillPosition, kPillSize);
     auto* image = pill->AddComponent<engine::Image>();
-    image->sprite = engine::Resources::Load<engine::Sprite>(kPill);
+    image->sprite = engine::Sprite::Load(kPill);
     image->type = engine::Image::Type::Sliced;
     image->raycastTarget = false;  // a notice, not a control: touches go through
 

@@ -155,6 +155,8 @@ TEST_F(PopupsTest, APrivacyLinkThatOpensNothingSaysSoInAToast) {
     ASSERT_NE(toast, nullptr);
     EXPECT_EQ(Find(std::string(Velmora::Core::kLinkToastName) + "/Pill/Label")->GetComponent<engine::Text>()->text,
               "Links can't be opened on this device");
+    // Its dark pill is drawn (a blank white card hides the white words).
+    EXPECT_TRUE(Find(std::string(Velmora::Core::kLinkToastName) + "/Pill")->GetComponent<engine::Image>()->sprite);
     TapUi(kOpen);  // the toast lets touches through to the button under it
     EXPECT_TRUE(Opened(kPrivacyUrl));
     h.Advance(Velmora::Core::kLinkToastSeconds + 0.1f);
