@@ -125,19 +125,15 @@ Aim PlayerView::AimAt(const GameObject& object, const GameObject* ignored) const
     // what covers the object.
     std::optional<Vector2> best, hidden;
     float bestDistance = std::numeric_limits<float>::max(), hiddenDistance = bestDistance;
-    for (int i = 0; i < kSamplesPerSide; ++i)
-        for (int j = 0; j < kSamplesPerSide; ++j) {
-            const Vector2 f((static_cast<float>(i) + 0.5f) / kSamplesPerSide,
-                            (static_cast<float>(j) + 0.5f) / kSamplesPerSide);
-            const Vector2 p = lo + (hi - lo) * f;
-            if (!OnScreen(p) || !Draws(object, p)) continue;
-            const float d = glm::distance(p, centre);
-            if (InSubtree(TopmostAt(p, ignored).object, &object)) {
-                if (d < bestDistance) best = p, bestDistance = d;
-            } else if (d < hiddenDistance) {
-                hidden = p, hiddenDistance = d;
-            }
+    ForEachSample(lo, hi, [&](Vector2 p) {
+        if (!OnScreen(p) || !Draws(object, p)) return;
+        const float d = glm::distance(p, centre);
+        if (InSubtree(TopmostAt(p, ignored).object, &object)) {
+            if (d < bestDistance) best = p, bestDistance = d;
+        } else if (d < hiddenDistance) {
+            hidden = p, hiddenDistance = d;
         }
+    });
     if (best) return {best, {}};
     if (OnScreen(centre) && Draws(object, centre)) hidden = centre;
     if (hidden) return {std::nullopt, Covered(object, TopmostAt(*hidden, ignored))};
@@ -149,14 +145,12 @@ std::optional<float> PlayerView::SeenExtent(const GameObject& object, const Game
     if (!DrawnArea(object, lo, hi)) return InterfaceExtent(object);
     const Vector2 cell = (hi - lo) / static_cast<float>(kSamplesPerSide);
     Vector2 seenLo(std::numeric_limits<float>::max()), seenHi(std::numeric_limits<float>::lowest());
-    for (int i = 0; i < kSamplesPerSide; ++i)
-        for (int j = 0; j < kSamplesPerSide; ++j) {
-            const Vector2 p = lo + cell * Vector2(static_cast<float>(i) + 0.5f, static_cast<float>(j) + 0.5f);
-            if (!Shows(object, p, ignored)) continue;
-            // Its edge lies up to a sample beyond the last seen one: the level gets the doubt.
-            seenLo = glm::min(seenLo, p - cell);
-            seenHi = glm::max(seenHi, p + cell);
-        }
+    ForEachSample(lo, hi, [&](Vector2 p) {
+        if (!Shows(object, p, ignored)) return;
+        // Its edge lies up to a sample beyond the last seen one: the level gets the doubt.
+        seenLo = glm::min(seenLo, p - cell);
+        seenHi = glm::max(seenHi, p + cell);
+    });
     if (!(seenHi.x > seenLo.x)) return 0.0f;
     return std::max(seenHi.x - seenLo.x, seenHi.y - seenLo.y);
 }

@@ -96,6 +96,14 @@ private:
     /// The screen box of an interface element's rectangle, pixels; false when `object` is no
     /// shown graphic on a canvas.
     static bool InterfaceRect(const engine::GameObject& object, engine::Vector2& lo, engine::Vector2& hi);
+    /// Calls `visit` with the middle of each of kSamplesPerSide² cells of the screen box lo..hi.
+    template <typename F>
+    static void ForEachSample(engine::Vector2 lo, engine::Vector2 hi, F visit) {
+        const engine::Vector2 cell = (hi - lo) / static_cast<float>(kSamplesPerSide);
+        for (int i = 0; i < kSamplesPerSide; ++i)
+            for (int j = 0; j < kSamplesPerSide; ++j)
+                visit(lo + cell * engine::Vector2(static_cast<float>(i) + 0.5f, static_cast<float>(j) + 0.5f));
+    }
     /// The screen box around the drawn areas of `object`'s shown sprites; false when none shows.
     bool DrawnArea(const engine::GameObject& object, engine::Vector2& lo, engine::Vector2& hi) const;
     /// True when a sprite of `object` or its children is seen at the point (covered or not).
