@@ -13,6 +13,8 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Screen.h"
+#include "engine/core/Time.h"
+#include "engine/data/SceneEvent.h"
 #include "engine/data/Schema.h"
 #include "engine/input/ColliderPointer.h"
 #include "engine/render/gl/Device.h"
@@ -40,18 +42,38 @@ std::vector<std::string> Lines(const std::string& text) {
     return lines;
 }
 
-/// Completes the level `delay` seconds after its collider is tapped, behind the input gate.
+/// Completes the level `delay` seconds after its collider is tapped, behind the input gate, raising
+/// `onComplete` as it asks; the tap lifts `curtain` for `peekSeconds`. It names `pieces`.
 class Finisher : public engine::Behaviour, public engine::IPointerCallbacks {
 public:
     float delay = 1.0f;  // seconds
+    std::vector<engine::Ref<engine::GameObject>> pieces;
+    engine::Ref<engine::GameObject> curtain;
+    float peekSeconds = 0.0f;
+    engine::SceneEvent onComplete;
     void OnMouseUpAsButton() override {
         if (GameBase::isInputDisabled) return;
+        if (curtain) curtain->SetActive(false);
+        peekLeft = peekSeconds;
+        onComplete.Invoke();
         EventsManager::ScheduleLevelComplete(this, delay);
+    }
+    void Update() override {
+        if (peekLeft <= 0.0f) return;
+        peekLeft -= engine::Time::unscaledDeltaTime();
+        if (peekLeft <= 0.0f && curtain) curtain->SetActive(true);
     }
     static void Describe(engine::Schema<Finisher>& s) {
         s.Base<engine::Behaviour>();
         s.Field("delay", &Finisher::delay);
+        s.Field("pieces", &Finisher::pieces);
+        s.Field("curtain", &Finisher::curtain);
+        s.Field("peekSeconds", &Finisher::peekSeconds);
+        s.Field("onComplete", &Finisher::onComplete);
     }
+
+private:
+    float peekLeft = 0.0f;  // seconds
 };
 
 /// A level's controller: names the level "CheckerSpaced" by its namespace, whatever its root is called.
@@ -68,7 +90,9 @@ void AddCheckerSolutions() {
                          h.tap("Nowhere");  // one logged error, then the real move
                          return h.tap("Goal");
                      }});
-        for (const char* name : {"CheckerSlow", "CheckerSpaced", "CheckerRenamed"}) levels::Add({name, TapGoal});
+        for (const char* name : {"CheckerSlow", "CheckerSpaced", "CheckerRenamed", "CheckerBehind", "CheckerPeek",
+                                 "CheckerUnwired", "CheckerUndone"})
+            levels::Add({name, TapGoal});
         return true;
     }();
     (void)added;
@@ -112,6 +136,10 @@ TEST_F(LevelCheckTest, EveryCatalogedLevelGetsALineAndAnyFailureFailsTheRun) {
         {5, "CheckerClumsy", true, false, 1},     // a gesture missed its target: the run waits no more
         {6, "CheckerSlow", true, false, 0},       // completes after the limit
         {7, "CheckerSpaced", true, true, 0},      // root "Level7", named by its controller's namespace
+        {8, "CheckerBehind", true, true, 1},      // a piece it names is never seen
+        {9, "CheckerPeek", true, true, 0},
+        {10, "CheckerUnwired", true, true, 1},    // its completion changes nothing
+        {11, "CheckerUndone", true, true, 1},     // it undoes what its completion switched
     };
     const std::vector<std::string> lines = Run();
     ASSERT_EQ(lines.size(), table.size() + 1);
@@ -142,8 +170,35 @@ TEST_F(LevelCheckTest, EveryCatalogedLevelGetsALineAndAnyFailureFailsTheRun) {
     const double seconds = json::parse(lines[0])["seconds"].get<double>();
     EXPECT_GE(seconds, 2.0 / 60.0 + 1.0 - 1e-6);
     EXPECT_LE(seconds, 0.25 + 3.0 / 60.0 + 1.0 + 1e-6);
-    EXPECT_EQ(lines.back(), "2 passed, 5 failed");
+    EXPECT_EQ(lines.back(), "3 passed, 8 failed");
     EXPECT_EQ(status, 1);
+}
+
+// Between taking input and completing, the level shows every piece its components name; at the
+// goal the objects its completion event switches are so, and its picture is not the first one.
+TEST_F(LevelCheckTest, TheLevelShowsWhatItNamesAndEndsAsItsCompletionPromises) {
+    struct Case {
+        int level;
+        const char* fault;  // the one error line holds it; null: passes
+    };
+    const Case table[] = {
+        {1, nullptr},
+        {8, "'Piece' was never seen"},  // drawn behind the background
+        {9, nullptr},                   // seen only while the curtain is up, once
+        {10, "its picture at the goal is the one it showed first"},  // completion wired to nothing
+        {11, "'Stone' is still shown at the goal, but the completion event onComplete of Finisher switches it off"},
+    };
+    for (const Case& c : table) {
+        SCOPED_TRACE(c.level);
+        const levelcheck::Result r = levelcheck::CheckLevel(c.level, options);
+        EXPECT_TRUE(r.completed);
+        if (!c.fault) {
+            EXPECT_TRUE(r.passed()) << ::testing::PrintToString(r.errorLines);
+            continue;
+        }
+        ASSERT_EQ(r.errorLines.size(), 1u) << ::testing::PrintToString(r.errorLines);
+        EXPECT_NE(r.errorLines[0].find(c.fault), std::string::npos) << r.errorLines[0];
+    }
 }
 
 TEST_F(LevelCheckTest, OneLevelRunsAlone) {
@@ -153,7 +208,7 @@ TEST_F(LevelCheckTest, OneLevelRunsAlone) {
         int status;
     };
     for (const Case& c : {Case{1, "1 passed, 0 failed", 0}, Case{2, "0 passed, 1 failed", 1},
-                          Case{9, "0 passed, 1 failed", 1}}) {  // 9: not in the catalog
+                          Case{99, "0 passed, 1 failed", 1}}) {  // 99: not in the catalog
         SCOPED_TRACE(c.level);
         options.level = c.level;
         const std::vector<std::string> lines = Run();

@@ -24,6 +24,7 @@
 #include "engine/core/Time.h"
 #include "engine/data/EnumNames.h"
 #include "engine/data/Resources.h"
+#include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/gl/Device.h"
 #include "framework/events/EventsManager.h"
@@ -31,7 +32,9 @@
 #include "tools/harness/FamilyTable.h"
 #include "tools/harness/GameplayHarness.h"
 #include "tools/harness/LevelSolutions.h"
+#include "tools/levelcheck/EndState.h"
 #include "tools/levelcheck/FrameClock.h"
+#include "tools/levelcheck/NamedPieces.h"
 #include "tools/levelcheck/ThumbSize.h"
 #include "tools/harness/Manifest.h"
 
@@ -42,6 +45,9 @@ namespace {
 using Velmora::Trickset::EventsManager;
 
 constexpr float kEndCardSeconds = 3.0f;  // game seconds from the completion to the end card
+// The named pieces are looked for every few frames (a tenth of a second at 60 fps): a piece shown
+// for less is no piece a player was shown; each look builds a view, so not every frame.
+constexpr int kLookEveryFrames = 6;
 
 harness::GameplayConfig MakeConfig(const Options& options) {
     harness::GameplayConfig config;
@@ -150,8 +156,11 @@ Result CheckLevel(int level, const Options& options) {
     const size_t soundsBefore = h.sounds().size();
 
     double completedAt = -1.0;  // unscaled game seconds of the first completion
-    EventsManager::levelComplete.Add(&completedAt, [&completedAt] {
-        if (completedAt < 0.0) completedAt = engine::Time::unscaledTimeAsDouble();
+    int completedFrame = -1;
+    EventsManager::levelComplete.Add(&completedAt, [&completedAt, &completedFrame] {
+        if (completedAt >= 0.0) return;
+        completedAt = engine::Time::unscaledTimeAsDouble();
+        completedFrame = engine::Time::frameCount();
     });
 
     FrameClock clock(h.engine());
@@ -171,6 +180,23 @@ Result CheckLevel(int level, const Options& options) {
         // fade-in over), so the frame shows the level as the player first can touch it.
         h.WaitForLevelReady();
         Shot(h, options, level, "first");
+        // What the level names and what its first picture is, as the player first can touch it.
+        std::optional<NamedPieces> pieces;
+        std::optional<EndState> end;
+        if (engine::GameObject* root = h.levelObject()) pieces.emplace(*root), end.emplace(*root);
+        const auto look = [&] {
+            if (engine::Camera* camera = engine::Camera::main() ? engine::Camera::main() : h.camera())
+                if (pieces) pieces->Look(*camera);
+        };
+        look();
+        bool lookedAtCompletion = false;
+        clock.afterEach = [&] {
+            if (lookedAtCompletion) return;
+            const int frame = engine::Time::frameCount();
+            if (end) end->AfterFrame(frame);
+            if (completedFrame >= 0) lookedAtCompletion = true;
+            if (lookedAtCompletion || frame % kLookEveryFrames == 0) look();
+        };
 
         if (const levels::Solution* solution = entry ? levels::Find(entry->name, entry->family) : nullptr) {
             clock.Clear();
@@ -190,6 +216,14 @@ Result CheckLevel(int level, const Options& options) {
                 // What the player sees next: the level's own finished state, then the end card.
                 if (const levels::Solution* goal = entry ? levels::FindGoalCheck(entry->name) : nullptr)
                     if (!goal->solve(h)) engine::LogError("levelcheck: level {} completed without its goal state", level);
+                if (pieces)
+                    for (const std::string& path : pieces->Unseen())
+                        engine::LogError("levelcheck: level {}: '{}' was never seen from the level taking input to its "
+                                         "completion",
+                                         level, path);
+                if (end)
+                    for (const std::string& fault : end->Faults(h.sceneEvents(), completedFrame))
+                        engine::LogError("levelcheck: level {} completed, but {}", level, fault);
                 Shot(h, options, level, "solved");
                 if (!h.AdvanceUntil([&h] { return h.endCardShown(); }, kEndCardSeconds))
                     engine::LogError("levelcheck: level {} completed but no end card showed within {} s", level,
@@ -202,6 +236,7 @@ Result CheckLevel(int level, const Options& options) {
             engine::LogError("levelcheck: level {} is not in the manifest '{}', so it has no solution",
                              level, options.manifest.string());
         }
+        clock.afterEach = nullptr;  // it looks through what this block holds
     }
     EventsManager::levelComplete.Remove(&completedAt);
     const std::vector<std::string> errors = h.errors();
