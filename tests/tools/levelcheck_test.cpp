@@ -130,11 +130,11 @@ TEST_F(LevelCheckTest, EveryCatalogedLevelGetsALineAndAnyFailureFailsTheRun) {
     };
     const std::vector<Expected> table = {
         {1, "CheckerDone", true, true, 0},
-        {2, "CheckerStuck", true, false, 0},      // the solution's move does not finish it
+        {2, "CheckerStuck", true, false, 1},      // the solution's move does not finish it: said so
         {3, nullptr, false, false, -1},           // no prefab: the loader's error
         {4, "CheckerUnsolved", true, false, 1},   // no solution under its manifest name
         {5, "CheckerClumsy", true, false, 1},     // a gesture missed its target: the run waits no more
-        {6, "CheckerSlow", true, false, 0},       // completes after the limit
+        {6, "CheckerSlow", true, false, 1},       // completes after the limit: said so
         {7, "CheckerSpaced", true, true, 0},      // root "Level7", named by its controller's namespace
         {8, "CheckerBehind", true, true, 1},      // a piece it names is never seen
         {9, "CheckerPeek", true, true, 0},
@@ -268,7 +268,7 @@ TEST_F(LevelCheckTest, EachScreenGetsItsOwnResultFile) {
         const char* verdict;
         size_t errorLines;
     };
-    for (const Case& c : {Case{1, "passed", 0}, Case{2, "failed", 0}, Case{5, "failed", 1}}) {
+    for (const Case& c : {Case{1, "passed", 0}, Case{2, "failed", 1}, Case{5, "failed", 1}}) {
         SCOPED_TRACE(c.level);
         options.level = c.level;
         const std::vector<std::string> lines = Run();

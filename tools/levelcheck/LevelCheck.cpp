@@ -228,6 +228,11 @@ Result CheckLevel(int level, const Options& options) {
                 if (!h.AdvanceUntil([&h] { return h.endCardShown(); }, kEndCardSeconds))
                     engine::LogError("levelcheck: level {} completed but no end card showed within {} s", level,
                                      kEndCardSeconds);
+            } else if (h.errors().size() == errorsBefore) {
+                // A solution that played every step of a level that never finished says nothing
+                // itself: the verdict must still name why the level failed.
+                engine::LogError("levelcheck: level {} did not complete within {} s of its solution's play", level,
+                                 options.timeLimit);
             }
         } else if (entry) {
             engine::LogError("levelcheck: level {} ('{}', family '{}') has no solution of its own or of its family",
