@@ -437,15 +437,13 @@ bool Harness::arc(const Target& pivot, float radius, float fromDegrees, float to
     return Stroke("arc", view, at, seconds, ease);
 }
 
-bool Harness::Polyline(const char* what, const std::vector<Vector3>& points, float seconds, const Target* object,
-                       Vector2 reach) {
+bool Harness::Polyline(const char* what, const std::vector<Vector3>& points, float seconds) {
     engine::Camera* cam = ViewCamera(what);
     if (!cam || !CheckReleased(what) || !CheckPrimaryFree(what)) return false;
     const PlayerView view(*cam);
     std::vector<Vector2> screen;
     for (const Vector3& p : points) screen.push_back(view.ToScreen(p));
     if (!OnScreen(view, screen, what)) return false;
-    if (object && !StartsOn(view, *object, view.ToScreen(points.front() + Vector3(reach, 0.0f)), what)) return false;
     injector_->Press(screen.front());
     injector_->DragAlong(std::vector<Vector2>(screen.begin() + 1, screen.end()), FramesFor(seconds));
     injector_->Release();
@@ -464,6 +462,17 @@ bool Harness::Rub(engine::Rect area, int passes, float seconds, const Target* ob
     const float inset = std::min(band * 0.5f, area.width * 0.25f);
     const float left = area.x + inset, right = area.x + area.width - inset;
     std::vector<Vector3> points;
+    if (object) {
+        // The finger goes down where the player sees the object (the tool's point there), as a
+        // thumb aims, then zig-zags over it.
+        engine::Camera* cam = ViewCamera("rub");
+        if (!cam) return false;
+        const PlayerView view(*cam);
+        const auto at = Aim(view, *object, "rub", false);
+        if (!at) return false;
+        const Vector3 world = cam->ScreenToWorldPoint(Vector3(*at, -cam->transform()->position().z));
+        points.emplace_back(world.x - reach.x, world.y - reach.y, 0.0f);
+    }
     for (int i = 0; i < passes; ++i) {
         const float y = area.y + area.height - (static_cast<float>(i) + 0.5f) * band;
         const bool rightwards = i % 2 == 0;
@@ -471,7 +480,7 @@ bool Harness::Rub(engine::Rect area, int passes, float seconds, const Target* ob
         points.emplace_back((rightwards ? left : right) - reach.x, y - reach.y, 0.0f);
         points.emplace_back((rightwards ? right : left) - reach.x, y - reach.y, 0.0f);
     }
-    return Polyline("rub", points, seconds, object, reach);
+    return Polyline("rub", points, seconds);
 }
 
 bool Harness::rub(const Target& object, int passes, float seconds, Vector2 reach) {
@@ -488,7 +497,6 @@ bool Harness::rub(const Target& object, int passes, float seconds, Vector2 reach
         return false;
     }
     const Vector3 lo = b.min(), size = b.size();
-    // The rub starts where the player puts the finger on the object: it must be seen there.
     const Target self(go);
     return Rub(engine::Rect{lo.x, lo.y, size.x, size.y}, passes, seconds, &self, reach);
 }

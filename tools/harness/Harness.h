@@ -159,11 +159,11 @@ public:
     /// to bottom, ending half a band (at most a quarter of the width) short of the sides; the
     /// whole path is walked at an even pace over frames covering `seconds`.
     bool rub(engine::Rect area, int passes, float seconds);
-    /// The same over an object's bounds: its 2D collider's, else its renderer's; the object must
-    /// be seen where the rub starts. With a `reach` (world units), what rubs is a tool the level
-    /// holds that far from the finger (a roller's paint above its grip): the tool's point walks
-    /// the zig-zag and the finger `reach` short of it, every finger point on the screen, and the
-    /// object must be seen where the tool's point starts.
+    /// The same over an object's bounds (its 2D collider's, else its renderer's), starting where
+    /// the object is seen as a press aims (refused when it is not, or too small for a thumb). With
+    /// a `reach` (world units), what rubs is a tool the level holds that far from the finger (a
+    /// roller's paint above its grip): the tool's point starts on the object and walks the
+    /// zig-zag, the finger `reach` short of it, every finger point on the screen.
     bool rub(const Target& object, int passes, float seconds, engine::Vector2 reach = engine::Vector2(0.0f));
 
     // ---- tap gestures (tap, timing and sweep levels) ----
@@ -244,10 +244,10 @@ private:
     bool Stroke(const char* what, const PlayerView& view, const std::function<engine::Vector2(float)>& path,
                 float seconds, engine::Ease ease);
     /// Press at the first point, walk the polyline at an even pace over `seconds`, release; world
-    /// points, all on the screen, the first plus `reach` showing `object` when one is given.
-    bool Polyline(const char* what, const std::vector<engine::Vector3>& points, float seconds,
-                  const Target* object = nullptr, engine::Vector2 reach = engine::Vector2(0.0f));
-    /// rub over an area with the finger `reach` short of it, starting on `object` when one is given.
+    /// points, all on the screen.
+    bool Polyline(const char* what, const std::vector<engine::Vector3>& points, float seconds);
+    /// rub over an area with the finger `reach` short of it, starting where `object` is seen (as
+    /// a press aims) when one is given.
     bool Rub(engine::Rect area, int passes, float seconds, const Target* object,
              engine::Vector2 reach = engine::Vector2(0.0f));
     /// Frames covering `seconds`, at least one.

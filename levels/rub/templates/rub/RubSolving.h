@@ -120,13 +120,14 @@ inline std::vector<engine::Vector3> ZigZag(engine::Rect area, float band) {
     return points;
 }
 
-/// Holds finger 0 down from the first point and walks it along the polyline at kRubSpeed, one
-/// frame a sample, stopping early once `done`; then lifts it.
+/// Holds finger 0 down on `grip` (the tool the player takes, where it is seen) and walks it along
+/// the polyline from its first point at kRubSpeed, one frame a sample, stopping early once
+/// `done`; then lifts it.
 template <typename Done>
-bool HeldPath(harness::Harness& h, const std::vector<engine::Vector3>& points, Done done) {
+bool HeldPath(harness::Harness& h, const harness::Target& grip, const std::vector<engine::Vector3>& points, Done done) {
     if (points.empty()) return false;
     h.SetPointer(harness::PointerDevice::Touch);
-    if (!h.touchDown(0, points.front())) return false;
+    if (!h.touchDown(0, grip)) return false;
     h.Step();
     const float perFrame = kRubSpeed * h.config().frameSeconds;
     for (size_t i = 1; i < points.size() && !done(); ++i) {
