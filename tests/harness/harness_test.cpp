@@ -40,6 +40,7 @@ using engine::Vector3;
 using harness::Harness;
 using harness::HarnessConfig;
 using harness::PointerDevice;
+using harness::Target;
 
 constexpr float kNear = 1e-3f;  // world units; a pixel is about 0.011 units on the default screen
 
@@ -422,7 +423,10 @@ INSTANTIATE_TEST_SUITE_P(
         // Glass: a 4 x 2 box collider at (1, 1).
         RubCase{"ObjectCollider", [](Harness& h) { return h.rub("Glass", 6, 1.5f); }, {-1, 0, 4, 2}},
         // Mirror: a 1 x 1 unit picture scaled to 3 x 2 at (-4, 3).
-        RubCase{"ObjectRenderer", [](Harness& h) { return h.rub("Mirror", 4, 1.0f); }, {-5.5f, 2, 3, 2}}),
+        RubCase{"ObjectRenderer", [](Harness& h) { return h.rub("Mirror", 4, 1.0f); }, {-5.5f, 2, 3, 2}},
+        // A tool held 1.5 units above the finger rubs the glass: the finger goes that far below it.
+        RubCase{"ToolAboveTheFinger", [](Harness& h) { return h.rub("Glass", 6, 1.5f, Vector2(0, 1.5f)); },
+                {-1, -1.5f, 4, 2}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(HarnessTest, FingersMoveTogetherWithinAFrame) {
@@ -670,6 +674,24 @@ TEST(HarnessSightTest, AGestureOnWhatThePlayerCannotSeeIsRefusedNamingWhatIsWron
         {"rub under a lid", [](Harness& h) { return h.rub("Hidden", 2, 0.2f); }, "'Hidden' is covered by the sprite 'Lid'"},
         {"finger on a covered object", [](Harness& h) { return h.touchDown(1, "Hidden"); },
          "touchDown: 'Hidden' is covered by the sprite 'Lid'"},
+        // A press the level takes anywhere still needs what it changes seen.
+        {"anywhere, what it changes covered", [](Harness& h) { return h.tap(Target::Anywhere("Hidden")); },
+         "press: a press anywhere needs what it changes seen: 'Hidden' is covered by the sprite 'Lid'"},
+        {"anywhere, what it changes off the screen", [](Harness& h) { return h.tap(Target::Anywhere("Aloft")); },
+         "a press anywhere needs what it changes seen: 'Aloft' is off the screen"},
+        {"anywhere, what it changes not drawn", [](Harness& h) { return h.tap(Target::Anywhere("Ghost")); },
+         "a press anywhere needs what it changes seen: 'Ghost' is not drawn"},
+        {"anywhere naming a point", [](Harness& h) { return h.tap(Target::Anywhere(Vector2(0, 0))); },
+         "a press anywhere names the object it changes, not a point"},
+        // A point of an object must show it.
+        {"a point in a ring's clear middle", [](Harness& h) { return h.tap(Target::On("Ring", {3, 0, 0})); },
+         "press: 'Ring' is not drawn at pixel"},
+        {"a point of a covered object", [](Harness& h) { return h.tap(Target::On("Hidden", {-3, -6, 0})); },
+         "press: 'Hidden' is covered by the sprite 'Lid'"},
+        {"a point of an object off the screen", [](Harness& h) { return h.tap(Target::On("Aloft", {0, 13, 0})); },
+         "press: 'Aloft' is off the screen"},
+        {"a point of a speck", [](Harness& h) { return h.tap(Target::On("Speck", {-3, 3, 0})); },
+         "press: 'Speck' is seen"},
     });
     EXPECT_TRUE(s.probe->samples.empty());
 }
@@ -717,6 +739,15 @@ INSTANTIATE_TEST_SUITE_P(
         // A drop zone that draws nothing of its own takes the drop at its position.
         AimCase{"DropOnAnUndrawnZone", [](Harness& h) { return h.drag("Veiled", "Ghost", 0.2f); },
                 [](Vector3, Vector3 r) { return Near(r, {0, 3, 0}); }},
+        // A speck the level does not need touched: the press goes where it is seen.
+        AimCase{"AnywhereSeeingASpeck", [](Harness& h) { return h.tap(Target::Anywhere("Speck")); },
+                [](Vector3 p, Vector3) { return Near(p, {-3, 3, 0}, 0.1f); }},
+        AimCase{"OnAPointOfARingsBand", [](Harness& h) { return h.tap(Target::On("Ring", {3.52f, 0, 0})); },
+                [](Vector3 p, Vector3) { return Near(p, {3.52f, 0, 0}, 0.02f); }},
+        // A piece held off its middle is looked through at its drop, like one held at its middle.
+        AimCase{"DropFromAPointOfTheCarriedPiece",
+                [](Harness& h) { return h.drag(Target::On("Carried", {0.3f, 6, 0}), "Slot", 0.2f); },
+                [](Vector3 p, Vector3 r) { return Near(p, {0.3f, 6, 0}, 0.02f) && Near(r, {0, 6, 0}); }},
         AimCase{"ArcOnItsPivot", [](Harness& h) { return h.arc("Knob", 0.3f, 0.0f, 90.0f, 0.2f); },
                 [](Vector3 p, Vector3 r) { return Near(p, {0.3f, -2, 0}) && Near(r, {0, -1.7f, 0}); }}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -39,6 +39,15 @@ json& Child(json& node, std::string_view path) {
     throw std::runtime_error("the level object has no '" + std::string(path) + "'");
 }
 
+/// Writes level `number`'s object, changed by `edit`, below `overlay`.
+void WriteEdited(const fs::path& overlay, int number, const std::function<void(json&)>& edit) {
+    const std::string object = "Prefabs/Level" + std::to_string(number) + ".json";
+    json level = json::parse(testutil::ReadFile(fs::path(TRICKSET_ASSETS_DIR) / object));
+    edit(level);
+    fs::create_directories((overlay / object).parent_path());
+    testutil::WriteFile(overlay / object, level.dump(2));
+}
+
 /// Which tool must fail.
 enum class Tool { Checker, Lint };
 
@@ -162,11 +171,7 @@ class ThumbRuleLintTest : public ::testing::TestWithParam<ThumbMutation> {};
 TEST_P(ThumbRuleLintTest, TheLintNamesWhatIsTooSmallAndOnlyThat) {
     const ThumbMutation& m = GetParam();
     testutil::TempDir overlay;
-    const std::string object = "Prefabs/Level" + std::to_string(m.level) + ".json";
-    json level = json::parse(testutil::ReadFile(fs::path(TRICKSET_ASSETS_DIR) / object));
-    m.edit(level);
-    fs::create_directories((overlay.path() / object).parent_path());
-    testutil::WriteFile(overlay.path() / object, level.dump(2));
+    WriteEdited(overlay.path(), m.level, m.edit);
     std::ostringstream out;
     const int faults = levelcheck::Lint({SourceRoot() / "levels" / "manifest.txt", SourceRoot(), overlay.path()}, out);
     const std::string text = out.str();
@@ -237,6 +242,67 @@ INSTANTIATE_TEST_SUITE_P(
                       "level 16 (CowsUFO): thumb size: target 'Pasture/Cow1'", "is picked in an area 6.9 mm across"},
         ThumbMutation{"AWallTheRaysIgnore", 54, Scaled("Tunnel/WallLeft", 0.5), "level 54 (AntsTunnel): thumb size:",
                       nullptr}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// What a solution aims at is the thing the player means, so a fault in it fails the checker: a
+// place the tool-pick solver drops on, the cat a tap makes cough, a wall's paint and its roller.
+struct MeantMutation {
+    const char* name;
+    int level;
+    std::function<void(json&)> edit;
+    /// Text of the error that names the fault.
+    const char* fault;
+};
+
+void PrintTo(const MeantMutation& m, std::ostream* os) { *os << m.name; }
+
+class MeantTargetTest : public ::testing::TestWithParam<MeantMutation> {};
+
+TEST_P(MeantTargetTest, TheCheckerFailsNamingWhatThePlayerCannotSee) {
+    const MeantMutation& m = GetParam();
+    testutil::TempDir overlay;
+    WriteEdited(overlay.path(), m.level, m.edit);
+    levelcheck::Options options;
+    options.overlayRoot = overlay.path();
+    options.manifest = SourceRoot() / "levels" / "manifest.txt";
+    engine::LogCapture log;
+    const levelcheck::Result result = levelcheck::CheckLevel(m.level, options);
+    const std::string line = levelcheck::ToJsonLine(result);
+    EXPECT_FALSE(result.passed()) << line;
+    EXPECT_TRUE(log.Contains(m.fault, engine::LogLevel::Error)) << "no error contains: " << m.fault << "\n" << line;
+}
+
+/// Sets a field of an object's first component, "Parent/Child" below the level's root.
+std::function<void(json&)> WithField(std::vector<const char*> paths, const char* field, json value) {
+    return [paths = std::move(paths), field, value](json& level) {
+        for (const char* path : paths) Child(level, path)["components"][0][field] = value;
+    };
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Solutions, MeantTargetTest,
+    ::testing::Values(
+        // The spoon's place drawn under the mat (order -5): no player sees where the spoon goes.
+        MeantMutation{"ToolPickPlaceUnderTheMat", 40, WithField({"Places/SpoonPlace"}, "sortingOrder", -10),
+                      "'Places/SpoonPlace' is covered by the sprite 'Mat'"},
+        // The level takes a tap anywhere, but the cat it makes cough is behind the background.
+        MeantMutation{"CatBehindTheBackground", 110, WithField({"Cat/Rest", "Cat/Cough", "Cat/Smile"}, "sortingOrder", -30),
+                      "'Cat' is covered by the sprite 'Background'"},
+        MeantMutation{"CatTransparent", 110, WithField({"Cat/Rest", "Cat/Cough", "Cat/Smile"}, "color", {1, 1, 1, 0}),
+                      "'Cat' is not drawn"},
+        // The wall's paint behind the grey wall, or clear: the rub on it is refused.
+        MeantMutation{"PaintBehindTheWall", 9, WithField({"Paint"}, "sortingOrder", -1),
+                      "'Paint' is covered by the sprite 'Wall'"},
+        MeantMutation{"PaintTransparent", 9, WithField({"Paint"}, "color", {1, 1, 1, 0}), "'Paint' is not drawn"},
+        // A roller nobody sees: what paints the wall must be seen where it paints.
+        MeantMutation{"RollerHidden", 9, WithField({"Roller/Handle", "Roller/Arm", "Roller/PaintArea"}, "enabled", false),
+                      "nothing of the tool is seen where it paints 'Paint'"},
+        // The finishing coat laid over the paint in the wall's grey: the solved frame shows a grey wall.
+        MeantMutation{"FinishInTheWallsGrey", 9,
+                      [](json& level) {
+                          Child(level, "Fill")["components"][0]["sprite"] = Child(level, "Wall")["components"][0]["sprite"];
+                      },
+                      "the painted picture 'Paint' shows over"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -150,7 +150,7 @@ GameObject* Harness::Find(std::string_view pathOrName) const {
 }
 
 std::optional<Vector3> Harness::WorldPoint(const Target& target) const {
-    if (target.isPoint()) return target.point();
+    if (target.isPoint() || target.isOn()) return target.point();
     GameObject* go = target.isObject() ? target.object() : Find(target.name());
     if (!go) return std::nullopt;
     return go->transform()->position();
@@ -288,6 +288,11 @@ GameObject* Harness::ObjectOf(const Target& target) const {
 
 std::optional<Vector2> Harness::Aim(const PlayerView& view, const Target& target, const char* what, bool drop,
                                     const GameObject* held) const {
+    if (target.isAnywhere() && (target.isPoint() || target.isOn())) {
+        engine::LogError("Harness: {}: a press anywhere names the object it changes, not a point ({})", what,
+                         target.Describe());
+        return std::nullopt;
+    }
     if (target.isPoint()) {
         const Vector2 screen = view.ToScreen(target.point());
         if (view.OnScreen(screen)) return screen;
@@ -300,21 +305,37 @@ std::optional<Vector2> Harness::Aim(const PlayerView& view, const Target& target
         engine::LogError("Harness: {}: no object {}", what, target.Describe());
         return std::nullopt;
     }
-    const harness::Aim aim = drop ? view.DropAt(*go, held) : view.AimAt(*go);
-    if (!aim.screen) {
-        engine::LogError("Harness: {}: {}", what, aim.refusal);
-        return std::nullopt;
+    const GameObject* through = drop ? held : nullptr;
+    std::optional<Vector2> at;
+    if (target.isOn()) {
+        const Vector2 screen = view.ToScreen(target.point());
+        if (const std::string why = view.WhyNotSeen(*go, screen, through); !why.empty()) {
+            engine::LogError("Harness: {}: {}", what, why);
+            return std::nullopt;
+        }
+        at = screen;
+    } else {
+        const harness::Aim aim = drop ? view.DropAt(*go, held) : view.AimAt(*go);
+        if (!aim.screen) {
+            if (target.isAnywhere())
+                engine::LogError("Harness: {}: a press anywhere needs what it changes seen: {}", what, aim.refusal);
+            else
+                engine::LogError("Harness: {}: {}", what, aim.refusal);
+            return std::nullopt;
+        }
+        // The level takes the press anywhere: the object only shows that it does, at any size.
+        if (target.isAnywhere()) return aim.screen;
+        at = aim.screen;
     }
     // One seen pixel is not a target: a thumb must see what it aims at (a place that draws
     // nothing is a drop zone, measured by the lint).
     const float mmPerPixel = kMmPerInch / engine::Screen::dpi();
-    if (const auto extent = view.SeenExtent(*go, drop ? held : nullptr);
-        extent && *extent * mmPerPixel < PlayerView::kThumbMm) {
+    if (const auto extent = view.SeenExtent(*go, through); extent && *extent * mmPerPixel < PlayerView::kThumbMm) {
         engine::LogError("Harness: {}: '{}' is seen {:.1f} mm across (a thumb needs {:.0f} mm)", what,
                          PlayerView::PathOf(*go), *extent * mmPerPixel, PlayerView::kThumbMm);
         return std::nullopt;
     }
-    return aim.screen;
+    return at;
 }
 
 bool Harness::OnScreen(const PlayerView& view, const std::vector<Vector2>& points, const char* what) const {
@@ -416,14 +437,13 @@ bool Harness::arc(const Target& pivot, float radius, float fromDegrees, float to
     return Stroke("arc", view, at, seconds, ease);
 }
 
-bool Harness::Polyline(const char* what, const std::vector<Vector3>& points, float seconds, const Target* object) {
+bool Harness::Polyline(const char* what, const std::vector<Vector3>& points, float seconds) {
     engine::Camera* cam = ViewCamera(what);
     if (!cam || !CheckReleased(what) || !CheckPrimaryFree(what)) return false;
     const PlayerView view(*cam);
     std::vector<Vector2> screen;
     for (const Vector3& p : points) screen.push_back(view.ToScreen(p));
     if (!OnScreen(view, screen, what)) return false;
-    if (object && !StartsOn(view, *object, screen.front(), what)) return false;
     injector_->Press(screen.front());
     injector_->DragAlong(std::vector<Vector2>(screen.begin() + 1, screen.end()), FramesFor(seconds));
     injector_->Release();
@@ -432,7 +452,7 @@ bool Harness::Polyline(const char* what, const std::vector<Vector3>& points, flo
 
 bool Harness::rub(engine::Rect area, int passes, float seconds) { return Rub(area, passes, seconds, nullptr); }
 
-bool Harness::Rub(engine::Rect area, int passes, float seconds, const Target* object) {
+bool Harness::Rub(engine::Rect area, int passes, float seconds, const Target* object, Vector2 reach) {
     if (!(area.width > 0.0f && area.height > 0.0f) || passes < 1) {
         engine::LogError("Harness: rub: needs an area of positive size and at least one pass (got {} x {}, {})",
                          area.width, area.height, passes);
@@ -442,16 +462,28 @@ bool Harness::Rub(engine::Rect area, int passes, float seconds, const Target* ob
     const float inset = std::min(band * 0.5f, area.width * 0.25f);
     const float left = area.x + inset, right = area.x + area.width - inset;
     std::vector<Vector3> points;
+    if (object) {
+        // The finger goes down where the player sees the object (the tool's point there), as a
+        // thumb aims, then zig-zags over it.
+        engine::Camera* cam = ViewCamera("rub");
+        if (!cam) return false;
+        const PlayerView view(*cam);
+        const auto at = Aim(view, *object, "rub", false);
+        if (!at) return false;
+        const Vector3 world = cam->ScreenToWorldPoint(Vector3(*at, -cam->transform()->position().z));
+        points.emplace_back(world.x - reach.x, world.y - reach.y, 0.0f);
+    }
     for (int i = 0; i < passes; ++i) {
         const float y = area.y + area.height - (static_cast<float>(i) + 0.5f) * band;
         const bool rightwards = i % 2 == 0;
-        points.emplace_back(rightwards ? left : right, y, 0.0f);
-        points.emplace_back(rightwards ? right : left, y, 0.0f);
+        // The finger goes where the tool's point must be, less the tool's reach.
+        points.emplace_back((rightwards ? left : right) - reach.x, y - reach.y, 0.0f);
+        points.emplace_back((rightwards ? right : left) - reach.x, y - reach.y, 0.0f);
     }
-    return Polyline("rub", points, seconds, object);
+    return Polyline("rub", points, seconds);
 }
 
-bool Harness::rub(const Target& object, int passes, float seconds) {
+bool Harness::rub(const Target& object, int passes, float seconds, Vector2 reach) {
     GameObject* go = ObjectOf(object);
     if (!go) {
         engine::LogError("Harness: rub: no object {}", object.Describe());
@@ -465,9 +497,8 @@ bool Harness::rub(const Target& object, int passes, float seconds) {
         return false;
     }
     const Vector3 lo = b.min(), size = b.size();
-    // The rub starts where the player puts the finger on the object: it must be seen there.
     const Target self(go);
-    return Rub(engine::Rect{lo.x, lo.y, size.x, size.y}, passes, seconds, &self);
+    return Rub(engine::Rect{lo.x, lo.y, size.x, size.y}, passes, seconds, &self, reach);
 }
 
 // ---- more fingers ----

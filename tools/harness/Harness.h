@@ -54,7 +54,9 @@ enum class PointerDevice { Touch, Mouse };
 /// gesture starts and placed on the screen through the main camera, as a player would touch them
 /// (PlayerView): an object where it is seen, its position when that is seen, else the seen point
 /// of it closest to its position; a drop target the same, looking through the held piece, or at
-/// its position when it draws nothing of its own. Every point of a stroke lies on the screen. A gesture whose target is missing, not drawn, off the screen or
+/// its position when it draws nothing of its own; a press anywhere (Target::Anywhere) where the
+/// object it changes is seen, at any size; a point of an object (Target::On) at the point, which
+/// must show the object. Every point of a stroke lies on the screen. A gesture whose target is missing, not drawn, off the screen or
 /// covered by another sprite or an interface element logs one error naming it (and what covers
 /// it), steps nothing and returns false. Pointer callbacks on 2D colliders are installed. There is
 /// one engine at a time: do not make another one.
@@ -157,9 +159,12 @@ public:
     /// to bottom, ending half a band (at most a quarter of the width) short of the sides; the
     /// whole path is walked at an even pace over frames covering `seconds`.
     bool rub(engine::Rect area, int passes, float seconds);
-    /// The same over an object's bounds: its 2D collider's, else its renderer's; the object must
-    /// be seen where the rub starts.
-    bool rub(const Target& object, int passes, float seconds);
+    /// The same over an object's bounds (its 2D collider's, else its renderer's), starting where
+    /// the object is seen as a press aims (refused when it is not, or too small for a thumb). With
+    /// a `reach` (world units), what rubs is a tool the level holds that far from the finger (a
+    /// roller's paint above its grip): the tool's point starts on the object and walks the
+    /// zig-zag, the finger `reach` short of it, every finger point on the screen.
+    bool rub(const Target& object, int passes, float seconds, engine::Vector2 reach = engine::Vector2(0.0f));
 
     // ---- tap gestures (tap, timing and sweep levels) ----
     /// Taps the target `count` times, `gapSeconds` between a release and the next press (at
@@ -227,7 +232,7 @@ private:
     std::optional<engine::Vector3> Resolve(const Target& target, const char* what) const;
     /// Where the player touches the target (screen pixels): PlayerView::AimAt, or for a `drop`
     /// PlayerView::DropAt looking through `held`; nothing, after one logged error naming the
-    /// gesture, when it is missing, off the screen or covered.
+    /// gesture, when it is missing, off the screen, covered or (unless anywhere) too small for a thumb.
     std::optional<engine::Vector2> Aim(const PlayerView& view, const Target& target, const char* what, bool drop,
                                        const engine::GameObject* held = nullptr) const;
     /// False (after one error) when a point leaves the screen.
@@ -239,11 +244,12 @@ private:
     bool Stroke(const char* what, const PlayerView& view, const std::function<engine::Vector2(float)>& path,
                 float seconds, engine::Ease ease);
     /// Press at the first point, walk the polyline at an even pace over `seconds`, release; world
-    /// points, all on the screen, the first showing `object` when one is given.
-    bool Polyline(const char* what, const std::vector<engine::Vector3>& points, float seconds,
-                  const Target* object = nullptr);
-    /// rub over an area, starting on `object` when one is given.
-    bool Rub(engine::Rect area, int passes, float seconds, const Target* object);
+    /// points, all on the screen.
+    bool Polyline(const char* what, const std::vector<engine::Vector3>& points, float seconds);
+    /// rub over an area with the finger `reach` short of it, starting where `object` is seen (as
+    /// a press aims) when one is given.
+    bool Rub(engine::Rect area, int passes, float seconds, const Target* object,
+             engine::Vector2 reach = engine::Vector2(0.0f));
     /// Frames covering `seconds`, at least one.
     int FramesFor(float seconds) const;
     /// False (after one error) while the primary pointer is down.

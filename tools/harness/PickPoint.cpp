@@ -68,4 +68,15 @@ bool CarryTo(Harness& h, engine::GameObject& object, engine::Vector3 point, int 
     return h.drag(engine::Vector3(*at, 0.0f), to, seconds);
 }
 
+bool CarryOnto(Harness& h, engine::GameObject& object, engine::GameObject& place, int layerMask, float seconds) {
+    const std::optional<engine::Vector2> at = PickablePoint(object, layerMask);
+    if (!at) {
+        engine::LogError("carry: '{}' is nowhere seen on top and taken by the pick ray", object.name);
+        return false;
+    }
+    // The finger takes the piece where it shows (its position when that is pickable), so it lands
+    // about where the finger lets it go; the place is seen through it there.
+    return h.drag(Target::On(&object, engine::Vector3(*at, 0.0f)), &place, seconds);
+}
+
 }  // namespace harness

@@ -36,4 +36,10 @@ std::optional<PickPoint> FindPickPoint(const std::vector<engine::Component*>& ca
 /// point or the gesture is refused.
 bool CarryTo(Harness& h, engine::GameObject& object, engine::Vector3 point, int layerMask, float seconds = 0.35f);
 
+/// Picks `object` at a pickable point and lets it go with the finger on `place`, where the player
+/// sees it looking through the carried piece (a hidden, covered or off-screen place refuses the
+/// drop); false (one logged error) when there is no pickable point or the gesture is refused.
+bool CarryOnto(Harness& h, engine::GameObject& object, engine::GameObject& place, int layerMask,
+               float seconds = 0.35f);
+
 }  // namespace harness

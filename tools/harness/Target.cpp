@@ -5,12 +5,18 @@
 namespace harness {
 
 std::string Target::Describe() const {
-    if (isPoint_) return fmt::format("at ({}, {}, {})", point_.x, point_.y, point_.z);
+    const std::string at = fmt::format("at ({}, {}, {})", point_.x, point_.y, point_.z);
+    if (isPoint_ && !isOn_) return at;
+    std::string object;
     if (isObject_) {
         engine::GameObject* go = object_.get();
-        return go ? fmt::format("'{}'", go->name) : std::string("(a destroyed object)");
+        object = go ? fmt::format("'{}'", go->name) : std::string("(a destroyed object)");
+    } else {
+        object = fmt::format("'{}'", name_);
     }
-    return fmt::format("'{}'", name_);
+    if (isOn_) return object + " " + at;
+    if (isAnywhere_) return "anywhere, seeing " + object;
+    return object;
 }
 
 }  // namespace harness

@@ -18,7 +18,7 @@ bool CupSize(harness::Harness& h) {
     }
     for (const auto& entry : handler->capybaras) {
         if (!entry || !entry->movableTransform || !entry->correctTarget) continue;
-        if (!h.drag(entry->movableTransform->gameObject()->name, engine::Vector3(entry->correctTarget->position()), 0.5f))
+        if (!h.drag(entry->movableTransform->gameObject()->name, entry->correctTarget->gameObject(), 0.5f))
             return false;
         if (!h.AdvanceUntil([handler] { return !handler->isResolvingDrop; }, 2.0f)) return false;
     }

@@ -21,6 +21,8 @@ constexpr int kMissOrder = 5;
 
 Vector3 KeyChain::ReferencePoint() const { return parentStrip ? parentStrip->position() : GoalPosition(); }
 
+engine::GameObject* KeyChain::Place() const { return parentStrip ? parentStrip->gameObject() : SpawnedPiece::Place(); }
+
 void KeyChain::SetOrder(int order) {
     if (engine::SortingGroup* group = sortingGroup.get()) group->sortingOrder = order;
 }

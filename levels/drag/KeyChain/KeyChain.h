@@ -38,6 +38,8 @@ public:
 
     /// The strip, not the hook.
     engine::Vector3 ReferencePoint() const override;
+    /// The strip too.
+    engine::GameObject* Place() const override;
     void SetOrder(int order) override;
 
     static void Describe(engine::Schema<KeyChain>& s);

@@ -32,6 +32,11 @@ void Paper::Start() {
     if (type >= 0 && type <= 5) sortingOrder = kTopOrder - type;
 }
 
+engine::GameObject* Paper::Place() const {
+    const auto* papers = dynamic_cast<const PaperArrangeManager*>(manager.get());
+    return papers && papers->stack ? papers->stack->gameObject() : nullptr;
+}
+
 void Paper::Settle() { SwellIntoPlace(kSwellScale, sortingOrder); }
 
 void Paper::Miss() {
@@ -114,6 +119,7 @@ void PaperArrangeManager::Describe(engine::Schema<PaperArrangeManager>& s) {
     s.Field("paperSprites", &C::sprites);
     s.Field("spawnedPapers", &C::spawned);
     s.Field("movePoints", &C::movePoints);
+    s.Field("stack", &C::stack);
     s.Method("SpawnPapers", &C::SpawnPapers);
     s.Method("GameComplete", &C::GameComplete);
 }

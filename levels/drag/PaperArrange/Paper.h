@@ -33,6 +33,9 @@ public:
     /// The scatter spot, set when the scatter move ends (the origin until then).
     engine::Vector3 initialPosition{0.0f};
 
+    /// The stack's spot (the manager's `stack`).
+    engine::GameObject* Place() const override;
+
     /// The flight back to the scatter spot, then `callback`.
     void MoveToInitialPosition(std::function<void()> callback);
 
@@ -53,6 +56,8 @@ public:
     engine::Ref<engine::Canvas> canvas;
     /// The scatter spots (at least one per paper).
     std::vector<engine::Ref<engine::Transform>> movePoints;
+    /// What shows the stack's spot at the world origin, where every paper goes.
+    engine::Ref<engine::Transform> stack;
 
     void SpawnPapers();
     /// Shuffles the spots and sends paper i to spot i, one every 0.1 s.

@@ -26,7 +26,7 @@ bool StickerOnShirt(harness::Harness& h) {
     const engine::Ref<StickerOnShirtManager> alive(manager);
     for (const auto& sticker : manager->stickers) {
         if (!h.WaitUntilIdle() || !alive) return false;
-        if (!sticker || !harness::CarryTo(h, *sticker->gameObject(), manager->shirt->position(), dragger->layerMask))
+        if (!sticker || !harness::CarryOnto(h, *sticker->gameObject(), *manager->shirt->gameObject(), dragger->layerMask))
             return false;
     }
     if (!h.WaitUntilIdle() || !alive) return false;
@@ -37,7 +37,7 @@ bool StickerOnShirt(harness::Harness& h) {
     for (const auto& sticker : manager->stickers) {
         if (!h.WaitUntilIdle() || !alive) return false;
         if (!sticker || sticker->isStickerPasted) continue;
-        if (!harness::CarryTo(h, *iron->gameObject(), sticker->transform()->position(), dragger->layerMask))
+        if (!harness::CarryOnto(h, *iron->gameObject(), *sticker->gameObject(), dragger->layerMask))
             return false;
     }
     if (!h.AdvanceUntil([&] { return !alive || manager->IsAllStickerPastedOnShirt(); }, 3.0f) || !alive) {

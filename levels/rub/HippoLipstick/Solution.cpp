@@ -23,7 +23,7 @@ bool HippoLipstick(harness::Harness& h) {
     std::vector<engine::Vector3> path{lipstick->transform()->position()};
     for (const engine::Vector3& p : levels::rub::ZigZag({b.min().x, b.min().y, b.size().x, b.size().y}, 0.4f))
         path.push_back(p);
-    if (!levels::rub::HeldPath(h, path, [&] { return watch.completed(); })) return false;
+    if (!levels::rub::HeldPath(h, lipstick, path, [&] { return watch.completed(); })) return false;
     if (!watch.Await(3.0f)) {
         engine::LogError("lipstick solution: rubbing the whole of the lips did not complete the level");
         return false;

@@ -24,7 +24,7 @@ bool IronCloth(harness::Harness& h) {
     const engine::Rect cloth = levels::rub::SurfaceArea(*card);
     std::vector<engine::Vector3> path{iron->transform()->position()};
     for (const engine::Vector3& p : levels::rub::ZigZag(cloth, 0.9f)) path.push_back(p);
-    if (!levels::rub::HeldPath(h, path, [&] { return manager->YesClearLevel; })) return false;
+    if (!levels::rub::HeldPath(h, iron, path, [&] { return manager->YesClearLevel; })) return false;
     if (!watch.Await(3.0f)) {
         engine::LogError("iron solution: ironing the whole cloth did not complete the level");
         return false;

@@ -29,8 +29,8 @@ bool BoxPack(harness::Harness& h) {
     std::stable_sort(flaps.begin(), flaps.end(), [](auto* a, auto* b) { return a->boxClickID < b->boxClickID; });
     harness::CompletionWatch watch(h);
     for (BoxClicker* flap : flaps) {
-        // Its pivot is the fold edge: touch the middle of the flap.
-        if (!h.tap(flap->Centre())) return false;
+        // Its pivot is the fold edge: touch the middle of the flap, which must show it.
+        if (!h.tap(harness::Target::On(flap->gameObject(), flap->Centre()))) return false;
         if (!flap->alreadyClicked) {
             engine::LogError("box solution: the tap on flap {} did not fold it", flap->boxClickID);
             return false;

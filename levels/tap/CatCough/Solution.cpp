@@ -1,4 +1,4 @@
-// Taps the play area until the fish comes out; the completion comes 1.2 s after the last tap.
+// Taps the cat until the fish comes out; the completion comes 1.2 s after the last tap.
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "levels/tap/CatCough/CatCoughLevelController.h"
@@ -14,14 +14,14 @@ bool CatCough(harness::Harness& h) {
     if (!h.WaitForLevelReady()) return false;
     engine::GameObject* root = h.levelRoot();
     auto* level = root ? root->GetComponent<CatCoughLevelController>() : nullptr;
-    if (!level) {
-        engine::LogError("cough solution: no controller on the level");
+    if (!level || !level->catRoot) {
+        engine::LogError("cough solution: no controller or cat on the level");
         return false;
     }
     harness::CompletionWatch watch(h);
     int lastPress = -1;
     for (int tap = 0; tap < 20 && !level->isComplete; ++tap) {
-        if (!h.press("Background")) return false;
+        if (!h.press(level->catRoot->gameObject())) return false;
         lastPress = h.frame();
         h.release();
         h.Advance(0.2f);

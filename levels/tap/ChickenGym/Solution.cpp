@@ -2,9 +2,6 @@
 // (the button clicks on the release).
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/render/Camera.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/RectTransform.h"
 #include "levels/tap/ChickenGym/ChickenGymHandler.h"
 #include "tools/harness/CompletionTiming.h"
 #include "tools/harness/CompletionWatch.h"
@@ -23,23 +20,14 @@ bool ChickenGym(harness::Harness& h) {
         return false;
     }
     engine::GameObject* button = h.Find("Canvas/LiftButton");
-    const auto* rect = button ? button->GetComponent<engine::RectTransform>() : nullptr;
-    if (!rect) {
+    if (!button) {
         engine::LogError("chicken solution: no lift button on the level");
         return false;
     }
-    // An interface element is touched at the middle of its rectangle.
-    engine::Vector3 corners[4];
-    rect->GetWorldCorners(corners);
-    engine::Vector3 middle = (corners[0] + corners[2]) * 0.5f;
-    // Its canvas lays it out in screen pixels.
-    const auto* canvas = button->GetComponentInParent<engine::Canvas>();
-    if (engine::Camera* cam = engine::Camera::main(); canvas && canvas->drawsAsOverlay() && cam)
-        middle = cam->ScreenToWorldPoint(engine::Vector3(middle.x, middle.y, 10.0f));
     harness::CompletionWatch watch(h);
     int lastRelease = -1;
     for (size_t press = 0; press < level->armsSprites.size(); ++press) {
-        if (!h.press(middle) || !h.release()) return false;
+        if (!h.tap(button)) return false;
         lastRelease = h.frame();
         h.Advance(0.1f);
     }

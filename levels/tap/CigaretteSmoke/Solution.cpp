@@ -1,5 +1,5 @@
-// One tap on the play area strikes; the completion comes 1.51 s after it (0.32 s to the
-// impact, then 1.19 s).
+// One tap anywhere on the play area strikes the smoker, who must be seen; the completion comes
+// 1.51 s after it (0.32 s to the impact, then 1.19 s).
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "levels/tap/CigaretteSmoke/CigaretteSmokeLevelController.h"
@@ -15,12 +15,12 @@ bool CigaretteSmoke(harness::Harness& h) {
     if (!h.WaitForLevelReady()) return false;
     engine::GameObject* root = h.levelRoot();
     auto* level = root ? root->GetComponent<CigaretteSmokeLevelController>() : nullptr;
-    if (!level) {
-        engine::LogError("smoker solution: no controller on the level");
+    if (!level || !level->smokerRoot) {
+        engine::LogError("smoker solution: no controller or smoker on the level");
         return false;
     }
     harness::CompletionWatch watch(h);
-    if (!h.press("Background")) return false;
+    if (!h.press(harness::Target::Anywhere(level->smokerRoot->gameObject()))) return false;
     const int pressed = h.frame();
     h.release();
     const float expected = level->strikeWindupDuration + level->strikeDuration + 0.16f + level->finalArmDuration +

@@ -1,5 +1,5 @@
-// Taps the play area until the boy reaches the top; the completion comes 1.5 s after the last
-// tap (the cleaning, then the wait).
+// Taps anywhere on the play area until the boy, who must be seen climbing, reaches the top; the
+// completion comes 1.5 s after the last tap (the cleaning, then the wait).
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "levels/tap/GiraffeTeethBrush/GiraffeTeethLevelController.h"
@@ -15,14 +15,14 @@ bool GiraffeTeethBrush(harness::Harness& h) {
     if (!h.WaitForLevelReady()) return false;
     engine::GameObject* root = h.levelRoot();
     auto* level = root ? root->GetComponent<GiraffeTeethLevelController>() : nullptr;
-    if (!level) {
-        engine::LogError("giraffe solution: no controller on the level");
+    if (!level || !level->boyRoot) {
+        engine::LogError("giraffe solution: no controller or boy on the level");
         return false;
     }
     harness::CompletionWatch watch(h);
     int lastPress = -1;
     for (int tap = 0; tap < 20 && !level->isCleaning; ++tap) {
-        if (!h.press("Background")) return false;
+        if (!h.press(harness::Target::Anywhere(level->boyRoot->gameObject()))) return false;
         lastPress = h.frame();
         h.release();
         h.Advance(0.25f);

@@ -1,4 +1,5 @@
-// Taps the play area once per joint; the completion comes 1 s after the last tap.
+// Taps anywhere on the play area once per joint, the joint each tap closes seen at the time; the
+// completion comes 1 s after the last tap.
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "levels/tap/PuppetPop/PuppetPop.h"
@@ -11,6 +12,7 @@ namespace levels::solutions {
 
 bool PuppetPop(harness::Harness& h) {
     using Velmora::Trickset::PuppetPop::PuppetManager;
+    using Velmora::Trickset::PuppetPop::PuppetNeck;
     if (!h.WaitForLevelReady()) return false;
     engine::GameObject* root = h.levelRoot();
     auto* puppet = root ? root->GetComponent<PuppetManager>() : nullptr;
@@ -21,7 +23,8 @@ bool PuppetPop(harness::Harness& h) {
     harness::CompletionWatch watch(h);
     int lastPress = -1;
     for (size_t tap = 0; tap < puppet->neckJoints.size(); ++tap) {
-        if (!h.press("Background")) return false;
+        PuppetNeck* joint = puppet->neckJoints[tap].get();
+        if (!joint || !h.press(harness::Target::Anywhere(joint->gameObject()))) return false;
         lastPress = h.frame();
         h.release();
         h.Advance(0.15f);

@@ -1,5 +1,6 @@
-// Taps the play area each time the last cut's drop has landed, until the cat shows; the
-// completion comes 2.07 s after the last tap (the swing, the drop, the cat's wait, the delay).
+// Taps anywhere on the play area each time the last cut's drop has landed, the man who swings
+// seen, until the cat shows; the completion comes 2.07 s after the last tap (the swing, the drop,
+// the cat's wait, the delay).
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "framework/events/GameBase.h"
@@ -17,8 +18,8 @@ bool TreeCutting(harness::Harness& h) {
     if (!h.WaitForLevelReady()) return false;
     engine::GameObject* root = h.levelRoot();
     auto* level = root ? root->GetComponent<TreeCuttingLevelController>() : nullptr;
-    if (!level) {
-        engine::LogError("tree solution: no controller on the level");
+    if (!level || !level->manRoot) {
+        engine::LogError("tree solution: no controller or man on the level");
         return false;
     }
     harness::CompletionWatch watch(h);
@@ -29,7 +30,7 @@ bool TreeCutting(harness::Harness& h) {
             return false;
         }
         if (level->isComplete) break;
-        if (!h.press("Background")) return false;
+        if (!h.press(harness::Target::Anywhere(level->manRoot->gameObject()))) return false;
         lastPress = h.frame();
         h.release();
         h.Step();

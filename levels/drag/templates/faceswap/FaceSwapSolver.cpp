@@ -38,8 +38,9 @@ bool FaceSwap(harness::Harness& h) {
         if (!move.piece) return false;
         const std::string face = move.piece->name;
         const int before = copy->CountedPieces();
-        // From the face's centre, so the face is let go on the seat itself.
-        if (!h.drag(move.piece->transform()->position(), move.point, kDragSeconds) || !alive) return false;
+        // From the face's centre (which must show the face), so it is let go on the seat itself.
+        const harness::Target grip = harness::Target::On(move.piece.get(), move.piece->transform()->position());
+        if (!h.drag(grip, move.point, kDragSeconds) || !alive) return false;
         releaseFrame = h.frame();
         if (!h.WaitUntilIdle() || !alive) return false;
         if (copy->CountedPieces() <= before) {

@@ -54,6 +54,13 @@ Vector3 SpawnedPiece::GoalPosition() const {
     return Vector3(0.0f);
 }
 
+engine::GameObject* SpawnedPiece::Place() const {
+    const engine::Transform* goal = nullptr;
+    if (options.goal == ToolPickGoal::Transform) goal = finalPosition.get();
+    else if (options.goal == ToolPickGoal::Point) goal = finalPointPlace.get();
+    return goal ? goal->gameObject() : nullptr;
+}
+
 bool SpawnedPiece::DropZone(Vector3& centre, float& radius) const {
     if (!isClickable || isPlaced) return false;
     if (options.goal == ToolPickGoal::Transform && !finalPosition) return false;

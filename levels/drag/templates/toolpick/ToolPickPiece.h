@@ -96,6 +96,8 @@ public:
     engine::Ref<engine::Transform> finalPosition;
     /// The goal's world position copied at spawn (ToolPickGoal::Point).
     engine::Vector3 finalPoint{0.0f};
+    /// The goal point it was copied from (ToolPickGoal::Point), set at spawn.
+    engine::Ref<engine::Transform> finalPointPlace;
     /// Set when the piece has settled on its goal.
     bool isPlaced = false;
     /// The rotation (Euler degrees) and world position when the piece starts.
@@ -114,6 +116,9 @@ public:
     virtual engine::Vector3 ReferencePoint() const { return GoalPosition(); }
     /// Where an accepted piece flies.
     engine::Vector3 GoalPosition() const;
+    /// The object a player sees as where the piece goes: the goal's (a copy whose release is
+    /// measured against another object names that one); null when no object stands there.
+    virtual engine::GameObject* Place() const;
     /// The piece's sorting order (its renderer's; a copy with a sorting group orders that).
     virtual void SetOrder(int order);
 

@@ -1,5 +1,6 @@
 // The tool-pick family's solver: picks each loose piece where a player sees it on top (and the
-// pick ray takes it), carries it so that it is let go on the centre of its drop zone, and checks
+// pick ray takes it), carries it onto the place the level names for it, where the player sees
+// that place (a hidden, covered or off-screen place refuses the drop), and checks
 // the family's goal: every piece accepted at once, all placed, the completion one second after
 // the last settles.
 #include <cmath>
@@ -72,16 +73,16 @@ bool ToolPick(harness::Harness& h) {
             return false;
         }
         auto* piece = static_cast<SpawnedPiece*>(pick->piece);
-        engine::Vector3 centre;
-        float radius = 0.0f;
-        if (!piece->DropZone(centre, radius)) {
-            engine::LogError("tool-pick solver: '{}' has no drop zone", piece->gameObject()->name);
+        engine::GameObject* place = piece->Place();
+        if (!place) {
+            engine::LogError("tool-pick solver: '{}' has no place to be dropped on", piece->gameObject()->name);
             return false;
         }
         const engine::Ref<SpawnedPiece> moved(piece);
-        if (!harness::CarryTo(h, *piece->gameObject(), centre, dragger->layerMask, kDragSeconds)) return false;
+        if (!harness::CarryOnto(h, *piece->gameObject(), *place, dragger->layerMask, kDragSeconds)) return false;
         if (moved && moved->isClickable && !moved->isPlaced) {
-            engine::LogError("tool-pick solver: '{}' let go on its drop zone was not accepted", moved->gameObject()->name);
+            engine::LogError("tool-pick solver: '{}' let go on its place '{}' was not accepted", moved->gameObject()->name,
+                             harness::PlayerView::PathOf(*place));
             return false;
         }
         if (manager->LoosePieces().empty()) break;  // the last one: watch it settle from here

@@ -95,7 +95,10 @@ void ToolPickSpawnManager::SetUp(SpawnedPiece& piece, int index) {
     if (options.goals) {
         engine::Transform* goal = goalPoints[static_cast<size_t>(index)].get();
         if (!goal) DataError("goal points", fmt::format("entry {} is missing", index));
-        else if (options.copyGoalPoint) piece.finalPoint = goal->position();
+        else if (options.copyGoalPoint) {
+            piece.finalPoint = goal->position();
+            piece.finalPointPlace = engine::Ref<engine::Transform>(goal);
+        }
         else piece.finalPosition = engine::Ref<engine::Transform>(goal);
     }
     switch (options.collider) {

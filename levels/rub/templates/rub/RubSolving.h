@@ -9,7 +9,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ScratchBrush.h"
 #include "engine/render/SpriteRenderer.h"
@@ -18,6 +20,7 @@
 #include "levels/rub/templates/rub/RubKit.h"
 #include "tools/harness/CompletionWatch.h"
 #include "tools/harness/Harness.h"
+#include "tools/harness/PlayerView.h"
 
 namespace levels::rub {
 
@@ -43,21 +46,61 @@ inline engine::Vector2 BrushWorldSize(const ScratchCard& card) {
             static_cast<float>(brush->height) * card.BrushScale.y / card.imageSize.y * card.boundsSize.y};
 }
 
-/// Zig-zags over `area` (world) with bands a little narrower than the brush, so the strokes
-/// overlap, the whole path walked at kRubSpeed.
-inline bool RubOver(harness::Harness& h, engine::Rect area, engine::Vector2 brush) {
+/// Zig-zags over the card's surface as an object, which must be seen where the rub starts, with
+/// bands a little narrower than the brush, so the strokes overlap, the whole path walked at
+/// kRubSpeed; the finger `reach` (world) short of where the card paints, for a tool held off it.
+inline bool RubSurface(harness::Harness& h, const ScratchCard& card, engine::Vector2 reach) {
+    engine::Transform* surface = card.Surface.get();
+    const engine::Rect area = SurfaceArea(card);
+    if (!surface || !(area.height > 0.0f)) return false;
+    const engine::Vector2 brush = BrushWorldSize(card);
     const int passes = std::max(1, static_cast<int>(std::ceil(area.height / (0.75f * brush.y))));
     const float seconds = static_cast<float>(passes) * area.width / kRubSpeed;
-    return h.rub(area, passes, std::max(seconds, 0.2f));
+    return h.rub(surface->gameObject(), passes, std::max(seconds, 0.2f), reach);
 }
 
-/// Taps every point of a grid over `area` spaced `step` apart (world), stopping once `done`.
+/// The fraction of the surface's screen box (sampled on a grid) where the topmost
+/// thing seen draws the surface's own picture (the surface, or a copy of its art laid over it).
+inline float ShownFraction(const ScratchCard& card) {
+    engine::Transform* surface = card.Surface.get();
+    auto* sprite = surface ? surface->gameObject()->GetComponent<engine::SpriteRenderer>() : nullptr;
+    engine::Camera* camera = engine::Camera::main();
+    if (!sprite || !sprite->sprite || !camera) return 0.0f;
+    const harness::PlayerView view(*camera);
+    const engine::Bounds b = sprite->bounds();
+    const engine::Vector2 lo = view.ToScreen(b.min()), hi = view.ToScreen(b.max());
+    constexpr int kSide = 12;  // samples per side of the box
+    int shown = 0, all = 0;
+    for (int i = 0; i < kSide; ++i)
+        for (int j = 0; j < kSide; ++j, ++all) {
+            const engine::Vector2 f((static_cast<float>(i) + 0.5f) / kSide, (static_cast<float>(j) + 0.5f) / kSide);
+            const harness::Seen top = view.TopmostAt(lo + (hi - lo) * f);
+            const auto* r = top.object && !top.interface ? top.object->GetComponent<engine::SpriteRenderer>() : nullptr;
+            if (r && (r->sprite == sprite->sprite ||
+                      (!r->sprite.path().empty() && r->sprite.path() == sprite->sprite.path())))
+                ++shown;
+        }
+    return all ? static_cast<float>(shown) / static_cast<float>(all) : 0.0f;
+}
+
+/// Taps every point of a grid over the card's surface spaced `step` apart (world) where the
+/// surface shows, each tap a point that must show it, stopping once `done`.
 template <typename Done>
-bool TapOver(harness::Harness& h, engine::Rect area, float step, Done done) {
+bool TapOver(harness::Harness& h, const ScratchCard& card, float step, Done done) {
+    engine::Transform* surface = card.Surface.get();
+    const engine::Rect area = SurfaceArea(card);
+    engine::Camera* camera = engine::Camera::main();
+    if (!surface || !camera) return false;
+    engine::GameObject* object = surface->gameObject();
     for (float y = area.y + step * 0.5f; y < area.y + area.height; y += step)
         for (float x = area.x + step * 0.5f; x < area.x + area.width; x += step) {
             if (done()) return true;
-            if (!h.tap(engine::Vector3(x, y, 0.0f))) return false;
+            const engine::Vector3 at(x, y, 0.0f);
+            // A player bites where the surface shows, not the corners of its box (the press on
+            // the surface before it found it seen).
+            const harness::PlayerView view(*camera);
+            if (!view.Shows(*object, view.ToScreen(at))) continue;
+            if (!h.tap(harness::Target::On(object, at))) return false;
         }
     return true;
 }
@@ -77,13 +120,14 @@ inline std::vector<engine::Vector3> ZigZag(engine::Rect area, float band) {
     return points;
 }
 
-/// Holds finger 0 down from the first point and walks it along the polyline at kRubSpeed, one
-/// frame a sample, stopping early once `done`; then lifts it.
+/// Holds finger 0 down on `grip` (the tool the player takes, where it is seen) and walks it along
+/// the polyline from its first point at kRubSpeed, one frame a sample, stopping early once
+/// `done`; then lifts it.
 template <typename Done>
-bool HeldPath(harness::Harness& h, const std::vector<engine::Vector3>& points, Done done) {
+bool HeldPath(harness::Harness& h, const harness::Target& grip, const std::vector<engine::Vector3>& points, Done done) {
     if (points.empty()) return false;
     h.SetPointer(harness::PointerDevice::Touch);
-    if (!h.touchDown(0, points.front())) return false;
+    if (!h.touchDown(0, grip)) return false;
     h.Step();
     const float perFrame = kRubSpeed * h.config().frameSeconds;
     for (size_t i = 1; i < points.size() && !done(); ++i) {
@@ -99,19 +143,44 @@ bool HeldPath(harness::Harness& h, const std::vector<engine::Vector3>& points, D
     return lifted;
 }
 
-/// Where the cards stamp relative to the pointer while it is held at `at` (world): the active
-/// source's world point minus the pointer's; nothing when no source is set (tap mode).
-inline std::optional<engine::Vector2> ProbeSourceOffset(harness::Harness& h, engine::Vector3 at) {
-    if (!h.press(at)) return std::nullopt;
+/// What a press on the card's surface shows: where the card stamps relative to the finger.
+struct SourceProbe {
+    /// False (one logged error) when the surface or the tool that paints it is not seen.
+    bool ok = false;
+    /// The active source's world point minus the finger's; nothing when no source is set (tap mode).
+    std::optional<engine::Vector2> reach;
+};
+
+/// Presses the card's surface where it is seen and holds it two frames. A tool that paints away
+/// from the finger (a roller) must be seen where it paints: something other than the surface is
+/// on top there.
+inline SourceProbe ProbeSource(harness::Harness& h, const ScratchCard& card) {
+    engine::Transform* surface = card.Surface.get();
+    if (!surface || !h.press(surface->gameObject())) return {};
     h.Step(2);
-    std::optional<engine::Vector2> offset;
+    SourceProbe probe{true, std::nullopt};
     engine::Camera* camera = Velmora::Trickset::Rub::GameplayCamera();
     if (const auto source = Rubwick::Core::ActiveScratchSource(); source && camera) {
+        const engine::Vector2 finger = engine::Input::PrimaryPointer().position;
         const engine::Vector3 world = camera->ScreenToWorldPoint({source->x, source->y, 10.0f});
-        offset = engine::Vector2(world.x - at.x, world.y - at.y);
+        const engine::Vector3 pressed = camera->ScreenToWorldPoint({finger.x, finger.y, 10.0f});
+        probe.reach = engine::Vector2(world.x - pressed.x, world.y - pressed.y);
+        const engine::Vector2 brush = BrushWorldSize(card);
+        if (glm::length(*probe.reach) > 0.5f * std::min(brush.x, brush.y)) {
+            const harness::PlayerView view(*camera);
+            const harness::Seen top = view.TopmostAt(*source);
+            bool onSurface = false;
+            for (const engine::Transform* t = top.object ? top.object->transform() : nullptr; t; t = t->parent())
+                onSurface = onSurface || t == surface;
+            if (!top.object || onSurface) {
+                engine::LogError("rub: nothing of the tool is seen where it paints '{}' (pixel ({:.0f}, {:.0f}))",
+                                 harness::PlayerView::PathOf(*surface->gameObject()), source->x, source->y);
+                probe.ok = false;
+            }
+        }
     }
     h.release();
-    return offset;
+    return probe;
 }
 
 }  // namespace levels::rub

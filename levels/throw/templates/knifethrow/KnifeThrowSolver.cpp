@@ -47,7 +47,6 @@ bool KnifeThrow(harness::Harness& h) {
         engine::LogError("knife-throw solver: no controller, trunk or throw area");
         return false;
     }
-    const engine::Vector3 hold = area->transform()->position() + engine::Vector3(0.0f, -1.6f, 0.0f);
     const int frames = static_cast<int>(kTimeout / h.config().frameSeconds);
     for (int i = 0; i < frames && !process->isGameOver; ++i) {
         ThrowProjectile* waiting = nullptr;
@@ -63,7 +62,8 @@ bool KnifeThrow(harness::Harness& h) {
             h.Step();
             continue;
         }
-        if (!h.tap(hold)) return false;
+        // The throw area takes a press anywhere on it; the projectile it throws must be seen.
+        if (!h.tap(harness::Target::Anywhere(waiting->gameObject()))) return false;
         // Until it has stuck (the count grows) or failed.
         const int before = process->throwtrueknife;
         h.AdvanceUntil([&] { return process->isGameOver || process->throwtrueknife > before; }, 2.0f);
