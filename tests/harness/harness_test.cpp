@@ -601,6 +601,7 @@ constexpr const char* kSightLevel = R"({
     {"name": "Wide", "transform": {"position": [5.7, 3, 0]},
      "components": [{"type": "SpriteRenderer", "sprite": "shape:circle;r=60"}]},
     {"name": "Ghost", "transform": {"position": [0, 3, 0]}},
+    {"name": "Hatch", "transform": {"position": [2, -10, 0]}},
     {"name": "Slot", "transform": {"position": [0, 6, 0]},
      "components": [{"type": "SpriteRenderer", "sprite": "shape:circle;r=60", "sortingOrder": 1}]},
     {"name": "Carried", "transform": {"position": [0, 6, 0]},
@@ -743,8 +744,8 @@ TEST(HarnessSightTest, AGestureOnWhatThePlayerCannotSeeIsRefusedNamingWhatIsWron
          "press: 'Torchlit' is not seen: its sprite masks hide it wherever it is drawn"},
         {"drop where the place's drawn parent is covered", [](Harness& h) { return h.drag("Veiled", "Bin/Spot", 0.2f); },
          "drag: 'Bin/Spot' draws nothing of its own, and where it lies 'Bin' is covered by the sprite 'Tarp'"},
-        {"drop where nothing the place lies in draws", [](Harness& h) { return h.drag("Veiled", "Ghost", 0.2f); },
-         "drag: 'Ghost' draws nothing, and nothing it lies in below the level's root draws"},
+        {"drop on an undrawn zone under the interface", [](Harness& h) { return h.drag("Veiled", "Hatch", 0.2f); },
+         "drag: 'Hatch' is covered by the interface element 'Banner'"},
         {"drop where the place's drawn parent is hidden", [](Harness& h) { return h.drag("Veiled", "Hamper/Spot", 0.2f); },
          "drag: 'Hamper/Spot' draws nothing of its own, and 'Hamper', which it lies in, is hidden"},
         // A hand held out over the knob, not the bare backdrop: nothing there is its owner's.
@@ -816,6 +817,9 @@ INSTANTIATE_TEST_SUITE_P(
                     const float r = glm::distance(p, Vector3(0, -4, 0));
                     return r > 0.29f && r < 0.61f;
                 }},
+        // A drop zone that draws nothing and lies in nothing drawn takes the drop at its position.
+        AimCase{"DropOnAnUndrawnZone", [](Harness& h) { return h.drag("Veiled", "Ghost", 0.2f); },
+                [](Vector3, Vector3 r) { return Near(r, {0, 3, 0}); }},
         // An empty place in a drawn crate takes the drop at its position.
         AimCase{"DropOnAPlaceInADrawnCrate", [](Harness& h) { return h.drag("Veiled", "Crate/Spot", 0.2f); },
                 [](Vector3, Vector3 r) { return Near(r, {-4.5f, -3.5f, 0}); }},

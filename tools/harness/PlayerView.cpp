@@ -348,11 +348,13 @@ Aim PlayerView::DropAt(const GameObject& place, const GameObject* held) const {
                                               PathOf(place), PathOf(go))};
         }
     }
-    if (!marker)
-        return {std::nullopt, fmt::format("'{}' draws nothing, and nothing it lies in below the level's root draws",
-                                          PathOf(place))};
-    if (Shows(*marker, at, held)) return {at, {}};
     const Seen top = TopmostAt(at, held);
+    if (!marker) {
+        // A zone the level's backdrop marks: only the interface or the banner hides it.
+        if (!top.interface) return {at, {}};
+        return {std::nullopt, Covered(place, top)};
+    }
+    if (Shows(*marker, at, held)) return {at, {}};
     if (top.object && !top.interface) {
         // A piece that lies on the place (dropped there before) shows it, drawn over the marker.
         if (Draws(*marker, at) && LiesAt(*top.object, place, at)) return {at, {}};

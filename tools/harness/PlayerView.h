@@ -100,8 +100,9 @@ public:
     /// must show its marker, the nearest object it lies in below the level's root that draws
     /// (objects not shown yet passed over), or the held piece over it. Two things a player also
     /// sees as the place: a piece lying on it (its position there) drawn over the marker, and the
-    /// bare backdrop beside a marker seen elsewhere (a hand held out from its owner). Refused when
-    /// nothing it lies in draws, an object it lies in is hidden, or the marker is not seen there.
+    /// bare backdrop beside a marker seen elsewhere (a hand held out from its owner). A place that
+    /// lies in nothing drawn is marked by the backdrop: only the interface or the banner hides it.
+    /// Refused when an object it lies in is hidden, or the marker is not seen there.
     Aim DropAt(const engine::GameObject& place, const engine::GameObject* held) const;
     /// Why `object` is not seen at `screen`: off the screen, covered (naming what covers it) or
     /// not drawn there.
