@@ -321,24 +321,7 @@ void RenderSystem::DrawCamera(Frame& f, Camera& cam, gl::Framebuffer& target) {
         if (r->maskInteraction == SpriteMaskInteraction::None) {
             ctx.stencil = {};
         } else {
-            // The innermost enclosing group that holds masks decides which masks apply.
-            const SortingGroup* scope = nullptr;
-            std::uint32_t level = 0;  // path level of the renderer's key inside that scope
-            for (std::uint32_t i = it.pathLen - 1; i-- > 0;) {
-                if (f.GroupHasMasks(f.paths[it.path + i].node)) {
-                    scope = static_cast<const SortingGroup*>(f.paths[it.path + i].node);
-                    level = i + 1;
-                    break;
-                }
-            }
-            const PathEntry& key = f.paths[it.path + level];
-            wanted.clear();
-            for (int mi : f.visibleMasks) {
-                const Item& m = f.masks[static_cast<std::size_t>(mi)];
-                if (m.scope != scope) continue;
-                if (!static_cast<const SpriteMask*>(m.renderer)->InRange(key.rank, key.order)) continue;
-                wanted.push_back(mi);
-            }
+            MasksActingOn(f, index, wanted);
             if (wanted != current) {
                 batch_->Flush();
                 if (!current.empty()) {
@@ -365,6 +348,28 @@ void RenderSystem::DrawCamera(Frame& f, Camera& cam, gl::Framebuffer& target) {
         if (std::find(drawers_.begin(), drawers_.end(), d) != drawers_.end())
             Guarded("ICanvasDrawer.DrawCamera", cam.gameObject(), [&] { d->DrawCamera(cam, ctx); });
     batch_->End();
+}
+
+void RenderSystem::MasksActingOn(const Frame& f, int item, std::vector<int>& out) {
+    const Item& it = f.items[static_cast<std::size_t>(item)];
+    // The innermost enclosing group that holds masks decides which masks apply.
+    const SortingGroup* scope = nullptr;
+    std::uint32_t level = 0;  // path level of the renderer's key inside that scope
+    for (std::uint32_t i = it.pathLen - 1; i-- > 0;) {
+        if (f.GroupHasMasks(f.paths[it.path + i].node)) {
+            scope = static_cast<const SortingGroup*>(f.paths[it.path + i].node);
+            level = i + 1;
+            break;
+        }
+    }
+    const PathEntry& key = f.paths[it.path + level];
+    out.clear();
+    for (int mi : f.visibleMasks) {
+        const Item& m = f.masks[static_cast<std::size_t>(mi)];
+        if (m.scope != scope) continue;
+        if (!static_cast<const SpriteMask*>(m.renderer)->InRange(key.rank, key.order)) continue;
+        out.push_back(mi);
+    }
 }
 
 void RenderSystem::DrawOverlay(gl::Framebuffer& screen) {
@@ -489,6 +494,23 @@ std::vector<Renderer*> RenderSystem::DrawOrder(Camera& camera) {
     std::vector<Renderer*> out;
     out.reserve(f.order.size());
     for (int i : f.order) out.push_back(f.items[static_cast<std::size_t>(i)].renderer);
+    return out;
+}
+
+std::vector<RenderSystem::MaskedRenderer> RenderSystem::DrawOrderWithMasks(Camera& camera) {
+    Frame& f = *frame_;
+    BuildFrame(f);
+    Cull(f, camera);
+    std::vector<MaskedRenderer> out;
+    out.reserve(f.order.size());
+    std::vector<int> masks;
+    for (int i : f.order) {
+        MaskedRenderer& drawn = out.emplace_back(MaskedRenderer{f.items[static_cast<std::size_t>(i)].renderer, {}});
+        if (drawn.renderer->maskInteraction == SpriteMaskInteraction::None) continue;
+        MasksActingOn(f, i, masks);
+        for (int mi : masks)
+            drawn.masks.push_back(static_cast<SpriteMask*>(f.masks[static_cast<std::size_t>(mi)].renderer));
+    }
     return out;
 }
 

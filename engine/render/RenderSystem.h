@@ -92,6 +92,15 @@ public:
     // ---- queries ----
     /// The renderers `camera` would draw now, culled and in draw order (masks excluded).
     std::vector<Renderer*> DrawOrder(Camera& camera);
+    /// A renderer in draw order and the sprite masks whose shapes it is drawn through.
+    struct MaskedRenderer {
+        Renderer* renderer;
+        /// The masks in its stencil as it is drawn (scope, custom range and culling applied);
+        /// empty for a renderer without a mask interaction, or when no mask acts on it.
+        std::vector<SpriteMask*> masks;
+    };
+    /// DrawOrder with the masks each renderer is drawn through.
+    std::vector<MaskedRenderer> DrawOrderWithMasks(Camera& camera);
     /// The sorting groups enclosing a renderer, outermost first (enabled groups only).
     std::vector<SortingGroup*> GroupsOf(const Renderer& renderer);
     /// Draw calls and quads of the last frame (zero headless, and for a frame not drawn).
@@ -119,6 +128,8 @@ private:
     void Cull(Frame& f, Camera& camera);
     void DrawCamera(Frame& f, Camera& camera, gl::Framebuffer& target);
     void DrawOverlay(gl::Framebuffer& screen);
+    /// The masks (indices into f.masks) that act on the renderer of `item` with a mask interaction.
+    static void MasksActingOn(const Frame& f, int item, std::vector<int>& out);
     void SendVisibility(Frame& f);
     void RenderFrame(bool sendVisibility, bool draw, bool presented);
     /// Whether this frame may differ from the last drawn one (and notes its print).

@@ -12,6 +12,7 @@
 
 #include <unistd.h>
 
+#include "ads/AdsManager.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
@@ -25,6 +26,7 @@
 #include "engine/render/Camera.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
@@ -603,6 +605,7 @@ constexpr const char* kSightLevel = R"({
     {"name": "Wide", "transform": {"position": [5.7, 3, 0]},
      "components": [{"type": "SpriteRenderer", "sprite": "shape:circle;r=60"}]},
     {"name": "Ghost", "transform": {"position": [0, 3, 0]}},
+    {"name": "Hatch", "transform": {"position": [2, -10, 0]}},
     {"name": "Slot", "transform": {"position": [0, 6, 0]},
      "components": [{"type": "SpriteRenderer", "sprite": "shape:circle;r=60", "sortingOrder": 1}]},
     {"name": "Carried", "transform": {"position": [0, 6, 0]},
@@ -612,12 +615,73 @@ constexpr const char* kSightLevel = R"({
     {"name": "Speck", "transform": {"position": [-3, 3, 0]},
      "components": [{"type": "SpriteRenderer", "sprite": "shape:circle;r=10", "sortingOrder": 1}]},
     {"name": "Buttoned", "transform": {"position": [0, -9.5, 0]},
-     "components": [{"type": "SpriteRenderer", "sprite": "shape:circle;r=60", "sortingOrder": 1}]}
+     "components": [{"type": "SpriteRenderer", "sprite": "shape:circle;r=60", "sortingOrder": 1}]},
+    {"name": "Torchlit", "transform": {"position": [-3, 9, 0]},
+     "components": [{"type": "SpriteRenderer", "sprite": "shape:circle;r=60", "sortingOrder": 1,
+                     "maskInteraction": "VisibleInsideMask"}]},
+    {"name": "Torch", "transform": {"position": [-1, 9, 0]},
+     "components": [{"type": "SpriteMask", "sprite": "shape:circle;r=60"}]},
+    {"name": "Lit", "transform": {"position": [3, 9, 0]},
+     "components": [{"type": "SpriteRenderer", "sprite": "shape:circle;r=100", "sortingOrder": 1,
+                     "maskInteraction": "VisibleInsideMask"}]},
+    {"name": "Lamp", "transform": {"position": [4.2, 9, 0]},
+     "components": [{"type": "SpriteMask", "sprite": "shape:circle;r=100"}]},
+    {"name": "Shaded", "transform": {"position": [0, -4, 0]},
+     "components": [{"type": "SpriteRenderer", "sprite": "shape:circle;r=60", "sortingOrder": 1,
+                     "maskInteraction": "VisibleOutsideMask"}]},
+    {"name": "Blot", "transform": {"position": [0, -4, 0]},
+     "components": [{"type": "SpriteMask", "sprite": "shape:circle;r=30"}]},
+    {"name": "Crate", "transform": {"position": [-4.5, -3.5, 0]},
+     "components": [{"type": "SpriteRenderer", "sprite": "shape:rect;size=160x160", "sortingOrder": 1}],
+     "children": [{"name": "Spot"}]},
+    {"name": "Bin", "transform": {"position": [4.5, -3.5, 0]},
+     "components": [{"type": "SpriteRenderer", "sprite": "shape:rect;size=160x160", "sortingOrder": 1}],
+     "children": [{"name": "Spot"}]},
+    {"name": "Tarp", "transform": {"position": [4.6, -3.5, 0]},
+     "components": [{"type": "SpriteRenderer", "sprite": "shape:rect;size=200x200", "sortingOrder": 5}]},
+    {"name": "Hamper", "transform": {"position": [-4.5, 5, 0]},
+     "components": [{"type": "SpriteRenderer", "sprite": "shape:rect;size=160x160", "sortingOrder": 1,
+                     "color": [1, 1, 1, 0]}],
+     "children": [{"name": "Spot"}]},
+    {"name": "Board", "transform": {"position": [-4.5, 7.5, 0]},
+     "components": [{"type": "SpriteRenderer", "sprite": "shape:rect;size=160x160", "sortingOrder": 1}],
+     "children": [{"name": "Point"}]},
+    {"name": "Dish", "transform": {"position": [-4.5, 7.5, 0]},
+     "components": [{"type": "SpriteRenderer", "sprite": "shape:circle;r=70", "sortingOrder": 5}]},
+    {"name": "Owner", "transform": {"position": [1.5, 1.5, 0]},
+     "components": [{"type": "SpriteRenderer", "sprite": "shape:rect;size=100x100", "sortingOrder": 1}],
+     "children": [{"name": "Arm", "active": false, "transform": {"position": [0, 1.5, 0]},
+       "components": [{"type": "SpriteRenderer", "sprite": "shape:rect;size=20x100", "sortingOrder": 1}],
+       "children": [{"name": "Hand", "transform": {"position": [0, 1, 0]}}]}]}
   ]
 })";
 
+/// A canvas with a raycaster; a camera canvas sorts among the camera's sprites at `order`.
+engine::Canvas* MakeCanvas(const char* name, engine::Camera* camera = nullptr, int order = 0) {
+    engine::GameObject* go = engine::GameObject::Create(name);
+    auto* canvas = go->AddComponent<engine::Canvas>();
+    if (camera) {
+        canvas->renderMode = engine::RenderMode::ScreenSpaceCamera;
+        canvas->worldCamera = camera;
+        canvas->sortingOrder = order;
+    }
+    go->AddComponent<engine::GraphicRaycaster>();
+    return canvas;
+}
+
+/// A square image `size` pixels across at `at` pixels from its parent's middle.
+engine::Image* MakeButton(const char* name, engine::Transform* parent, Vector2 at, float size = 200.0f) {
+    engine::GameObject* go = engine::GameObject::Create(name, parent);
+    auto* rect = go->AddComponent<engine::RectTransform>();
+    rect->SetSizeDelta({size, size});
+    rect->SetAnchoredPosition(at);
+    return go->AddComponent<engine::Image>();
+}
+
 /// The sight level on a screen, with an overlay canvas whose 300-pixel banner (a raycast target)
-/// runs along the bottom edge, over "Buttoned", and a button too small for a thumb.
+/// runs along the bottom edge, over "Buttoned", a button too small for a thumb, a clear button and
+/// one in a faded group; and two camera canvases with a key each, one sorted behind the backdrop
+/// (order -10), one in front of it. A pixel is 22 / 1920 units; a 200-pixel key 2.3 units across.
 class HarnessSight {
 public:
     explicit HarnessSight(HarnessConfig config = {}) : h(config) {
@@ -625,21 +689,22 @@ public:
         engine::RegisterUiTypes();
         h.LoadJson(kSightLevel, "sight.json");
         probe = h.Find("Probe")->GetComponent<PointerProbe>();
-        engine::GameObject* canvas = engine::GameObject::Create("Canvas");
-        canvas->AddComponent<engine::Canvas>();
-        canvas->AddComponent<engine::GraphicRaycaster>();
-        engine::GameObject* banner = engine::GameObject::Create("Banner", canvas->transform());
+        engine::Transform* canvas = MakeCanvas("Canvas")->transform();
+        engine::GameObject* banner = engine::GameObject::Create("Banner", canvas);
         auto* rt = banner->AddComponent<engine::RectTransform>();
         rt->SetAnchors(Vector2(0.0f), Vector2(1.0f, 0.0f));
         rt->SetPivot(Vector2(0.5f, 0.0f));
         rt->SetSizeDelta({0, 300});
         banner->AddComponent<engine::Image>();
         // A 20-pixel button right of the middle, over nothing of the level: 1.4 mm on the phone.
-        engine::GameObject* pip = engine::GameObject::Create("Pip", canvas->transform());
-        auto* pipRect = pip->AddComponent<engine::RectTransform>();
-        pipRect->SetSizeDelta({20, 20});
-        pipRect->SetAnchoredPosition({450, 0});
-        pip->AddComponent<engine::Image>();
+        MakeButton("Pip", canvas, {450, 0}, 20.0f);
+        MakeButton("Clear", canvas, {-300, -300})->color.a = 0.0f;
+        engine::GameObject* faded = engine::GameObject::Create("Faded", canvas);
+        faded->AddComponent<engine::RectTransform>();
+        faded->AddComponent<engine::CanvasGroup>()->alpha = 0.1f;
+        MakeButton("Dim", faded->transform(), {300, -300});
+        MakeButton("Key", MakeCanvas("Keyboard", h.camera(), -20)->transform(), {-300, 600});
+        MakeButton("Enter", MakeCanvas("Keypad", h.camera(), 0)->transform(), {300, 600});
         engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
         h.Step();
     }
@@ -692,6 +757,29 @@ TEST(HarnessSightTest, AGestureOnWhatThePlayerCannotSeeIsRefusedNamingWhatIsWron
          "press: 'Aloft' is off the screen"},
         {"a point of a speck", [](Harness& h) { return h.tap(Target::On("Speck", {-3, 3, 0})); },
          "press: 'Speck' is seen"},
+        {"key of a canvas behind the backdrop", [](Harness& h) { return h.tap("Key"); },
+         "press: 'Key' is covered by the sprite 'Backdrop'"},
+        {"clear button", [](Harness& h) { return h.tap("Clear"); }, "press: 'Clear' is not seen: it is drawn at alpha 0.00"},
+        {"button in a faded group", [](Harness& h) { return h.tap("Faded/Dim"); },
+         "press: 'Faded/Dim' is not seen: it is drawn at alpha 0.10"},
+        {"outside its mask", [](Harness& h) { return h.tap("Torchlit"); },
+         "press: 'Torchlit' is not seen: its sprite masks hide it wherever it is drawn"},
+        {"drop where the place's drawn parent is covered", [](Harness& h) { return h.drag("Veiled", "Bin/Spot", 0.2f); },
+         "drag: 'Bin/Spot' draws nothing of its own, and where it lies 'Bin' is covered by the sprite 'Tarp'"},
+        {"drop on an undrawn zone under the interface", [](Harness& h) { return h.drag("Veiled", "Hatch", 0.2f); },
+         "drag: 'Hatch' is covered by the interface element 'Banner'"},
+        {"drop where the place's drawn parent is hidden", [](Harness& h) { return h.drag("Veiled", "Hamper/Spot", 0.2f); },
+         "drag: 'Hamper/Spot' draws nothing of its own, and 'Hamper', which it lies in, is hidden"},
+        // A hand held out over the knob, not the bare backdrop: nothing there is its owner's.
+        {"drop beside its owner over another sprite", [](Harness& h) {
+             engine::Transform* hand = h.Find("Owner/Arm/Hand")->transform();
+             const Vector3 was = hand->position();
+             hand->SetPosition(Vector3(0, -2, 0));
+             const bool dropped = h.drag("Veiled", "Owner/Arm/Hand", 0.2f);
+             hand->SetPosition(was);
+             return dropped;
+         },
+         "drag: 'Owner/Arm/Hand' draws nothing of its own, and where it lies 'Owner' is not drawn at pixel"},
     });
     EXPECT_TRUE(s.probe->samples.empty());
 }
@@ -736,7 +824,22 @@ INSTANTIATE_TEST_SUITE_P(
         // The carried piece covers its slot by design: the drop goes to the slot's position.
         AimCase{"DropUnderTheCarriedPiece", [](Harness& h) { return h.drag("Carried", "Slot", 0.2f); },
                 [](Vector3, Vector3 r) { return Near(r, {0, 6, 0}); }},
-        // A drop zone that draws nothing of its own takes the drop at its position.
+
+        // A key of a camera canvas sorted in front of the backdrop: its middle, 300 x 600 pixels out.
+        AimCase{"KeyInFrontOfTheBackdrop", [](Harness& h) { return h.tap("Enter"); },
+                [](Vector3 p, Vector3) { return Near(p, {300 * 22 / 1920.0f, 600 * 22 / 1920.0f, 0}, 0.02f); }},
+        // Drawn only inside the lamp's mask about (4.2, 9): a point of both circles.
+        AimCase{"InsideItsMask", [](Harness& h) { return h.tap("Lit"); },
+                [](Vector3 p, Vector3) {
+                    return glm::distance(p, Vector3(3, 9, 0)) < 1.0f && glm::distance(p, Vector3(4.2f, 9, 0)) < 1.0f;
+                }},
+        // Drawn only outside the blot over its middle: its band 0.3 to 0.6 units out.
+        AimCase{"OutsideItsMask", [](Harness& h) { return h.tap("Shaded"); },
+                [](Vector3 p, Vector3) {
+                    const float r = glm::distance(p, Vector3(0, -4, 0));
+                    return r > 0.29f && r < 0.61f;
+                }},
+        // A drop zone that draws nothing and lies in nothing drawn takes the drop at its position.
         AimCase{"DropOnAnUndrawnZone", [](Harness& h) { return h.drag("Veiled", "Ghost", 0.2f); },
                 [](Vector3, Vector3 r) { return Near(r, {0, 3, 0}); }},
         // A speck the level does not need touched: the press goes where it is seen.
@@ -748,6 +851,15 @@ INSTANTIATE_TEST_SUITE_P(
         AimCase{"DropFromAPointOfTheCarriedPiece",
                 [](Harness& h) { return h.drag(Target::On("Carried", {0.3f, 6, 0}), "Slot", 0.2f); },
                 [](Vector3 p, Vector3 r) { return Near(p, {0.3f, 6, 0}, 0.02f) && Near(r, {0, 6, 0}); }},
+        // An empty place in a drawn crate takes the drop at its position.
+        AimCase{"DropOnAPlaceInADrawnCrate", [](Harness& h) { return h.drag("Veiled", "Crate/Spot", 0.2f); },
+                [](Vector3, Vector3 r) { return Near(r, {-4.5f, -3.5f, 0}); }},
+        // The dish lying on the board's point shows the place.
+        AimCase{"DropOnAPieceLyingOnThePlace", [](Harness& h) { return h.drag("Veiled", "Board/Point", 0.2f); },
+                [](Vector3, Vector3 r) { return Near(r, {-4.5f, 7.5f, 0}); }},
+        // The hand of an arm not shown yet, held out over the bare backdrop beside its seen owner.
+        AimCase{"DropBesideItsOwner", [](Harness& h) { return h.drag("Veiled", "Owner/Arm/Hand", 0.2f); },
+                [](Vector3, Vector3 r) { return Near(r, {1.5f, 4, 0}); }},
         AimCase{"ArcOnItsPivot", [](Harness& h) { return h.arc("Knob", 0.3f, 0.0f, 90.0f, 0.2f); },
                 [](Vector3 p, Vector3 r) { return Near(p, {0.3f, -2, 0}) && Near(r, {0, -1.7f, 0}); }}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -768,6 +880,24 @@ TEST(HarnessSightTest, WhatIsOnTheScreenDependsOnItsShape) {
         ASSERT_EQ(s.h.errors().size(), 1u);
         EXPECT_NE(s.h.errors()[0].find("'Wide' is off the screen"), std::string::npos) << s.h.errors()[0];
     }
+}
+
+// The ad network draws the bottom banner over the game while the game wants one; the fixture
+// level has no interface of its own.
+TEST_F(HarnessTest, TheBannerTheGameWantsCoversTheBottomOfTheScreen) {
+    auto* ads = engine::GameObject::Create("Ads")->AddComponent<AdsManager>();
+    ads->isBannerWanted = true;
+    // 0.5 units (44 pixels) above the bottom edge: under the banner on every phone.
+    h.Find("Shoe")->transform()->SetPosition(Vector3(-3, -10.5f, 0));
+    h.Step();
+    ExpectEachRefused(h, {
+        {"tap under the banner", [](Harness& h) { return h.tap("Shoe"); }, "press: 'Shoe' is covered by the banner"},
+        {"drop under the banner", [](Harness& h) { return h.drag("Feet/Foot1", "Shoe", 0.2f); },
+         "drag: 'Shoe' is covered by the banner"},
+    });
+    EXPECT_TRUE(probe->samples.empty());
+    ads->isBannerWanted = false;
+    EXPECT_TRUE(h.tap("Shoe")) << "no banner while the game wants none";
 }
 
 TEST_F(HarnessTest, PointerStateGuardsOverlappingPresses) {

@@ -127,6 +127,61 @@ INSTANTIATE_TEST_SUITE_P(
                  {{"G", "", "Default", 50}, {"F", "", "Default", 1}},
                  {"G", "F"}}));
 
+// ---- the masks each renderer is drawn through ----
+
+struct MaskScopeCase {
+    const char* what;
+    bool rendererInGroup;
+    SpriteMaskInteraction interaction;
+    bool maskInGroup;
+    bool maskOutOfRange;  // a custom range that ends below the renderer's order
+    bool maskFarAway;     // outside the camera's view
+    bool applies;
+};
+
+std::ostream& operator<<(std::ostream& os, const MaskScopeCase& c) { return os << c.what; }
+
+class MaskScopeTest : public RenderTest, public ::testing::WithParamInterface<MaskScopeCase> {
+protected:
+    void SetUp() override { RenderTest::SetUp(); }
+    void TearDown() override { RenderTest::TearDown(); }
+};
+
+TEST_P(MaskScopeTest, ARendererIsDrawnThroughTheMasksThatActOnIt) {
+    const MaskScopeCase& c = GetParam();
+    GameObject* group = GameObject::Create("Group");
+    group->AddComponent<SortingGroup>();
+    SpriteRenderer* piece = Square("Piece", rendertest::kWhite, {0, 0, 0}, 1.0f, c.rendererInGroup ? group->transform() : nullptr);
+    piece->maskInteraction = c.interaction;
+    piece->sortingOrder = 3;
+    // The group needs a renderer of its own to count when the piece is outside it.
+    Square("Member", rendertest::kWhite, {1, 0, 0}, 1.0f, group->transform());
+    GameObject* maskObject = GameObject::Create("Mask", c.maskInGroup ? group->transform() : nullptr);
+    maskObject->transform()->SetPosition({c.maskFarAway ? 50.0f : 0.0f, 0, 0});
+    auto* mask = maskObject->AddComponent<SpriteMask>();
+    mask->SetSprite(Sprite::White());
+    if (c.maskOutOfRange) {
+        mask->isCustomRangeActive = true;
+        mask->frontSortingOrder = 2;
+        mask->backSortingOrder = -5;
+    }
+    std::vector<SpriteMask*> masks;
+    for (const auto& drawn : renders().DrawOrderWithMasks(*camera))
+        if (drawn.renderer == piece) masks = drawn.masks;
+    EXPECT_EQ(masks, c.applies ? std::vector<SpriteMask*>{mask} : std::vector<SpriteMask*>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, MaskScopeTest,
+    ::testing::Values(
+        MaskScopeCase{"a free mask on a free renderer", false, SpriteMaskInteraction::VisibleInsideMask, false, false, false, true},
+        MaskScopeCase{"no interaction, no masks", false, SpriteMaskInteraction::None, false, false, false, false},
+        MaskScopeCase{"a group's mask on its member", true, SpriteMaskInteraction::VisibleOutsideMask, true, false, false, true},
+        MaskScopeCase{"a group's mask leaves a free renderer", false, SpriteMaskInteraction::VisibleInsideMask, true, false, false, false},
+        MaskScopeCase{"a free mask on a member of a group holding none", true, SpriteMaskInteraction::VisibleInsideMask, false, false, false, true},
+        MaskScopeCase{"out of the mask's custom range", false, SpriteMaskInteraction::VisibleInsideMask, false, true, false, false},
+        MaskScopeCase{"a mask the camera does not see", false, SpriteMaskInteraction::VisibleInsideMask, false, false, true, false}));
+
 // ---- culling and what counts as drawn ----
 
 TEST_F(RenderTest, DrawOrderLeavesOutWhatTheCameraCannotSee) {

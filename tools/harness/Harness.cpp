@@ -553,6 +553,7 @@ const std::vector<engine::HapticPulse>& Harness::haptics() const { return engine
 bool Harness::Screenshot(const std::filesystem::path& png) {
     // Headless runs have no GL device: nothing to capture, and not an error of the level.
     if (!engine::gl::Device::current()) return false;
+    const BannerStandIn banner;
     return engine_.GetSystem<engine::RenderSystem>().CaptureScreenshot(png.string());
 }
 

@@ -85,7 +85,8 @@ TEST_F(ChickSortTest, TheJoinedBoundsStayAboveTheBanner) {
 // Near the second spot: the chick still walks to the first; the family swims off and the level
 // completes 4.5 s after the release.
 TEST_F(ChickSortTest, ANearReleaseSendsTheChickToTheFirstSpot) {
-    ASSERT_TRUE(h->drag("Duckling", "Family/Spot2", 0.8f));
+    // The empty spot draws nothing and its family is not drawn there: a release at its point.
+    ASSERT_TRUE(h->drag("Duckling", engine::Vector2(Pos("Spot2")), 0.8f));
     const float released = Now();
     EXPECT_TRUE(GameBase::isInputDisabled);
     h->Advance(0.6f);

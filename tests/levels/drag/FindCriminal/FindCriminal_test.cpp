@@ -113,7 +113,9 @@ TEST_F(FindCriminalTest, TheSwapToThePlacePictureNeedsARendererOnThePlace) {
         place->SetActive(false);
         h->Step();  // the renderer goes at the end of the frame
         Obj(c.item)->GetComponent<Velmora::Trickset::FindCriminal::ItemInfo>()->enableNailObj = true;
-        Place(c.item);
+        // The hidden place shows nothing to aim at: a release at its point.
+        ASSERT_TRUE(h->drag(c.item, engine::Vector2(place->transform()->position()), 0.3f));
+        h->Advance(0.55f);
         EXPECT_EQ(place->activeSelf(), c.placeHasPicture);
         EXPECT_EQ(Obj(c.item)->activeSelf(), !c.placeHasPicture);
     }
