@@ -277,6 +277,18 @@ INSTANTIATE_TEST_SUITE_P(
         LintMutation{"FeetSwapped", 1, Swapped({{"Feet/Foot1", "Feet/Foot2"}}, "sprite"),
                      "level 1 (SpiderShoes): meaning: place 'Feet/Foot1'",
                      "shows the picture of 'Shoes/Shoe2' (emoji:👞) but takes 'Shoes/Shoe1' (emoji:👟)"},
+        // A sock where most feet show their shoe: the one foot that does not.
+        LintMutation{"FootShowsNoShoe", 1,
+                     [](json& level) { Child(level, "Feet/Foot1")["components"][0]["sprite"] = "emoji:🧦@160"; },
+                     "level 1 (SpiderShoes): meaning: place 'Feet/Foot1'",
+                     "does not show the picture of 'Shoes/Shoe1' (emoji:👟) it takes (5 of 6 places show their piece's)"},
+        // Feet that show no shoe at all use no such pattern: nothing to contradict.
+        LintMutation{"NoFootShowsAShoe", 1,
+                     [](json& level) {
+                         for (json& foot : Child(level, "Feet")["children"])
+                             foot["components"][0]["sprite"] = "shape:circle;r=70;fill=#8d8d8d";
+                     },
+                     "level 1 (SpiderShoes): meaning:", nullptr},
         // The smallest box accepts the biggest cat: the cats are one picture at three sizes.
         LintMutation{"BoxesSwapTheCatTheyAccept", 23,
                      [](json& level) {
