@@ -289,6 +289,10 @@ INSTANTIATE_TEST_SUITE_P(
                              foot["components"][0]["sprite"] = "shape:circle;r=70;fill=#8d8d8d";
                      },
                      "level 1 (SpiderShoes): meaning:", nullptr},
+        // A nail's place is outlined in the colour of its nail's picture.
+        LintMutation{"NailOutlinesSwapped", 8, Swapped({{"Places/Place1", "Places/Place2"}}, "sprite"),
+                     "level 8 (NailPaint): meaning: place 'Places/Place1'",
+                     "shows the colour of 'Nails/Nail2' (#ffbb24) but takes 'Nails/Nail1' (#ff5780)"},
         // The smallest box accepts the biggest cat: the cats are one picture at three sizes.
         LintMutation{"BoxesSwapTheCatTheyAccept", 23,
                      [](json& level) {

@@ -7,11 +7,13 @@
 #include <optional>
 #include <set>
 #include <string_view>
+#include <vector>
 
 #include <fmt/format.h>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Text.h"
 #include "levels/drag/templates/controller/ControllerCopy.h"
@@ -66,12 +68,43 @@ std::string Hex(const engine::Color& c) {
     return fmt::format("#{:02x}{:02x}{:02x}", byte(c.r), byte(c.g), byte(c.b));
 }
 
-/// The colours a renderer shows: its tint (unless white) and the fill of a shape it draws.
+std::optional<float> HueOf(const std::string& hex);
+
+/// The colour most of a picture file's saturated pixels share (within one hue step), when one
+/// does: a red nail, a photo in a red frame.
+std::optional<std::string> MainColour(const engine::Sprite& sprite) {
+    if (!sprite.HasPixels()) return std::nullopt;
+    constexpr int kGrid = 24;
+    constexpr int kBuckets = static_cast<int>(360.0f / kHueStep);
+    std::vector<int> counts(kBuckets, 0);
+    std::vector<std::string> sample(kBuckets);
+    int coloured = 0;
+    const engine::gl::RectInt rect = sprite.rect();
+    for (int y = 0; y < kGrid; ++y)
+        for (int x = 0; x < kGrid; ++x) {
+            const engine::Color c = sprite.GetPixel((2 * x + 1) * rect.width / (2 * kGrid), (2 * y + 1) * rect.height / (2 * kGrid));
+            if (c.a < 0.5f) continue;
+            const std::string hex = Hex(c);
+            const auto hue = HueOf(hex);
+            if (!hue) continue;
+            const int bucket = std::min(kBuckets - 1, static_cast<int>(*hue / kHueStep));
+            ++coloured;
+            if (counts[static_cast<size_t>(bucket)]++ == 0) sample[static_cast<size_t>(bucket)] = hex;
+        }
+    const auto most = std::max_element(counts.begin(), counts.end());
+    if (coloured == 0 || 2 * *most < coloured) return std::nullopt;
+    return sample[static_cast<size_t>(most - counts.begin())];
+}
+
+/// The colours a renderer shows: its tint (unless white), the fill and outline of a shape it
+/// draws, the main colour of a picture file.
 void ColoursOf(const engine::SpriteRenderer& r, std::set<std::string>& out) {
     const engine::Color& c = r.color;
     if (c.r < kWhiteLevel || c.g < kWhiteLevel || c.b < kWhiteLevel) out.insert(Hex(c));
     const std::string& id = r.sprite.path();
-    for (const std::string_view key : {std::string_view(";fill=#"), std::string_view(";gradient=#")}) {
+    if (!engine::Sprite::IsArtId(id))
+        if (const auto main = MainColour(*r.sprite)) out.insert(*main);
+    for (const std::string_view key : {std::string_view(";fill=#"), std::string_view(";gradient=#"), std::string_view(";outline=#")}) {
         const size_t at = id.find(key);
         if (at == std::string::npos || at + key.size() + 6 > id.size()) continue;
         std::string hex = "#" + id.substr(at + key.size(), 6);
@@ -203,11 +236,13 @@ void MarkFaults(const std::vector<Pair>& pairs, const std::vector<const GameObje
         pieceMarks.push_back(Marks(*pairs[i].piece, kind));
         placeMarks.push_back(Marks(*shown[i], kind, pieces));
     }
-    const auto meets = [kind](const std::set<std::string>& a, const std::set<std::string>& b) {
-        return std::any_of(a.begin(), a.end(), [&](const std::string& m) {
-            return std::any_of(b.begin(), b.end(), [&](const std::string& n) { return SameMark(kind, m, n); });
-        });
+    // The mark of `a` that `b` shows too, if any.
+    const auto shared = [kind](const std::set<std::string>& a, const std::set<std::string>& b) -> const std::string* {
+        for (const std::string& m : a)
+            if (std::any_of(b.begin(), b.end(), [&](const std::string& n) { return SameMark(kind, m, n); })) return &m;
+        return nullptr;
     };
+    const auto meets = [&](const std::set<std::string>& a, const std::set<std::string>& b) { return shared(a, b) != nullptr; };
     int counted = 0, agreeing = 0;
     for (size_t i = 0; i < pairs.size(); ++i) {
         if (pieceMarks[i].empty() || placeMarks[i].empty()) continue;
@@ -215,9 +250,12 @@ void MarkFaults(const std::vector<Pair>& pairs, const std::vector<const GameObje
         agreeing += meets(pieceMarks[i], placeMarks[i]) ? 1 : 0;
     }
     const char* what = kind == Mark::Picture ? "picture" : "colour";
-    // A piece named with its mark: spawned copies share one name.
-    const auto named = [&](size_t i) {
-        const std::string own = kind == Mark::Picture ? OwnPicture(*pairs[i].piece) : *pieceMarks[i].begin();
+    // A piece named with its mark (spawned copies share one name): the one given, else its own
+    // picture or its first colour with a hue.
+    const auto named = [&](size_t i, const std::string* mark = nullptr) {
+        std::string own = mark ? *mark : kind == Mark::Picture ? OwnPicture(*pairs[i].piece) : std::string();
+        for (const std::string& m : pieceMarks[i])
+            if (own.empty() && HueOf(m)) own = m;
         return fmt::format("'{}' ({})", PathOf(*pairs[i].piece), own.empty() ? *pieceMarks[i].begin() : own);
     };
     for (size_t i = 0; i < pairs.size(); ++i) {
@@ -228,7 +266,7 @@ void MarkFaults(const std::vector<Pair>& pairs, const std::vector<const GameObje
                 other = j;
         if (other)
             faults.push_back(fmt::format("place '{}' shows the {} of {} but takes {}", PathOf(*shown[i]), what,
-                                         named(*other), named(i)));
+                                         named(*other, shared(pieceMarks[*other], placeMarks[i])), named(i)));
         else if (2 * agreeing > counted)
             faults.push_back(fmt::format("place '{}' does not show the {} of {} it takes ({} of {} places show their piece's)",
                                          PathOf(*shown[i]), what, named(i), agreeing, counted));

@@ -3,7 +3,8 @@
 // next move, so a level whose places show the wrong pieces is solved anyway; this lint reads the
 // pairs the family's kit knows (a piece and the place it must go, a key and the letter it types,
 // a bubble and its popped look) and looks for the pattern a level's pairs follow:
-// - a place shows its piece's picture, or its colour (a tint, a shape's fill);
+// - a place shows its piece's picture, or its colour (a tint, a shape's fill or outline, the
+//   main colour of a picture file; hues within a step are one colour);
 // - among pieces that look alike but for their size, the bigger one goes to the bigger place;
 // - a key's label is the letter it types;
 // - a popped bubble is drawn otherwise than an unpopped one.
