@@ -68,7 +68,19 @@ std::string Hex(const engine::Color& c) {
     return fmt::format("#{:02x}{:02x}{:02x}", byte(c.r), byte(c.g), byte(c.b));
 }
 
-std::optional<float> HueOf(const std::string& hex);
+/// The hue of a "#rrggbb" colour in degrees; nothing for a grey (too pale or too dark to name).
+std::optional<float> HueOf(const std::string& hex) {
+    unsigned r = 0, g = 0, b = 0;
+    if (std::sscanf(hex.c_str(), "#%02x%02x%02x", &r, &g, &b) != 3) return std::nullopt;
+    const float red = static_cast<float>(r) / 255.0f, green = static_cast<float>(g) / 255.0f,
+                blue = static_cast<float>(b) / 255.0f;
+    const float hi = std::max({red, green, blue}), lo = std::min({red, green, blue});
+    if (hi < 0.15f || hi - lo < kGreySaturation * hi) return std::nullopt;
+    const float d = hi - lo;
+    float hue = hi == red ? std::fmod((green - blue) / d, 6.0f) : hi == green ? (blue - red) / d + 2.0f : (red - green) / d + 4.0f;
+    hue *= 60.0f;
+    return hue < 0.0f ? hue + 360.0f : hue;
+}
 
 /// The colour most of a picture file's saturated pixels share (within one hue step), when one
 /// does: a red nail, a photo in a red frame.
@@ -111,20 +123,6 @@ void ColoursOf(const engine::SpriteRenderer& r, std::set<std::string>& out) {
         std::transform(hex.begin(), hex.end(), hex.begin(), [](unsigned char ch) { return std::tolower(ch); });
         out.insert(hex);
     }
-}
-
-/// The hue of a "#rrggbb" colour in degrees; nothing for a grey (too pale or too dark to name).
-std::optional<float> HueOf(const std::string& hex) {
-    unsigned r = 0, g = 0, b = 0;
-    if (std::sscanf(hex.c_str(), "#%02x%02x%02x", &r, &g, &b) != 3) return std::nullopt;
-    const float red = static_cast<float>(r) / 255.0f, green = static_cast<float>(g) / 255.0f,
-                blue = static_cast<float>(b) / 255.0f;
-    const float hi = std::max({red, green, blue}), lo = std::min({red, green, blue});
-    if (hi < 0.15f || hi - lo < kGreySaturation * hi) return std::nullopt;
-    const float d = hi - lo;
-    float hue = hi == red ? std::fmod((green - blue) / d, 6.0f) : hi == green ? (blue - red) / d + 2.0f : (red - green) / d + 4.0f;
-    hue *= 60.0f;
-    return hue < 0.0f ? hue + 360.0f : hue;
 }
 
 /// Two marks that show the same: equal pictures; colours of one hue.
