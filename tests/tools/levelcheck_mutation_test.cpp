@@ -8,6 +8,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -155,7 +156,7 @@ INSTANTIATE_TEST_SUITE_P(
 // Each family's thumb rule: a mutated level of the family fails the lint with the line naming its
 // fault, and one just over the bound passes. The tool-pick family's pieces are measured once
 // spawned, each with all that is drawn on it; tap targets by their tap area and picture.
-struct ThumbMutation {
+struct LintMutation {
     const char* name;
     int level;
     std::function<void(json&)> edit;
@@ -164,12 +165,11 @@ struct ThumbMutation {
     const char* fault;
 };
 
-void PrintTo(const ThumbMutation& m, std::ostream* os) { *os << m.name; }
+void PrintTo(const LintMutation& m, std::ostream* os) { *os << m.name; }
 
-class ThumbRuleLintTest : public ::testing::TestWithParam<ThumbMutation> {};
-
-TEST_P(ThumbRuleLintTest, TheLintNamesWhatIsTooSmallAndOnlyThat) {
-    const ThumbMutation& m = GetParam();
+/// Lints the catalog with the mutated level object in an overlay: its line holds the fault, or
+/// the level has no such line.
+void ExpectLintLine(const LintMutation& m) {
     testutil::TempDir overlay;
     WriteEdited(overlay.path(), m.level, m.edit);
     std::ostringstream out;
@@ -185,22 +185,26 @@ TEST_P(ThumbRuleLintTest, TheLintNamesWhatIsTooSmallAndOnlyThat) {
     EXPECT_NE(text.substr(at, text.find('\n', at) - at).find(m.fault), std::string::npos) << text;
 }
 
+class ThumbRuleLintTest : public ::testing::TestWithParam<LintMutation> {};
+
+TEST_P(ThumbRuleLintTest, TheLintNamesWhatIsTooSmallAndOnlyThat) { ExpectLintLine(GetParam()); }
+
 INSTANTIATE_TEST_SUITE_P(
     ToolPick, ThumbRuleLintTest,
     ::testing::Values(
         // Utensils drawn at a quarter of their size: a spoon is picked across its narrow side.
-        ThumbMutation{"UtensilsShrunk", 40,
+        LintMutation{"UtensilsShrunk", 40,
                          [](json& level) { Child(level, "UtensilTemplate")["transform"]["scale"] = {0.25, 0.25, 1}; },
                          "level 40 (UtensilsArrangement): thumb size: piece", "is picked in an area"},
         // A ring a third of its size, its charm as it is: the two are one piece, long enough.
-        ThumbMutation{"KeyChainSmallRingWithItsCharm", 41,
+        LintMutation{"KeyChainSmallRingWithItsCharm", 41,
                          [](json& level) {
                              for (json& ring : level["components"][0]["keyChainSprites"])
                                  ring = std::regex_replace(ring.get<std::string>(), std::regex("r=45;thickness=14"),
                                                            "r=15;thickness=6");
                          },
                          "level 41 (KeyChain): thumb size:", nullptr},
-        ThumbMutation{"KeyChainHookShrunk", 41,
+        LintMutation{"KeyChainHookShrunk", 41,
                          [](json& level) { Child(level, "StripB/Hook7")["transform"]["scale"] = {0.2, 0.2, 1}; },
                          "level 41 (KeyChain): thumb size: place 'StripB/Hook7'", "is drawn"}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -214,15 +218,21 @@ INSTANTIATE_TEST_SUITE_P(
     TapTargets, ThumbRuleLintTest,
     ::testing::Values(
         // A bubble's circle of radius 0.6 is 7.2 mm across: at 0.95 it is 6.9 mm.
-        ThumbMutation{"BubbleJustOver", 63, Scaled("BubbleSheet/Bubble1", 1.0), "level 63 (BubbleBlast): thumb size:",
+        LintMutation{"BubbleJustOver", 63, Scaled("BubbleSheet/Bubble1", 1.0), "level 63 (BubbleBlast): thumb size:",
                       nullptr},
-        ThumbMutation{"BubbleJustUnder", 63, Scaled("BubbleSheet/Bubble1", 0.95),
+        LintMutation{"BubbleJustUnder", 63, Scaled("BubbleSheet/Bubble1", 0.95),
                       "level 63 (BubbleBlast): thumb size: tap target 'BubbleSheet/Bubble1'",
                       "is tapped in an area 6.9 mm across"},
         // A zombie's box is 2.2 units wide: 7.3 mm at 0.55, 6.6 mm at 0.5.
-        ThumbMutation{"ZombieJustOver", 69, Scaled("Graveyard/Zombie1", 0.55), "level 69 (ZombieArm): thumb size:",
+        // A key is 103 canvas units wide, 1:1 on the phone's 1080 x 1920: 7.1 mm; at 0.99 it is
+        // 7.06 mm, at 0.97 6.9 mm.
+        LintMutation{"KeyJustOver", 66, Scaled("Canvas/Keyboard/Keys/KeyQ", 0.99), "level 66 (keyHello): thumb size:",
+                     nullptr},
+        LintMutation{"KeyJustUnder", 66, Scaled("Canvas/Keyboard/Keys/KeyQ", 0.97),
+                     "level 66 (keyHello): thumb size: key 'Canvas/Keyboard/Keys/KeyQ'", "is 6.9 mm across"},
+        LintMutation{"ZombieJustOver", 69, Scaled("Graveyard/Zombie1", 0.55), "level 69 (ZombieArm): thumb size:",
                       nullptr},
-        ThumbMutation{"ZombieJustUnder", 69, Scaled("Graveyard/Zombie1", 0.5),
+        LintMutation{"ZombieJustUnder", 69, Scaled("Graveyard/Zombie1", 0.5),
                       "level 69 (ZombieArm): thumb size: tap target 'Graveyard/Zombie1'",
                       "is tapped in an area 6.6 mm across"}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -233,14 +243,20 @@ INSTANTIATE_TEST_SUITE_P(
     OwnCode, ThumbRuleLintTest,
     ::testing::Values(
         // A berry's circle of radius 0.6 is 7.2 mm across: at 0.95 it is 6.9 mm.
-        ThumbMutation{"BerryJustOver", 52, Scaled("Berries/Berry1", 1.0), "level 52 (BerryPicking): thumb size:", nullptr},
-        ThumbMutation{"BerryJustUnder", 52, Scaled("Berries/Berry1", 0.95),
+        LintMutation{"BerryJustOver", 52, Scaled("Berries/Berry1", 1.0), "level 52 (BerryPicking): thumb size:", nullptr},
+        LintMutation{"BerryJustUnder", 52, Scaled("Berries/Berry1", 0.95),
                       "level 52 (BerryPicking): thumb size: target 'Berries/Berry1'", "is picked in an area 6.9 mm across"},
         // A cow's box is 1.9 units tall: 7.5 mm at 0.65, 6.9 mm at 0.6.
-        ThumbMutation{"CowJustOver", 16, Scaled("Pasture/Cow1", 0.65), "level 16 (CowsUFO): thumb size:", nullptr},
-        ThumbMutation{"CowJustUnder", 16, Scaled("Pasture/Cow1", 0.6),
+        LintMutation{"CowJustOver", 16, Scaled("Pasture/Cow1", 0.65), "level 16 (CowsUFO): thumb size:", nullptr},
+        LintMutation{"CowJustUnder", 16, Scaled("Pasture/Cow1", 0.6),
                       "level 16 (CowsUFO): thumb size: target 'Pasture/Cow1'", "is picked in an area 6.9 mm across"},
-        ThumbMutation{"AWallTheRaysIgnore", 54, Scaled("Tunnel/WallLeft", 0.5), "level 54 (AntsTunnel): thumb size:",
+        // CapybaraTower keeps its drop tolerance as a field: 0.42 units is 2.54 mm, 0.4 is 2.4 mm.
+        LintMutation{"SnapJustOver", 17, [](json& level) { level["components"][0]["snapDistance"] = 0.42; },
+                     "level 17 (CapybaraTower): thumb size:", nullptr},
+        LintMutation{"SnapJustUnder", 17, [](json& level) { level["components"][0]["snapDistance"] = 0.4; },
+                     "level 17 (CapybaraTower): thumb size: the drop tolerance (snapDistance 0.4 world units)",
+                     "is 2.4 mm"},
+        LintMutation{"AWallTheRaysIgnore", 54, Scaled("Tunnel/WallLeft", 0.5), "level 54 (AntsTunnel): thumb size:",
                       nullptr}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -303,6 +319,78 @@ INSTANTIATE_TEST_SUITE_P(
                           Child(level, "Fill")["components"][0]["sprite"] = Child(level, "Wall")["components"][0]["sprite"];
                       },
                       "the painted picture 'Paint' shows over"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Meaning: one pair of a real level swapped, as a player would see it at once, fails the lint
+// with the line naming the place; the levels as they stand pass (UnchangedLint above).
+class MeaningLintTest : public ::testing::TestWithParam<LintMutation> {};
+
+TEST_P(MeaningLintTest, TheLintNamesThePairThatContradictsTheLevel) { ExpectLintLine(GetParam()); }
+
+/// Swaps a member of the first components of two objects of a level object.
+std::function<void(json&)> Swapped(std::vector<std::pair<std::string, std::string>> objects, const char* key,
+                                   int component = 0) {
+    return [objects, key, component](json& level) {
+        for (const auto& [a, b] : objects)
+            std::swap(Child(level, a)["components"][component][key], Child(level, b)["components"][component][key]);
+    };
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SwappedPairs, MeaningLintTest,
+    ::testing::Values(
+        // The feet show their shoes' silhouettes.
+        LintMutation{"FeetSwapped", 1, Swapped({{"Feet/Foot1", "Feet/Foot2"}}, "sprite"),
+                     "level 1 (SpiderShoes): meaning: place 'Feet/Foot1'",
+                     "shows the picture of 'Shoes/Shoe2' (emoji:👞) but takes 'Shoes/Shoe1' (emoji:👟)"},
+        // A sock where most feet show their shoe: the one foot that does not.
+        LintMutation{"FootShowsNoShoe", 1,
+                     [](json& level) { Child(level, "Feet/Foot1")["components"][0]["sprite"] = "emoji:🧦@160"; },
+                     "level 1 (SpiderShoes): meaning: place 'Feet/Foot1'",
+                     "does not show the picture of 'Shoes/Shoe1' (emoji:👟) it takes (5 of 6 places show their piece's)"},
+        // Feet that show no shoe at all use no such pattern: nothing to contradict.
+        LintMutation{"NoFootShowsAShoe", 1,
+                     [](json& level) {
+                         for (json& foot : Child(level, "Feet")["children"])
+                             foot["components"][0]["sprite"] = "shape:circle;r=70;fill=#8d8d8d";
+                     },
+                     "level 1 (SpiderShoes): meaning:", nullptr},
+        // A nail's place is outlined in the colour of its nail's picture.
+        LintMutation{"NailOutlinesSwapped", 8, Swapped({{"Places/Place1", "Places/Place2"}}, "sprite"),
+                     "level 8 (NailPaint): meaning: place 'Places/Place1'",
+                     "shows the colour of 'Nails/Nail2' (#ffbb24) but takes 'Nails/Nail1' (#ff5780)"},
+        // The smallest box accepts the biggest cat: the cats are one picture at three sizes.
+        LintMutation{"BoxesSwapTheCatTheyAccept", 23,
+                     [](json& level) {
+                         Child(level, "Boxes/BoxSmall")["components"][0]["acceptsCatIndex"] = 2;
+                         Child(level, "Boxes/BoxBig")["components"][0]["acceptsCatIndex"] = 0;
+                     },
+                     "level 23 (CatSizes): meaning: place 'Boxes/BoxSmall'",
+                     "is smaller than 'Boxes/BoxBig' but takes the bigger 'Cats/CatBig'"},
+        // Each screen's sticker shows the face it wants.
+        LintMutation{"StickersSwapped", 78, Swapped({{"TVs/TV1/Sticker/Want", "TVs/TV2/Sticker/Want"}}, "sprite"),
+                     "level 78 (TVSwap): meaning: place 'TVs/TV1'",
+                     "shows the picture of 'TVs/TV1/Anchor/FaceDog' (emoji:🐶) but takes 'TVs/TV4/Anchor/FaceCat'"},
+        // A socket's colour is its bulb's (unlit, darker).
+        LintMutation{"SocketColoursSwapped", 94,
+                     Swapped({{"Sockets/RedSocket", "Sockets/BlueSocket"},
+                              {"Sockets/RedSocket/Holder", "Sockets/BlueSocket/Holder"}},
+                             "sprite"),
+                     "level 94 (BulbSort): meaning: place 'Sockets/RedSocket'",
+                     "shows the colour of 'Bulbs/BlueBulb' (#123f6b) but takes 'Bulbs/RedBulb' (#7a1f1d)"},
+        // The spoon's place shows the fork (the utensils are copies of one template).
+        LintMutation{"SpoonAndForkSwapped", 40, Swapped({{"Places/SpoonPlace", "Places/ForkKnifePlace"}}, "sprite"),
+                     "level 40 (UtensilsArrangement): meaning: place 'Places/SpoonPlace'",
+                     "shows the picture of 'UtensilTemplate' (emoji:🍴) but takes 'UtensilTemplate' (emoji:🥄)"},
+        LintMutation{"KeyLabelsSwapped", 66,
+                     Swapped({{"Canvas/Keyboard/Keys/KeyQ/Label", "Canvas/Keyboard/Keys/KeyW/Label"}}, "text", 1),
+                     "level 66 (keyHello): meaning: key 'Canvas/Keyboard/Keys/KeyQ'", "shows 'W' but types 'Q'"},
+        LintMutation{"PoppedDrawnUnpopped", 64,
+                     [](json& level) {
+                         Child(level, "PopIt/Dome1/Popped")["components"][0]["sprite"] =
+                             Child(level, "PopIt/Dome1/Unpopped")["components"][0]["sprite"];
+                     },
+                     "level 64 (Poppit): meaning: 'PopIt/Dome1'", "is drawn the same popped as unpopped"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -434,7 +434,7 @@ protected:
 };
 
 TEST_F(LevelLintTest, ACompleteLevelPassesAndEachMissingPieceIsOneLine) {
-    EXPECT_EQ(Lint({}), std::vector<std::string>{"1 levels, 0 missing pieces, 0 too small for a thumb"});
+    EXPECT_EQ(Lint({}), std::vector<std::string>{"1 levels, 0 missing pieces, 0 too small for a thumb, 0 pictures against their logic"});
     EXPECT_EQ(missing, 0);
 
     struct Case {

@@ -34,6 +34,7 @@
 #include "tools/harness/LevelSolutions.h"
 #include "tools/levelcheck/EndState.h"
 #include "tools/levelcheck/FrameClock.h"
+#include "tools/levelcheck/Meaning.h"
 #include "tools/levelcheck/NamedPieces.h"
 #include "tools/levelcheck/ThumbSize.h"
 #include "tools/harness/Manifest.h"
@@ -289,7 +290,7 @@ int Lint(const LintOptions& options, std::ostream& out) {
     Velmora::Core::ServiceManager* service = h.service();
     service->EnsureLevelDataInitialized();
 
-    int missing = 0, small = 0;
+    int missing = 0, small = 0, contradicting = 0;
     // The family table's own faults: what a row names must be there.
     for (const harness::FamilyRow& row : *table) {
         const auto fault = [&](const std::string& what) {
@@ -346,6 +347,10 @@ int Lint(const LintOptions& options, std::ostream& out) {
                     line(e, "thumb size", fault);
                     ++small;
                 }
+                for (const std::string& fault : MeaningFaults(*placed)) {
+                    line(e, "meaning", fault);
+                    ++contradicting;
+                }
                 h.engine().DestroyImmediate(placed);
             }
             if (!PictureExists(record->HintsPath))
@@ -366,10 +371,11 @@ int Lint(const LintOptions& options, std::ostream& out) {
             out << fmt::format("level {}: in the catalog but not in the manifest", record->LevelNumber) << '\n';
             ++missing;
         }
-    out << fmt::format("{} levels, {} missing pieces, {} too small for a thumb", manifest->size(), missing, small)
+    out << fmt::format("{} levels, {} missing pieces, {} too small for a thumb, {} pictures against their logic",
+                       manifest->size(), missing, small, contradicting)
         << '\n'
         << std::flush;
-    return missing + small;
+    return missing + small + contradicting;
 }
 
 std::string ResultFileName(int level, int screenWidth, int screenHeight) {

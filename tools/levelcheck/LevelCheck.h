@@ -130,10 +130,11 @@ struct LintOptions {
 /// a catalog entry, a level object that loads, a component of its own namespace on the object's
 /// root, its hint and grid pictures, a solution and a clip for each member of its sound enumeration;
 /// that the catalog lists no level the manifest lacks; and that its pieces, their places and its
-/// drop tolerance are big enough for a thumb by its family's rule (ThumbSize.h). Writes one line
-/// per missing piece or size fault ("level N (Name): piece: what is wrong", "family F: what is
-/// wrong"), then "N levels, M missing pieces, K too small for a thumb"; returns M + K, or -1 (with
-/// one line) when the manifest or the family table is unreadable.
+/// drop tolerance are big enough for a thumb by its family's rule (ThumbSize.h), and that its
+/// pictures say what its pairs do (Meaning.h). Writes one line per missing piece, size or meaning
+/// fault ("level N (Name): piece: what is wrong", "family F: what is wrong"), then "N levels, M
+/// missing pieces, K too small for a thumb, J pictures against their logic"; returns M + K + J, or
+/// -1 (with one line) when the manifest or the family table is unreadable.
 int Lint(const LintOptions& options, std::ostream& out);
 
 /// Reads `--level N`, `--shots DIR`, `--size WxH`, `--dpi N`, `--screen WxH[@DPI]` (repeated, not

@@ -7,9 +7,13 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/ComponentType.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/LayerMask.h"
 #include "engine/core/Transform.h"
+#include "engine/data/Json.h"
+#include "engine/data/TypeSchema.h"
+#include "engine/data/WriteContext.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Collider2D.h"
@@ -18,6 +22,9 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/gl/Texture.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/RectTransform.h"
 #include "levels/drag/templates/controller/ControllerCopy.h"
 #include "levels/drag/templates/slotdrag/SlotDragManager.h"
 #include "levels/drag/templates/toolpick/ToolPickPiece.h"
@@ -25,6 +32,7 @@
 #include "levels/drag/templates/triggersort/TriggerSortItem.h"
 #include "levels/drag/templates/triggersort/TriggerSortManager.h"
 #include "levels/tap/templates/clickitem/ClickItemController.h"
+#include "levels/tap/templates/keyboardword/KeyboardWord.h"
 #include "levels/tap/templates/sweeppop/SweepPopCounter.h"
 #include "tools/harness/Harness.h"
 #include "tools/harness/PlayerView.h"
@@ -186,6 +194,72 @@ void ColliderFaults(const GameObject& level, std::vector<std::string>& faults) {
         if (const float w = PickWidth(*c->gameObject()); w < thumb)
             faults.push_back(fmt::format("target '{}' is picked in an area {} across (a thumb needs {:.0f} mm)",
                                          harness::PlayerView::PathOf(*c->gameObject()), Mm(w), kThumbMm));
+    }
+}
+
+/// The drop tolerances the components of a level's root keep as data: the fields of the names
+/// own-code levels give them (world units, a release that near its place counts).
+std::vector<std::pair<std::string, float>> DropToleranceFields(const GameObject& level) {
+    static constexpr const char* kNames[] = {"snapDistance", "placeDistance", "dropDistance", "requiredDistance"};
+    std::vector<std::pair<std::string, float>> found;
+    for (engine::Component* c : level.components()) {
+        if (!c) continue;
+        const engine::TypeSchema* schema = engine::detail::SchemaOf(engine::ComponentRegistry::Of(typeid(*c)));
+        if (!schema) continue;
+        for (const char* name : kNames) {
+            void* object = schema->FromComponent(c);
+            const engine::FieldInfo* field = object ? schema->FindField(name, object) : nullptr;
+            if (!field) continue;
+            engine::Json value;
+            engine::WriteContext writing({&level}, false);
+            field->Write(object, value, writing);
+            if (value.is_number()) found.emplace_back(name, value.get<float>());
+        }
+    }
+    return found;
+}
+
+/// Levels of their own code: every collider a press can pick (enabled, not a trigger, outside the
+/// layer rays ignore, on an active object that draws its own picture; an undrawn one is a wall or
+/// a zone), by its tap area; and a drop tolerance the level keeps as data.
+void OwnCodeFaults(const GameObject& level, std::vector<std::string>& faults) {
+    ColliderFaults(level, faults);
+    for (const auto& [name, units] : DropToleranceFields(level))
+        if (units * PhoneMillimetresPerUnit() < kDropToleranceMm)
+            faults.push_back(fmt::format("the drop tolerance ({} {} world units) is {} (at least {:.1f} mm)", name,
+                                         units, Mm(units), kDropToleranceMm));
+}
+
+/// The keyboard family: each key is an interface element, measured by its rectangle on the
+/// phone's screen through its canvas (the canvas scaler's factor at the phone's resolution).
+void KeyboardFaults(const GameObject& level, std::vector<std::string>& faults) {
+    const auto keys = level.GetComponentsInChildren<Velmora::Trickset::KeyboardKeyBase>();
+    if (keys.empty()) {
+        faults.push_back("no keyboard key in the level object to measure");
+        return;
+    }
+    const harness::HarnessConfig phone;
+    const engine::Vector2 screen(static_cast<float>(phone.screenWidth), static_cast<float>(phone.screenHeight));
+    for (const auto* key : keys) {
+        const GameObject& object = *key->gameObject();
+        const auto* rect = object.GetComponent<engine::RectTransform>();
+        const engine::Canvas* canvas = object.GetComponentInParent<engine::Canvas>();
+        if (canvas) canvas = canvas->rootCanvas();
+        if (!rect || !canvas) {
+            faults.push_back(fmt::format("key '{}' is not laid out on a canvas", harness::PlayerView::PathOf(object)));
+            continue;
+        }
+        const auto* scaler = canvas->gameObject()->GetComponent<engine::CanvasScaler>();
+        const float factor = scaler ? scaler->ComputeScaleFactor(screen) : 1.0f;
+        // Canvas units to pixels: the scaler's factor and every scale between the key and its canvas.
+        engine::Vector2 scale(factor);
+        for (const engine::Transform* t = object.transform(); t && t->gameObject() != canvas->gameObject(); t = t->parent())
+            scale *= engine::Vector2(glm::abs(t->localScale()));
+        const engine::Rect r = rect->rect();
+        const float shorter = std::min(r.width * scale.x, r.height * scale.y) / phone.dpi * kMmPerInch;
+        if (shorter < kThumbMm)
+            faults.push_back(fmt::format("key '{}' is {:.1f} mm across (a thumb needs {:.0f} mm)",
+                                         harness::PlayerView::PathOf(object), shorter, kThumbMm));
     }
 }
 
@@ -352,7 +426,8 @@ struct Rule {
 constexpr Rule kRules[] = {{"slotdrag", &SlotDragFaults},       {"controller", &ControllerFaults},
                            {"triggersort", &TriggerSortFaults}, {"toolpick", &ToolPickFaults},
                            {"sweeppop", &SweepPopFaults},       {"clickitem", &ClickItemFaults},
-                           {"colliders", &ColliderFaults},      {"anywhere", &AnywhereFaults}};
+                           {"colliders", &OwnCodeFaults},       {"keyboard", &KeyboardFaults},
+                           {"anywhere", &AnywhereFaults}};
 
 }  // namespace
 

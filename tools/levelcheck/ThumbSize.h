@@ -37,8 +37,9 @@ bool StartsBeforeMeasuring(const std::string& rule);
 
 /// True for a rule name ThumbFaults knows: "slotdrag", "controller" (also the face-swap family's),
 /// "triggersort", "toolpick", "sweeppop" and "clickitem" (tap targets: their tap area and picture),
-/// "colliders" (levels of their own code: every pickable, drawn collider by its tap area) and
-/// "anywhere" (a gesture that lands anywhere: nothing to measure). What the player aims at must
+/// "colliders" (levels of their own code: every pickable, drawn collider by its tap area, and a
+/// drop tolerance the level keeps as a data field), "keyboard" (each key by its rectangle on the
+/// screen through its canvas) and "anywhere" (a gesture that lands anywhere: nothing to measure). What the player aims at must
 /// also be seen a thumb long when a gesture aims at it (the harness refuses it otherwise).
 bool IsThumbRule(const std::string& rule);
 
