@@ -22,6 +22,7 @@
 
 #include "engine/core/Log.h"
 #include "tests/common/temp_env.h"
+#include "tools/levelcheck/LayoutCheck.h"
 #include "tools/levelcheck/LevelCheck.h"
 
 namespace {
@@ -151,6 +152,9 @@ public:
             }
     }
 
+    /// True when a piece file a copy reads is patched too.
+    bool PatchedPieces() const { return !pieces_.empty(); }
+
     void Write(const fs::path& overlay) const {
         WriteOne(overlay, object_, root_);
         for (const auto& [file, piece] : pieces_) WriteOne(overlay, file, piece);
@@ -213,13 +217,13 @@ struct Family {
 // Every family of levels/families.txt, by its model level.
 const Family kFamilies[] = {
     {"slotdrag", 1, "Shoes/Shoe1", nullptr, "Sounds/Gameplay/shoeDrop.wav"},
-    {"rub", 9, "Wall", nullptr, "Sounds/Gameplay/rollerMove.wav"},
+    {"rub", 9, "Paint", nullptr, "Sounds/Gameplay/rollerMove.wav"},
     {"singletool", 15, "SprinkleJar", nullptr, "Sounds/Gameplay/SprinkleBox.wav"},
     {"tap", 115, "Boat", nullptr, "Sounds/Gameplay/newspaper0.wav"},
     {"nearesttarget", 17, "Capybaras/Capybara1", nullptr, "Sounds/Gameplay/Pick.wav"},
     {"knifethrow", 19, "Trunk", nullptr, "Sounds/Gameplay/starHit.wav"},
     {"controller", 24, "Sandals/LeftBig", nullptr, "Sounds/Gameplay/sandalRight.wav"},
-    {"faceswap", 78, "TVs/TV1/Anchor/FaceDog", nullptr, "Sounds/Gameplay/TVSwapPick.wav"},
+    {"faceswap", 78, "TVs/TV4/Anchor/FaceCat", nullptr, "Sounds/Gameplay/TVSwapPick.wav"},
     {"triggersort", 94, "Bulbs/RedBulb", nullptr, "Sounds/Gameplay/BulbSort_swithcPick.wav"},
     {"toolpick", 40, "UtensilTemplate", "Places/SpoonPlace", "Sounds/Gameplay/UtensilPlace.wav"},
     {"pulltopop", 45, "LongLip/Lip", nullptr, "Sounds/Gameplay/MouthPop.wav"},
@@ -228,7 +232,7 @@ const Family kFamilies[] = {
     {"clickitem", 69, "Graveyard/Zombie1", nullptr, "Sounds/Gameplay/ZombieArmTap.wav"},
     {"keyboardword", 66, "Canvas/Keyboard/Keys/KeyH", nullptr, "Sounds/Gameplay/keyClick.wav"},
     {"sweeppop", 63, "BubbleSheet/Bubble1", nullptr, "Sounds/Gameplay/PoppitPop1.wav"},
-    {"stack", 83, "Stack/Mouse", nullptr, "Sounds/Gameplay/AnimalSizesTada.wav"},
+    {"stack", 83, "Stack/Elephant", nullptr, "Sounds/Gameplay/AnimalSizesTada.wav"},
     {"crossing", 82, "Ant", nullptr, "Sounds/Gameplay/AntRoadCrossed.wav"},
 };
 
@@ -250,6 +254,44 @@ struct Row {
     std::function<void(LevelFiles&)> edit;
     /// The text the first error holds (the lint line's, for a lint row); the kind's own when null.
     const char* fault = nullptr;
+    /// Another piece to break than the family's (null: the family's).
+    const char* piece = nullptr;
+    /// Why the kind cannot break this family's level (null: it can).
+    const char* skip = nullptr;
+};
+
+/// Where a family's level answers a kind in its own way: another piece to break, the error that
+/// names the fault there, or why the kind does not apply.
+struct Own {
+    const char* family;
+    Kind kind;
+    const char* piece;
+    const char* fault;
+    const char* skip;
+};
+
+const Own kOwn[] = {
+    // The star is thrown by a tap anywhere and must be seen; the trunk it must hit, shrunk or
+    // gone, takes no star, so the level never completes.
+    {"knifethrow", Kind::BehindBackground, "FirstThrow", nullptr, nullptr},
+    {"knifethrow", Kind::Transparent, "FirstThrow", nullptr, nullptr},
+    {"knifethrow", Kind::Covered, "FirstThrow", nullptr, nullptr},
+    {"knifethrow", Kind::Speck, nullptr, "did not complete", nullptr},
+    {"knifethrow", Kind::OffScreen, nullptr, "did not complete", nullptr},
+    // The lip is pulled by its face: moved, the face is pulled where the glass covers it, or the
+    // pull no longer reaches the glass's edge.
+    {"pulltopop", Kind::OffScreen, nullptr, "'LongLip' is covered by the sprite 'Glass'", nullptr},
+    {"pulltopop", Kind::UnderTheBanner, nullptr, "'LongLip' is covered by the sprite 'Glass'", nullptr},
+    {"pulltopop", Kind::UnderTheButtons, nullptr, "did not pop", nullptr},
+    // The paint is rubbed with the roller held below the finger: moved away, the stroke leaves
+    // the screen or the roller no longer shows where it paints; covered, the paint does not show.
+    {"rub", Kind::OffScreen, nullptr, "nothing of the tool is seen where it paints 'Paint'", nullptr},
+    {"rub", Kind::UnderTheBanner, nullptr, "the stroke leaves the screen", nullptr},
+    {"rub", Kind::Covered, nullptr, "the painted picture 'Paint' shows over", nullptr},
+    // The spoon is one of the template's copies: none of them can be picked where it is seen.
+    {"toolpick", Kind::BehindBackground, nullptr, "none of the 4 loose pieces can be picked where it is seen", nullptr},
+    {"toolpick", Kind::Transparent, nullptr, "none of the 4 loose pieces can be picked where it is seen", nullptr},
+    {"clickitem", Kind::ColliderOff, nullptr, nullptr, "the level switches its items' colliders on when it starts"},
 };
 
 void PrintTo(const Row& r, std::ostream* os) { *os << r.family->family << "_" << Name(r.kind); }
@@ -294,15 +336,17 @@ void Break(Kind kind, const Family& f, LevelFiles& files) {
 /// shrunk or moved may hide behind a piece drawn over it, or show less than a thumb beside what
 /// covers it: each names the fault.
 std::vector<std::string> KindFaults(Kind kind, const Family& f) {
+    // What the checker says of a piece never seen while the level played, whatever hid it.
+    const std::string unseen = "was never seen";
     switch (kind) {
         case Kind::Speck: return {"is seen", "is covered by"};
         // Under everything it hides behind whatever is drawn there, the background or more.
-        case Kind::BehindBackground: return {"is covered by the sprite"};
-        case Kind::Transparent: return {"is not drawn", "is covered by the sprite"};
-        case Kind::UnderTheButtons: return {"is covered by the interface element", "is seen"};
-        case Kind::UnderTheBanner: return {"banner", "is seen"};
-        case Kind::OffScreen: return {"is off the screen"};
-        case Kind::Covered: return {"is covered by the sprite 'Cover'"};
+        case Kind::BehindBackground: return {"is covered by the sprite", unseen};
+        case Kind::Transparent: return {"is not drawn", "is not seen", "is covered by the sprite", unseen};
+        case Kind::UnderTheButtons: return {"is covered by the interface element", "is seen", unseen};
+        case Kind::UnderTheBanner: return {"banner", "is seen", unseen};
+        case Kind::OffScreen: return {"is off the screen", unseen};
+        case Kind::Covered: return {"is covered by the sprite 'Cover'", unseen};
         case Kind::MissingClip: {
             // "Sound clip '…' is missing" from the sound table, or a component's "no AudioClip at '…'".
             const std::string clip = f.clip;
@@ -345,8 +389,17 @@ std::vector<Row> Rows() {
                             Kind::UnderTheButtons, Kind::UnderTheBanner, Kind::OffScreen,
                             Kind::Covered,  Kind::ColliderOff,      Kind::MissingClip};
     for (const Family& f : kFamilies)
-        for (Kind k : generic)
-            if (f.family != std::string_view("keyboardword")) rows.push_back({&f, k});
+        for (Kind k : generic) {
+            if (f.family == std::string_view("keyboardword")) continue;
+            Row row{&f, k};
+            for (const Own& own : kOwn)
+                if (own.family == std::string_view(f.family) && own.kind == k) {
+                    row.piece = own.piece;
+                    row.fault = own.fault;
+                    row.skip = own.skip;
+                }
+            rows.push_back(row);
+        }
     // The keyboard is interface on a camera's canvas: its patches are of its own kind.
     const Family& keys = FamilyNamed("keyboardword");
     const auto moveKey = [](double x, double y) {
@@ -392,12 +445,17 @@ class FamilyMutationTest : public ::testing::TestWithParam<Row> {};
 
 TEST_P(FamilyMutationTest, FailsWithTheErrorThatNamesIt) {
     const Row& row = GetParam();
-    const Family& f = *row.family;
+    if (row.skip) GTEST_SKIP() << row.skip;
+    Family f = *row.family;
+    if (row.piece) f.piece = f.moved = row.piece;
     const int level = row.level ? row.level : f.level;
     testutil::TempDir overlay;
     LevelFiles files(level);
+    const json before = files.root();
     if (row.edit) row.edit(files);
     else Break(row.kind, f, files);
+    if (row.kind == Kind::ColliderOff && files.root() == before && !files.PatchedPieces())
+        GTEST_SKIP() << "'" << f.piece << "' has no collider: its level picks it by its own code";
     files.Write(overlay.path());
     const std::vector<std::string> faults =
         row.fault ? std::vector<std::string>{row.fault} : KindFaults(row.kind, f);
@@ -417,6 +475,21 @@ TEST_P(FamilyMutationTest, FailsWithTheErrorThatNamesIt) {
             found = found || (line.starts_with(prefix) && holds(line));
         EXPECT_TRUE(found) << "no lint line of level " << level << " names the fault:\n" << out.str();
         return;
+    }
+
+    // A piece under the top buttons or the banner: the checker refuses it where it hides beneath,
+    // and the layout check (run over every level at every screen) names it where it only reaches
+    // under them, however much of it still shows.
+    if (row.kind == Kind::UnderTheButtons || row.kind == Kind::UnderTheBanner) {
+        levelcheck::Options layout;
+        layout.overlayRoot = overlay.path();
+        layout.level = level;
+        layout.manifest = SourceRoot() / "levels" / "manifest.txt";
+        layout.screens = {{1080, 1920, 0.0f, false}};
+        std::ostringstream out;
+        levelcheck::CheckLayout(layout, out);
+        const std::string under = row.kind == Kind::UnderTheButtons ? "lies under Home" : "lies under the banner";
+        if (out.str().find(under) != std::string::npos) return;
     }
 
     levelcheck::Options options;

@@ -31,7 +31,7 @@ bool AnimalSizes(harness::Harness& h) {
         if (wanted->currentSlot == slot) continue;
         if (!h.WaitUntilIdle()) return false;
         engine::Vector3 finger = wanted->root->position();
-        if (!h.touchDown(0, finger)) return false;
+        if (!h.touchDown(0, harness::Target::On(wanted->root->gameObject(), finger))) return false;
         h.Step();
         for (int frames = 0; wanted->currentSlot != slot; ++frames) {
             if (frames == 600) {

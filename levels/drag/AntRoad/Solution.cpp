@@ -43,7 +43,8 @@ bool AntRoad(harness::Harness& h) {
     }
     harness::CompletionWatch completion(h);
     engine::Vector3 at = road->antRoot->position();
-    if (!h.touchDown(0, at)) return false;
+    // The finger goes down on the ant, where a player sees it; the walk is a path of points.
+    if (!h.touchDown(0, harness::Target::On(road->antRoot->gameObject(), at))) return false;
     h.Step();
     const auto carry = [&](float y, float seconds) {
         const engine::Vector3 from = at, to(at.x, y, at.z);

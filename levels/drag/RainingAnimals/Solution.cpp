@@ -20,7 +20,8 @@ bool RainingAnimals(harness::Harness& h) {
     }
     const engine::Vector3 from = umbrella->transform()->position();
     const engine::Vector3 goal = lifter->activeRenderer->transform()->position();
-    if (!h.drag(from, engine::Vector3(from.x, goal.y, 0.0f), 0.8f)) return false;
+    // Gripped where the umbrella stands, slid up its pole to the goal's height.
+    if (!h.drag(harness::Target::On(umbrella, from), engine::Vector3(from.x, goal.y, 0.0f), 0.8f)) return false;
     if (!lifter->isMoveBack) {
         engine::LogError("umbrella solution: let go at the goal's height and the umbrella is not placed");
         return false;
