@@ -90,6 +90,7 @@ void CatDragManager::Picked(ToolPickPiece& piece, engine::Collider2D* hit) {
     _wasKinematic = body->bodyType() == engine::RigidbodyType2D::Kinematic;
     body->SetGravityScale(0.0f);
     body->SetVelocity(engine::Vector2(0.0f));
+    body->SetAngularVelocity(0.0f);  // a held cat does not keep turning past the walls
     body->SetBodyType(engine::RigidbodyType2D::Kinematic);
 }
 
