@@ -93,8 +93,15 @@ engine::Routine LevelSelectionHandler::LoadSceneInBackground(std::string scenena
     std::shared_ptr<engine::AsyncOperation> load = engine::SceneManager::LoadSceneAsync(scenename);
     if (!load) co_return;  // the scene manager has logged the unknown scene
     load->allowSceneActivation = false;
+    int heldFrames = 0;  // waiting for the level's art, once allowed
     while (!load->isDone()) {
-        if (load->progress() >= 0.9f && loadScene) load->allowSceneActivation = true;
+        // The level's first frame finds its art made: the grid stays on screen the few frames
+        // that takes (at most kMaxArtWaitFrames).
+        const bool artReady = !Velmora::Core::LevelArtPending() || heldFrames >= Velmora::Core::kMaxArtWaitFrames;
+        if (load->progress() >= 0.9f && loadScene) {
+            if (artReady) load->allowSceneActivation = true;
+            else ++heldFrames;
+        }
         co_await engine::NextFrame();
     }
 }
