@@ -279,6 +279,7 @@ constexpr int kGridFrames = 180;             // 3 s of the grid: the pictures in
 // ms; RSS just before against RSS over the grid's first 3 s.
 struct GridOpening {
     double startRssMb = 0, firstFramesMs = 0, worstMs = 0, gridRssMb = 0;
+    double builtRssMb = 0;  // after the first frames: the grid built, before its pictures
 };
 
 GridOpening OpenGridFromStartScreen(Game& game) {
@@ -288,8 +289,12 @@ GridOpening OpenGridFromStartScreen(Game& game) {
         g.startRssMb = RssMb();
         ms = game.Frames(1);
     }
-    const std::vector<double> grid = game.Frames(kGridFrames);
-    ms.insert(ms.end(), grid.begin(), grid.end());  // the frame that switched, then the grid's
+    const std::vector<double> built = game.Frames(2);
+    g.builtRssMb = RssMb();
+    const std::vector<double> grid = game.Frames(kGridFrames - 2);
+    ms.insert(ms.end(), built.begin(), built.end());  // the frame that switched, then the grid's
+    ms.insert(ms.end(), grid.begin(), grid.end());
+    if (ms.size() >= 3) std::fprintf(stderr, "grid's first frames: %.1f %.1f %.1f ms\n", ms[0], ms[1], ms[2]);
     for (std::size_t i = 0; i < ms.size(); ++i) {
         if (i < 3) g.firstFramesMs = std::max(g.firstFramesMs, ms[i]);
         g.worstMs = std::max(g.worstMs, ms[i]);
@@ -334,6 +339,9 @@ void BM_GridFirstOpen(benchmark::State& state) {
             state.counters["firstFrameMs"] = g.firstFramesMs;
             state.counters["worstFrameMs"] = g.worstMs;
             state.counters["rssStartMB"] = g.startRssMb;
+            std::fprintf(stderr, "BM_GridFirstOpen/%lld: RSS start screen %.1f MB, grid built %.1f MB, grid after 3 s %.1f MB; worst frame %.1f ms\n",
+                         static_cast<long long>(state.range(0)), g.startRssMb, g.builtRssMb, g.gridRssMb, g.worstMs);
+            state.counters["rssBuiltMB"] = g.builtRssMb;
             state.counters["rssGridMB"] = g.gridRssMb;
             state.counters["rssRiseMB"] = rise;
         },
@@ -388,27 +396,33 @@ int ArtMade() {
 }
 
 // What one entry cost: the worst frame from the player's action until 2.5 s into the level, and
-// the art the level made in its first two frames (0 when it was all made ahead).
+// the art made in the frame the level's scene opened and the next (0 when all was made ahead).
 struct Entry {
     double worstMs = 0;
     int artInFirstFrames = 0;
+    int worstFrame = 0;  // counted from the level's first frame (0); below 0 before it
     bool entered = false;
 };
 
 // Runs frames until a new gameplay controller is in place (at most `limit`), then 150 more.
 Entry MeasureEntry(Game& game, const Velmora::Trickset::GameManager* before, int limit = 600) {
     Entry e;
+    std::vector<double> all;
     int frames = 0;
+    int art = ArtMade();
     for (; frames < limit; ++frames) {
-        for (double ms : game.Frames(1)) e.worstMs = std::max(e.worstMs, ms);
+        art = ArtMade();
+        for (double ms : game.Frames(1)) all.push_back(ms);
         const auto* now = Velmora::Trickset::GameManager::instance.get();
         if (now && now != before) break;
     }
     e.entered = frames < limit;
-    const int art = ArtMade();
-    for (double ms : game.Frames(2)) e.worstMs = std::max(e.worstMs, ms);
+    for (double ms : game.Frames(1)) all.push_back(ms);  // the scene's frame and the next
     e.artInFirstFrames = ArtMade() - art;
-    for (double ms : game.Frames(148)) e.worstMs = std::max(e.worstMs, ms);
+    for (double ms : game.Frames(148)) all.push_back(ms);
+    const auto worst = std::max_element(all.begin(), all.end());
+    e.worstMs = worst == all.end() ? 0.0 : *worst;
+    e.worstFrame = static_cast<int>(worst - all.begin()) - frames;
     Game::AnswerRateUsLater();
     return e;
 }
@@ -471,8 +485,8 @@ void BM_EnterLevelBy(benchmark::State& state) {
         },
         [&] {
             if (!e.entered) state.SkipWithError("the level was not entered");
-            std::fprintf(stderr, "BM_EnterLevelBy/%d (%s): art made in the level's first frames: %d\n",
-                         static_cast<int>(way), kNames[way], e.artInFirstFrames);
+            std::fprintf(stderr, "BM_EnterLevelBy/%d (%s): art made in the level's first frames: %d; worst frame at %d\n",
+                         static_cast<int>(way), kNames[way], e.artInFirstFrames, e.worstFrame);
             Budget(state, "BM_EnterLevelBy", kNames[way], e.worstMs, kEntryFrameBudgetMs, "ms");
         });
 }

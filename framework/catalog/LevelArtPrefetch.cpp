@@ -111,6 +111,10 @@ void PrefetchLevelArt(int levelNumber) {
         }
 }
 
+void PrefetchSceneArt(std::string_view scenePath) {
+    if (engine::SpritePrefetch* prefetch = engine::SpritePrefetch::current()) prefetch->Request(SceneSpriteIds(scenePath));
+}
+
 bool LevelArtPending() {
     const engine::SpritePrefetch* prefetch = engine::SpritePrefetch::current();
     return prefetch && prefetch->pending() > 0;

@@ -24,6 +24,10 @@ std::vector<std::string> SceneSpriteIds(std::string_view scenePath);
 /// too); the art of an earlier request is let go. Nothing for a number the catalog lacks.
 void PrefetchLevelArt(int levelNumber);
 
+/// Starts making the sprites loading scene `scenePath` makes (SceneSpriteIds) ahead of it, as
+/// PrefetchLevelArt does for a level: the start screen makes the grid's while it shows.
+void PrefetchSceneArt(std::string_view scenePath);
+
 /// True while art asked for by PrefetchLevelArt is still being made.
 bool LevelArtPending();
 

@@ -68,7 +68,14 @@ void LevelSelectionHandler::Start() {
     AutoLoadLevel = false;
     StartCoroutine(BannerRoutine());
     DelayedCallForAutoScene();
-    // The level the player most likely taps: its art is made while the grid shows.
+    StartCoroutine(PrefetchStoredLevelArt());
+}
+
+engine::Routine LevelSelectionHandler::PrefetchStoredLevelArt() {
+    // The level the player most likely taps: its art is made while the grid shows, from once the
+    // grid is built (the screen's first frame is long enough as it is).
+    co_await engine::WaitForEndOfFrame();
+    co_await engine::NextFrame();
     Velmora::Core::PrefetchLevelArt(std::max(1, PlayerPrefsManager::levelPrefs()));
 }
 
