@@ -6,7 +6,10 @@
 // them: the connectivity watchdog probes a page on this machine (no no-network notice), and the
 // rate-us prompt is answered "Later" once a level is in.
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <filesystem>
+#include <optional>
 #include <cstdlib>
 #include <ctime>
 #include <memory>
@@ -16,14 +19,21 @@
 #include <benchmark/benchmark.h>
 
 #include "app/GameApp.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/data/Resources.h"
+#include "engine/platform/KeyValueStore.h"
 #include "engine/platform/Settings.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/ui/PageScroller.h"
 #include "framework/catalog/LevelArtPrefetch.h"
 #include "framework/catalog/LevelCatalog.h"
+#include "framework/events/EventsManager.h"
+#include "framework/gameplay/GameManager.h"
 #include "framework/network/OfflineChecker.h"
+#include "framework/selection/WidgetInfo.h"
 #include "framework/service/ServiceManager.h"
 #include "framework/state/PlayerPrefsManager.h"
 #include "tools/harness/LoopbackHttpServer.h"
@@ -57,13 +67,44 @@ double Median(std::vector<double> v) {
     return n % 2 ? v[n / 2] : 0.5 * (v[n / 2 - 1] + v[n / 2]);
 }
 
+// A data folder of its own for one game: a first launch, with no stored progress and nothing
+// made before. The one the process had is back afterwards.
+struct FreshDataFolder {
+    std::string path;
+    std::optional<std::string> old;
+    FreshDataFolder() {
+        char pattern[] = "/tmp/trickset-bench-XXXXXX";
+        path = ::mkdtemp(pattern) ? pattern : "";
+        if (const char* v = std::getenv("TRICKSET_DATA_DIR")) old = v;
+        ::setenv("TRICKSET_DATA_DIR", path.c_str(), 1);
+        engine::Prefs::Reset();
+    }
+    ~FreshDataFolder() {
+        engine::Prefs::Reset();
+        if (old) ::setenv("TRICKSET_DATA_DIR", old->c_str(), 1);
+        else ::unsetenv("TRICKSET_DATA_DIR");
+        std::error_code ec;
+        if (!path.empty()) std::filesystem::remove_all(path, ec);
+    }
+};
+
+// Prints a row's figure against its budget; over it, the row fails (its error shows in the table).
+void Budget(benchmark::State& state, const char* row, const char* what, double value, double budget, const char* unit) {
+    const bool over = value > budget;
+    std::fprintf(stderr, "%s/%lld %s: %.1f %s (budget %.1f %s)%s\n", row, static_cast<long long>(state.range(0)), what,
+                 value, unit, budget, unit, over ? "  OVER BUDGET" : "");
+    if (over) state.SkipWithError((std::string(what) + " over budget").c_str());
+}
+
 // The game window, booted and past its start screen into the level selection.
 struct Game {
     harness::LoopbackHttpServer probe;
     const std::string probeVariable = engine::Settings::EnvironmentName(OfflineChecker::kProbeUrlSetting);
     std::unique_ptr<trickset::GameWindow> window;
 
-    Game() {
+    /// Opens the game and runs `bootFrames` frames (by default the start screen, its timed
+    /// start-up and the advance to the grid).
+    explicit Game(int bootFrames = 240) {
         ::setenv(probeVariable.c_str(), probe.url().c_str(), 1);
         engine::Log::SetEnabled(false);
         engine::Resources::SetRoot(TRICKSET_ASSETS_DIR);  // other rows point it elsewhere
@@ -72,7 +113,7 @@ struct Game {
         o.height = 1920;
         o.fixedDeltaTime = 1.0f / 60.0f;
         window = trickset::GameWindow::Open(o);
-        if (window) Frames(240);  // start screen, its timed start-up and the advance to the grid
+        if (window) Frames(bootFrames);
     }
     ~Game() {
         if (window) window->Close();
@@ -92,6 +133,27 @@ struct Game {
             ms.push_back(ThreadCpuMs() - t0);
         }
         return ms;
+    }
+
+    /// The active scene's name.
+    static std::string ActiveScene() { return engine::SceneManager::GetActiveScene().name(); }
+
+    /// The catalog replaced by `n` levels repeating its entries in order (numbers 1..n), as a
+    /// catalog that grew would be; 0 keeps it.
+    static void RepeatCatalog(int n) {
+        auto* service = Velmora::Core::ServiceManager::instance();
+        service->EnsureLevelDataInitialized();
+        if (n <= 0 || service->levelsData.empty()) return;
+        const auto real = service->levelsData;
+        std::vector<std::shared_ptr<::LevelsData>> records;
+        for (int i = 0; i < n; ++i) {
+            auto record = std::make_shared<::LevelsData>(*real[static_cast<std::size_t>(i) % real.size()]);
+            record->LevelNumber = i + 1;
+            records.push_back(std::move(record));
+        }
+        service->levelCatalog.reset();
+        service->levelsData = std::move(records);
+        service->EnsureLevelDataInitialized(true);
     }
 
     /// The catalogued level numbers.
@@ -205,5 +267,229 @@ void BM_SettledLevelFrame(benchmark::State& state) {
     });
 }
 BENCHMARK(BM_SettledLevelFrame)->UseManualTime()->Iterations(1)->Unit(benchmark::kMicrosecond);
+
+// ---- the level grid, as a player meets it ----
+
+constexpr double kGridFrameBudgetMs = 20.0;  // main-thread CPU of the grid's first frame
+constexpr double kGridRssBudgetMb = 60.0;    // RSS with the grid open over the start screen's
+constexpr int kGridFrames = 180;             // 3 s of the grid: the pictures in reach are made
+
+// The start screen left for the grid the first time, in a first launch: the frame that opens
+// the grid and the two after it (the pages are built at the end of the first), their worst CPU
+// ms; RSS just before against RSS over the grid's first 3 s.
+struct GridOpening {
+    double startRssMb = 0, firstFramesMs = 0, worstMs = 0, gridRssMb = 0;
+    double builtRssMb = 0;  // after the first frames: the grid built, before its pictures
+};
+
+GridOpening OpenGridFromStartScreen(Game& game) {
+    GridOpening g;
+    std::vector<double> ms;
+    for (int i = 0; i < 900 && Game::ActiveScene() != "LevelSelection"; ++i) {
+        g.startRssMb = RssMb();
+        ms = game.Frames(1);
+    }
+    const std::vector<double> built = game.Frames(2);
+    g.builtRssMb = RssMb();
+    const std::vector<double> grid = game.Frames(kGridFrames - 2);
+    ms.insert(ms.end(), built.begin(), built.end());  // the frame that switched, then the grid's
+    ms.insert(ms.end(), grid.begin(), grid.end());
+    if (ms.size() >= 3) std::fprintf(stderr, "grid's first frames: %.1f %.1f %.1f ms\n", ms[0], ms[1], ms[2]);
+    for (std::size_t i = 0; i < ms.size(); ++i) {
+        if (i < 3) g.firstFramesMs = std::max(g.firstFramesMs, ms[i]);
+        g.worstMs = std::max(g.worstMs, ms[i]);
+    }
+    g.gridRssMb = RssMb();
+    return g;
+}
+
+// The grid's first open in a first launch, with the catalog as it is (arg 0) or repeated to
+// arg levels. Time: the first grid frames' worst CPU ms.
+// Runs `measure` once per iteration on a game booted to its first frame in a first launch,
+// outside the automatic timing; then `check` (the budgets) once the game is closed.
+template <typename Measure, typename Check>
+void InFirstLaunch(benchmark::State& state, Measure measure, Check check) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        {
+            FreshDataFolder data;
+            Game game(1);
+            if (!game.window) {
+                state.SkipWithError("no window (SDL_VIDEODRIVER=offscreen?)");
+                return;
+            }
+            measure(game);
+        }
+        state.ResumeTiming();
+        check();
+    }
+}
+
+void BM_GridFirstOpen(benchmark::State& state) {
+    double first = 0, rise = 0;
+    InFirstLaunch(
+        state,
+        [&](Game& game) {
+            Game::RepeatCatalog(static_cast<int>(state.range(0)));
+            const GridOpening g = OpenGridFromStartScreen(game);
+            first = g.firstFramesMs;
+            rise = g.gridRssMb - g.startRssMb;
+            state.SetIterationTime(first * 1e-3);
+            state.counters["levels"] = static_cast<double>(Game::Catalog().size());
+            state.counters["firstFrameMs"] = g.firstFramesMs;
+            state.counters["worstFrameMs"] = g.worstMs;
+            state.counters["rssStartMB"] = g.startRssMb;
+            std::fprintf(stderr, "BM_GridFirstOpen/%lld: RSS start screen %.1f MB, grid built %.1f MB, grid after 3 s %.1f MB; worst frame %.1f ms\n",
+                         static_cast<long long>(state.range(0)), g.startRssMb, g.builtRssMb, g.gridRssMb, g.worstMs);
+            state.counters["rssBuiltMB"] = g.builtRssMb;
+            state.counters["rssGridMB"] = g.gridRssMb;
+            state.counters["rssRiseMB"] = rise;
+        },
+        [&] {
+            Budget(state, "BM_GridFirstOpen", "first grid frame", first, kGridFrameBudgetMs, "ms");
+            Budget(state, "BM_GridFirstOpen", "RSS over the start screen", rise, kGridRssBudgetMb, "MB");
+        });
+}
+BENCHMARK(BM_GridFirstOpen)->Arg(0)->Arg(256)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The grid opened, then swiped across every page and back to the first, half a second a page.
+// Time: the worst frame of the swipes (CPU ms); RSS at its highest against the start screen's.
+void BM_GridSwipeAllPages(benchmark::State& state) {
+    double worst = 0, rise = 0;
+    InFirstLaunch(
+        state,
+        [&](Game& game) {
+            Game::RepeatCatalog(static_cast<int>(state.range(0)));
+            const GridOpening g = OpenGridFromStartScreen(game);
+            auto* scroller = engine::FindObjectOfType<engine::PageScroller>();
+            const int pages = scroller ? scroller->pageCount() : 0;
+            double peak = g.gridRssMb;
+            for (int p = 1; p <= pages; ++p) {
+                if (auto* s = engine::FindObjectOfType<engine::PageScroller>()) s->GoToPage(p < pages ? p : 0);
+                for (double ms : game.Frames(30)) worst = std::max(worst, ms);
+                peak = std::max(peak, RssMb());
+            }
+            rise = peak - g.startRssMb;
+            state.SetIterationTime(worst * 1e-3);
+            state.counters["pages"] = pages;
+            state.counters["worstFrameMs"] = worst;
+            state.counters["rssPeakMB"] = peak;
+            state.counters["rssRiseMB"] = rise;
+        },
+        [&] {
+            Budget(state, "BM_GridSwipeAllPages", "worst swipe frame", worst, kGridFrameBudgetMs, "ms");
+            Budget(state, "BM_GridSwipeAllPages", "peak RSS over the start screen", rise, kGridRssBudgetMb, "MB");
+        });
+}
+BENCHMARK(BM_GridSwipeAllPages)->Arg(0)->Arg(256)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// ---- every way into a level, as a player takes it ----
+
+constexpr double kEntryFrameBudgetMs = 20.0;  // main-thread CPU of any frame of an entry
+
+enum EntryWay { kByGridTile, kByNext, kByAutomaticAdvance, kByReplay, kByHomeThenBack };
+
+// Art made since the library was made (a count that only rises).
+int ArtMade() {
+    engine::SpriteLibrary* library = engine::SpriteLibrary::current();
+    return library ? library->art().rasterisedCount() : 0;
+}
+
+// What one entry cost: the worst frame from the player's action until 2.5 s into the level, and
+// the art made in the frame the level's scene opened and the next (0 when all was made ahead).
+struct Entry {
+    double worstMs = 0;
+    int artInFirstFrames = 0;
+    int worstFrame = 0;  // counted from the level's first frame (0); below 0 before it
+    bool entered = false;
+};
+
+// Runs frames until a new gameplay controller is in place (at most `limit`), then 150 more.
+Entry MeasureEntry(Game& game, const Velmora::Trickset::GameManager* before, int limit = 600) {
+    Entry e;
+    std::vector<double> all;
+    int frames = 0;
+    int art = ArtMade();
+    for (; frames < limit; ++frames) {
+        art = ArtMade();
+        for (double ms : game.Frames(1)) all.push_back(ms);
+        const auto* now = Velmora::Trickset::GameManager::instance.get();
+        if (now && now != before) break;
+    }
+    e.entered = frames < limit;
+    for (double ms : game.Frames(1)) all.push_back(ms);  // the scene's frame and the next
+    e.artInFirstFrames = ArtMade() - art;
+    for (double ms : game.Frames(148)) all.push_back(ms);
+    const auto worst = std::max_element(all.begin(), all.end());
+    e.worstMs = worst == all.end() ? 0.0 : *worst;
+    e.worstFrame = static_cast<int>(worst - all.begin()) - frames;
+    Game::AnswerRateUsLater();
+    return e;
+}
+
+// A tap on level `n`'s widget of the grid on screen.
+bool TapGridTile(int n) {
+    for (auto* w : engine::FindObjectsOfType<Velmora::Trickset::WidgetInfo>())
+        if (w->widgetID == n) {
+            w->SetUpLevel();
+            return true;
+        }
+    return false;
+}
+
+void StepUntilScene(Game& game, const char* scene, int limit = 900) {
+    for (int i = 0; i < limit && Game::ActiveScene() != scene; ++i) game.Frames(1);
+}
+
+// One way into a level (arg: the way), in a first launch: boot, the grid, level 1 entered by its
+// tile and played to its end card where the way needs one, then the way taken. Time: the worst
+// frame from the action to 2.5 s into the level it leads to (CPU ms).
+void BM_EnterLevelBy(benchmark::State& state) {
+    const auto way = static_cast<EntryWay>(state.range(0));
+    static const char* const kNames[] = {"grid tile", "Next", "automatic advance", "Replay", "Home then back"};
+    Entry e;
+    InFirstLaunch(
+        state,
+        [&](Game& game) {
+            StepUntilScene(game, "LevelSelection");
+            game.Frames(60);
+            using Velmora::Trickset::GameManager;
+            if (way == kByGridTile) {
+                TapGridTile(9);  // not the stored level: nothing of it was made ahead
+                e = MeasureEntry(game, nullptr);
+            } else {
+                TapGridTile(1);
+                MeasureEntry(game, nullptr);
+                GameManager* level = GameManager::instance.get();
+                if (way == kByHomeThenBack) {
+                    if (level) level->clickOnHomeButton();
+                    StepUntilScene(game, "LevelSelection");
+                    game.Frames(60);
+                    TapGridTile(Velmora::Trickset::PlayerPrefsManager::levelPrefs());
+                    e = MeasureEntry(game, nullptr);
+                } else {
+                    Velmora::Trickset::EventsManager::onLevelComplete();
+                    if (way != kByAutomaticAdvance) {
+                        game.Frames(30);  // half a second of the end card
+                        level = GameManager::instance.get();
+                        if (level && way == kByNext) level->clickOnNextButton();
+                        if (level && way == kByReplay) level->clickOnRepeatButton();
+                    }
+                    e = MeasureEntry(game, level);
+                }
+            }
+            state.SetIterationTime(e.worstMs * 1e-3);
+            state.counters["worstFrameMs"] = e.worstMs;
+            state.counters["artInFirstFrames"] = e.artInFirstFrames;
+            state.counters["entered"] = e.entered ? 1 : 0;
+        },
+        [&] {
+            if (!e.entered) state.SkipWithError("the level was not entered");
+            std::fprintf(stderr, "BM_EnterLevelBy/%d (%s): art made in the level's first frames: %d; worst frame at %d\n",
+                         static_cast<int>(way), kNames[way], e.artInFirstFrames, e.worstFrame);
+            Budget(state, "BM_EnterLevelBy", kNames[way], e.worstMs, kEntryFrameBudgetMs, "ms");
+        });
+}
+BENCHMARK(BM_EnterLevelBy)->DenseRange(kByGridTile, kByHomeThenBack)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

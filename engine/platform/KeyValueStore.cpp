@@ -17,6 +17,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/FiniteFloat.h"
+#include "engine/platform/AtomicFile.h"
 #include "engine/platform/DataFile.h"
 #include "engine/platform/JsonNumbers.h"
 #include "engine/platform/JsonUtf8.h"
@@ -75,21 +76,7 @@ bool IntFromJson(const json& j, int& out) {
 
 std::string ErrnoText() { return std::strerror(errno); }
 
-// Writes all of `text`, retrying short writes and interruptions.
-bool WriteAll(int fd, const std::string& text) {
-    const char* p = text.data();
-    size_t left = text.size();
-    while (left > 0) {
-        ssize_t n = ::write(fd, p, left);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        p += n;
-        left -= static_cast<size_t>(n);
-    }
-    return true;
-}
+bool WriteAll(int fd, const std::string& text) { return WriteAllBytes(fd, text.data(), text.size()); }
 }  // namespace
 
 KeyValueStore::KeyValueStore(fs::path folder) : folder_(std::move(folder)) {}

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/data/ResourceCache.h"
 #include "engine/data/Resources.h"
+#include "engine/render/PictureDiskCache.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/gl/ArtDescriptor.h"
 
@@ -61,6 +62,17 @@ std::string FileStem(const std::string& path) {
     return dot == std::string::npos ? file : file.substr(0, dot);
 }
 
+// True when the art id names no file or a file under assets/; else false with the reason.
+bool SafeArtPath(std::string_view artId, const std::optional<gl::ArtDescriptor>& desc, bool& file, std::string* error) {
+    file = desc && (desc->kind == gl::ArtKind::Picture || desc->kind == gl::ArtKind::Composite);
+    std::string reason;
+    if (!file || Resources::IsSafePath(desc->path, &reason)) return true;
+    reason = fmt::format("sprite '{}': {}", artId, reason);
+    if (error) *error = reason;
+    else Log::Error(reason);
+    return false;
+}
+
 }  // namespace
 
 SpriteLibrary::SpriteLibrary() : art_(LibraryOptions()) {}
@@ -70,24 +82,44 @@ SpriteLibrary* SpriteLibrary::current() {
     return e ? &e->GetSystem<SpriteLibrary>() : nullptr;
 }
 
-std::shared_ptr<Sprite> SpriteLibrary::Get(std::string_view artId, std::string* error) {
+std::shared_ptr<Sprite> SpriteLibrary::Get(std::string_view artId, std::string* error) { return Make(artId, error, nullptr); }
+
+std::shared_ptr<Sprite> SpriteLibrary::Adopt(std::string_view artId, gl::ArtRaster raster) {
+    return Make(artId, nullptr, &raster);
+}
+
+std::shared_ptr<Sprite> SpriteLibrary::Make(std::string_view artId, std::string* error, gl::ArtRaster* made) {
     if (auto it = sprites_.find(std::string(artId)); it != sprites_.end()) return it->second.sprite;
     std::string name;
     const std::string id = StripNameOption(artId, name);
     std::vector<std::string> errors;
     auto desc = gl::ParseArtId(id, errors);
-    const bool file = desc && (desc->kind == gl::ArtKind::Picture || desc->kind == gl::ArtKind::Composite);
-    std::string reason;
-    if (file && !Resources::IsSafePath(desc->path, &reason)) {
-        reason = fmt::format("sprite '{}': {}", artId, reason);
-        if (error) *error = reason;
-        else Log::Error(reason);
-        return nullptr;
-    }
+    bool file = false;
+    if (!SafeArtPath(artId, desc, file, error)) return nullptr;
     if (name.empty()) name = file ? FileStem(desc->path) : id;
-    auto sprite = std::make_shared<Sprite>(art_.Get(id), std::move(name));
+    auto sprite = std::make_shared<Sprite>(made ? art_.Put(id, std::move(*made)) : art_.Get(id), std::move(name));
     sprites_.emplace(std::string(artId), Held{sprite, id});
     return sprite;
+}
+
+std::shared_ptr<Sprite> SpriteLibrary::GetSized(std::string_view artId, int width, int height, PictureDiskCache* disk) {
+    std::vector<std::string> errors;
+    bool file = false;
+    if (!SafeArtPath(artId, gl::ParseArtId(artId, errors), file, nullptr)) return nullptr;
+    const std::string key = PictureDiskCache::Key(artId, width, height);
+    if (art_.Contains(key)) return std::make_shared<Sprite>(art_.Add(key, gl::Image()), std::string(artId));
+    std::optional<gl::Image> picture = disk ? disk->Load(key) : std::nullopt;
+    if (!picture) {
+        gl::ArtRaster raster = art_.RasteriseToCover(artId, width, height);
+        // Art that could not be made is not kept: mended art shows on the next run.
+        if (disk && raster.errors.empty() && !raster.placeholder) disk->Store(key, raster.image);
+        picture = std::move(raster.image);
+    }
+    return std::make_shared<Sprite>(art_.Add(key, *picture), std::string(artId));
+}
+
+void SpriteLibrary::ReleaseSized(std::string_view artId, int width, int height) {
+    art_.Release(PictureDiskCache::Key(artId, width, height));
 }
 
 int SpriteLibrary::ReleaseUnused() {

@@ -9,6 +9,7 @@
 
 namespace engine {
 
+class PictureDiskCache;
 class Sprite;
 
 /// Per-engine store of sprite art: one gl::SpriteArtCache (atlas pages, art rasterised once) and
@@ -31,6 +32,20 @@ public:
     /// `error` when given); art that cannot be made gives a placeholder sprite (and an error
     /// logged by the art cache).
     std::shared_ptr<Sprite> Get(std::string_view artId, std::string* error = nullptr);
+    /// A sprite of `artId` made at the size it is shown: the smallest picture (never larger than
+    /// the art) that covers width x height pixels, for pictures stretched over a box (interface
+    /// images); 100 pixels per unit of the picture, centre pivot. Read from `disk` when it holds
+    /// the picture, else made and stored there (null `disk`: always made). It shares the atlas
+    /// but is not one of the library's sprites: each call counts one user, and ReleaseSized gives
+    /// one back (the last frees its room). Null, with one error, for a path that leaves assets/.
+    std::shared_ptr<Sprite> GetSized(std::string_view artId, int width, int height, PictureDiskCache* disk);
+    /// One user of GetSized(artId, width, height) is done with it.
+    void ReleaseSized(std::string_view artId, int width, int height);
+
+    /// The sprite of `artId` from art made elsewhere (a composite composed over several frames
+    /// through art().art()), held as Get holds it; an id already held keeps its sprite.
+    std::shared_ptr<Sprite> Adopt(std::string_view artId, gl::ArtRaster raster);
+
     /// The 1x1 white sprite.
     std::shared_ptr<Sprite> White();
     /// The art cache (atlas pages, rasterise counts).
@@ -49,6 +64,8 @@ private:
         std::shared_ptr<Sprite> sprite;
         std::string artId;  // the id the art cache knows it by
     };
+    std::shared_ptr<Sprite> Make(std::string_view artId, std::string* error, gl::ArtRaster* made);
+
     gl::SpriteArtCache art_;
     std::unordered_map<std::string, Held> sprites_;
     int unloadsSeen_ = 0;

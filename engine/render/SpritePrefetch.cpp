@@ -1,23 +1,36 @@
 #include "engine/render/SpritePrefetch.h"
 
 #include <algorithm>
-#include <ctime>
+#include <filesystem>
+#include <system_error>
 
+#include "engine/core/ThreadCpuTime.h"
+#include "engine/data/Resources.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteLibrary.h"
 
 namespace engine {
 
 namespace {
-// This thread's CPU time in ms. A software GL driver blocks a frame's first upload until the
-// previous frame is drawn; that wait is not work, and with a wall-clock budget it left room for
-// one sprite a frame.
-double ThreadCpuMs() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
+
+bool IsFile(const std::string& relative) {
+    std::error_code ec;
+    return std::filesystem::is_regular_file(Resources::root() / relative, ec);
 }
+
+// The composite art id an id loads ("Sprites/x" when only Sprites/x.sprite.json exists, or the
+// composite's own id); empty for anything else (other art, options, pictures, unsafe paths).
+std::string CompositeIdOf(const std::string& id) {
+    if (id.find(';') != std::string::npos || !Resources::IsSafePath(id)) return {};
+    if (id.ends_with(".sprite.json")) return id;
+    if (Sprite::IsArtId(id) || IsFile(id + ".png") || !IsFile(id + ".sprite.json")) return {};
+    return id + ".sprite.json";
+}
+
 }  // namespace
+
+SpritePrefetch::SpritePrefetch() = default;
+SpritePrefetch::~SpritePrefetch() = default;
 
 SpritePrefetch* SpritePrefetch::current() {
     Engine* e = Engine::current();
@@ -27,11 +40,29 @@ SpritePrefetch* SpritePrefetch::current() {
 void SpritePrefetch::Request(std::vector<std::string> ids) {
     std::sort(ids.begin(), ids.end());
     ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+    if (ids == requested_) return;  // asked again (the entry after the end card): the work goes on
     Clear();
+    requested_ = ids;
     queue_ = std::move(ids);
+    // Art made already (a level asking for its own art to outlive a reload) is held at once:
+    // nothing is left to wait for.
+    SpriteLibrary* library = SpriteLibrary::current();
+    if (!library) return;
+    std::vector<std::string> rest;
+    for (std::string& id : queue_) {
+        const gl::SpriteArtCache& art = library->art();
+        if (art.Contains(id) || art.Contains(id + ".png") || art.Contains(id + ".sprite.json")) {
+            if (AssetRef<Sprite> sprite = Sprite::Load(id)) held_.push_back(std::move(sprite));
+        } else {
+            rest.push_back(std::move(id));
+        }
+    }
+    queue_ = std::move(rest);
 }
 
 void SpritePrefetch::Clear() {
+    job_.reset();
+    requested_.clear();
     queue_.clear();
     next_ = 0;
     held_.clear();
@@ -42,11 +73,29 @@ void SpritePrefetch::EndOfFrame() {
     if (!SpriteLibrary::current()) return;
     // A frame budget measures the engine's own work, not game time.
     const double start = ThreadCpuMs();
-    do {
-        std::string error;  // ignored: the sprite's real user reports it
-        AssetRef<Sprite> sprite = Sprite::Load(queue_[next_++], &error);
-        if (sprite) held_.push_back(std::move(sprite));
-    } while (next_ < queue_.size() && ThreadCpuMs() - start < budgetMs);
+    do Step();
+    while (next_ < queue_.size() && ThreadCpuMs() - start < budgetMs);
+}
+
+void SpritePrefetch::Step() {
+    SpriteLibrary* library = SpriteLibrary::current();
+    gl::SpriteArtCache& cache = library->art();
+    if (!job_) {
+        const std::string composite = CompositeIdOf(queue_[next_]);
+        if (!composite.empty() && !cache.Contains(composite)) {
+            job_ = std::make_unique<gl::CompositeJob>(cache.art().StartComposite(composite));
+            jobId_ = composite;
+        }
+    }
+    if (job_) {
+        cache.art().StepComposite(*job_);  // the first layer goes with reading the file
+        if (!job_->done()) return;
+        library->Adopt(jobId_, std::move(job_->raster));
+        job_.reset();
+    }
+    std::string error;  // ignored: the sprite's real user reports it
+    AssetRef<Sprite> sprite = Sprite::Load(queue_[next_++], &error);
+    if (sprite) held_.push_back(std::move(sprite));
 }
 
 }  // namespace engine

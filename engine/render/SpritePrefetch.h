@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,9 @@
 namespace engine {
 
 class Sprite;
+namespace gl {
+struct CompositeJob;
+}
 
 /// Makes sprites before they are needed, a few a frame within a CPU budget, and holds them until
 /// the next request: the art of the level a player is about to enter is rasterised and uploaded
@@ -22,7 +26,7 @@ public:
     static SpritePrefetch* current();
 
     /// Replaces what is queued and held with `ids` (sprite resource paths or art ids, duplicates
-    /// allowed).
+    /// allowed); the same ids as the last request change nothing.
     void Request(std::vector<std::string> ids);
     /// Drops what is queued and lets go of what is held.
     void Clear();
@@ -32,16 +36,25 @@ public:
     /// Sprites made and held.
     std::size_t held() const { return held_.size(); }
 
-    /// CPU milliseconds a frame may spend; at least one id is made a frame while any is pending.
+    /// CPU milliseconds a frame may spend; at least one step is made a frame while any id is
+    /// pending. A composite file is one step a layer, so one large picture spreads over frames.
     double budgetMs = 4.0;
 
     /// Makes queued sprites, after the frame's own work.
     void EndOfFrame() override;
 
+    SpritePrefetch();
+    ~SpritePrefetch() override;
+
 private:
+    void Step();
+
+    std::vector<std::string> requested_;  // the last request, sorted
     std::vector<std::string> queue_;
     std::size_t next_ = 0;
     std::vector<AssetRef<Sprite>> held_;
+    std::unique_ptr<gl::CompositeJob> job_;  // the composite of queue_[next_] being composed
+    std::string jobId_;                      // its art id
 };
 
 }  // namespace engine

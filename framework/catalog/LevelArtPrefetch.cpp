@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cctype>
 
+#include "engine/core/Behaviour.h"
+#include "engine/core/Routine.h"
+#include "engine/core/SceneManager.h"
 #include "engine/data/Json.h"
 #include "engine/data/Resources.h"
 #include "engine/render/SpritePrefetch.h"
@@ -106,6 +109,30 @@ void PrefetchLevelArt(int levelNumber) {
             prefetch->Request(std::move(ids));
             return;
         }
+}
+
+void PrefetchSceneArt(std::string_view scenePath) {
+    if (engine::SpritePrefetch* prefetch = engine::SpritePrefetch::current()) prefetch->Request(SceneSpriteIds(scenePath));
+}
+
+bool LevelArtPending() {
+    const engine::SpritePrefetch* prefetch = engine::SpritePrefetch::current();
+    return prefetch && prefetch->pending() > 0;
+}
+
+namespace {
+engine::Routine LoadWhenMade(std::string scene) {
+    for (int frame = 0; frame < kMaxArtWaitFrames && LevelArtPending(); ++frame) co_await engine::NextFrame();
+    engine::SceneManager::LoadScene(scene);
+}
+}  // namespace
+
+void LoadSceneWhenLevelArtIsMade(engine::Behaviour* owner, const std::string& scene) {
+    if (!owner || !LevelArtPending()) {
+        engine::SceneManager::LoadScene(scene);
+        return;
+    }
+    owner->StartCoroutine(LoadWhenMade(scene));
 }
 
 }  // namespace Velmora::Core

@@ -3,6 +3,10 @@
 #include <string_view>
 #include <vector>
 
+namespace engine {
+class Behaviour;
+}
+
 namespace Velmora::Core {
 
 /// The sprites a level object's data names: every string (or list of strings) under a field whose
@@ -19,5 +23,21 @@ std::vector<std::string> SceneSpriteIds(std::string_view scenePath);
 /// frame), with the gameplay scene's own (so a first entry, or a reload of the scene, finds it made
 /// too); the art of an earlier request is let go. Nothing for a number the catalog lacks.
 void PrefetchLevelArt(int levelNumber);
+
+/// Starts making the sprites loading scene `scenePath` makes (SceneSpriteIds) ahead of it, as
+/// PrefetchLevelArt does for a level: the start screen makes the grid's while it shows.
+void PrefetchSceneArt(std::string_view scenePath);
+
+/// True while art asked for by PrefetchLevelArt is still being made.
+bool LevelArtPending();
+
+/// Frames a scene change waits at most for the art made ahead (a third of a second at 60 frames
+/// a second): art that takes longer is made by the level's own load.
+inline constexpr int kMaxArtWaitFrames = 20;
+
+/// Loads scene `scene` once the art made ahead is ready, so the level's first frame finds its
+/// art made: the frame on screen stays until then (a routine on `owner`, at most
+/// kMaxArtWaitFrames frames). With nothing pending, or no owner, the load starts at once.
+void LoadSceneWhenLevelArtIsMade(engine::Behaviour* owner, const std::string& scene);
 
 }  // namespace Velmora::Core

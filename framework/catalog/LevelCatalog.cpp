@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
+#include <system_error>
 
 #include <fmt/format.h>
 
@@ -30,6 +32,16 @@ engine::GameObject* LevelsData::ResolveLevelTemplate() { return Resolve(LevelTem
 engine::Sprite* LevelsData::ResolveHintSprite() { return Resolve(HintSprite, HintsPath); }
 
 engine::Sprite* LevelsData::ResolveWidgetSprite() { return Resolve(WidgetSprite, WidgetsPath); }
+
+std::string LevelsData::WidgetArtId() const {
+    if (IsBlank(WidgetsPath) || !engine::Resources::IsSafePath(WidgetsPath)) return {};
+    for (const char* extension : {".png", ".sprite.json"}) {
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(engine::Resources::root() / (WidgetsPath + extension), ec))
+            return WidgetsPath + extension;
+    }
+    return {};
+}
 
 void LevelsData::Describe(engine::Schema<LevelsData>& s) {
     s.Field("LevelNumber", &LevelsData::LevelNumber);

@@ -28,6 +28,10 @@ struct LevelsData {
     engine::Sprite* ResolveHintSprite();
     /// The cached selection-grid picture, loaded likewise.
     engine::Sprite* ResolveWidgetSprite();
+    /// The art id of the selection-grid picture without loading it: WidgetsPath with the
+    /// extension of its file under assets/ (.png or .sprite.json); empty for a blank or unsafe
+    /// path or no such file.
+    std::string WidgetArtId() const;
 
     /// Data fields: LevelNumber, LevelNamePath, HintsPath, WidgetsPath (the resources are not data).
     static void Describe(engine::Schema<LevelsData>& s);

@@ -194,7 +194,8 @@ void GameManager::ProceedToNextLevel() {
     const int count = GameBase::levelsCount();
     PlayerPrefsManager::SetLevelPrefs(n + 1);
     engine::Log::Info(fmt::format("Level Value is {} And Total Level Count is {}", n + 1, count));
-    // The load starts at once, also while an interstitial shows.
+    // The load starts at once, also while an interstitial shows; the gameplay scene waits for
+    // the next level's art (made ahead while the end card showed) so its first frame is whole.
     if (n + 1 > count) {
         PlayerPrefsManager::SetLevelPrefs(1);
         engine::Prefs::RequestSave();
@@ -202,7 +203,8 @@ void GameManager::ProceedToNextLevel() {
     } else {
         engine::Prefs::RequestSave();  // a completed or skipped level is on disk before the next one loads
         engine::Log::Info(fmt::format("Current Level is {}", n + 1));
-        ReloadScene();
+        Velmora::Core::PrefetchLevelArt(n + 1);  // made already when the end card showed long enough
+        Velmora::Core::LoadSceneWhenLevelArtIsMade(this, engine::SceneManager::GetActiveScene().name());
     }
 }
 
@@ -212,6 +214,8 @@ void GameManager::clickOnRepeatButton() {
     GameBase::isInputDisabled = true;
     PlayTap();
     Analytics::LogExtraEvent(WithLevel("Gameplay_L{0}_Replay"));
+    // The level's art is on screen: held across the reload instead of made again.
+    Velmora::Core::PrefetchLevelArt(CurrentLevel());
     ReloadScene();
 }
 
@@ -244,6 +248,8 @@ void GameManager::clickOnSkipButton() {
     Analytics::LogExtraEvent(WithLevel("Gameplay_L{0}_SkipClick"));
     MeticaAnalytics::RegisterLevelSkip();
     if (AdsManager* ads = AdsManager::instance) {
+        // The next level's art is made while the video plays.
+        Velmora::Core::PrefetchLevelArt(CurrentLevel() + 1);
         engine::Ref<GameManager> self(this);
         ads->ShowRewardedVideo([self] {
             if (self) self->GrantSkipReward();

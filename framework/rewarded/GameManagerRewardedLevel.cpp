@@ -14,6 +14,7 @@
 #include "engine/platform/KeyValueStore.h"
 #include "engine/render/Camera.h"
 #include "framework/camera/RewardSceneCameras.h"
+#include "framework/catalog/LevelArtPrefetch.h"
 #include "framework/events/EventsManager.h"
 #include "framework/events/GameBase.h"
 #include "framework/gameplay/UIManager.h"
@@ -89,6 +90,8 @@ void GameManagerRewardedLevel::OnLevelComplete() {
     if (const RewardedLevelData* entry = spawner ? spawner->currentRewardLevel() : nullptr)
         RewardedAnalytics::LevelCompleted(PlayerPrefsManager::levelPrefs(), entry->name);
     StartCoroutine(AutoAdvance());
+    // The next level's art is made while the end card shows.
+    Velmora::Core::PrefetchLevelArt(PlayerPrefsManager::levelPrefs() + 1);
 }
 
 engine::Routine GameManagerRewardedLevel::AutoAdvance() {
@@ -121,9 +124,11 @@ void GameManagerRewardedLevel::ProceedToNextLevel() {
     if (::GameConfigurationManager* policy = service ? service->gameConfigurationManager.get() : nullptr)
         policy->TryShowInterstitial(n, nullptr);
     PlayerPrefsManager::SetLevelPrefs(n + 1);
-    // The load starts at once, also while an interstitial shows.
+    // The load starts at once, also while an interstitial shows; the gameplay scene waits (a few
+    // frames at most) for the next level's art, so its first frame is whole.
     if (n + 1 <= GameBase::levelsCount()) {
-        engine::SceneManager::LoadScene(kGameplayScene);
+        Velmora::Core::PrefetchLevelArt(n + 1);
+        Velmora::Core::LoadSceneWhenLevelArtIsMade(this, kGameplayScene);
     } else {
         PlayerPrefsManager::SetLevelPrefs(1);
         engine::SceneManager::LoadScene(kLevelSelectionScene);

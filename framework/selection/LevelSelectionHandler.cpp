@@ -68,7 +68,14 @@ void LevelSelectionHandler::Start() {
     AutoLoadLevel = false;
     StartCoroutine(BannerRoutine());
     DelayedCallForAutoScene();
-    // The level the player most likely taps: its art is made while the grid shows.
+    StartCoroutine(PrefetchStoredLevelArt());
+}
+
+engine::Routine LevelSelectionHandler::PrefetchStoredLevelArt() {
+    // The level the player most likely taps: its art is made while the grid shows, from once the
+    // grid is built (the screen's first frame is long enough as it is).
+    co_await engine::WaitForEndOfFrame();
+    co_await engine::NextFrame();
     Velmora::Core::PrefetchLevelArt(std::max(1, PlayerPrefsManager::levelPrefs()));
 }
 
@@ -93,8 +100,15 @@ engine::Routine LevelSelectionHandler::LoadSceneInBackground(std::string scenena
     std::shared_ptr<engine::AsyncOperation> load = engine::SceneManager::LoadSceneAsync(scenename);
     if (!load) co_return;  // the scene manager has logged the unknown scene
     load->allowSceneActivation = false;
+    int heldFrames = 0;  // waiting for the level's art, once allowed
     while (!load->isDone()) {
-        if (load->progress() >= 0.9f && loadScene) load->allowSceneActivation = true;
+        // The level's first frame finds its art made: the grid stays on screen the few frames
+        // that takes (at most kMaxArtWaitFrames).
+        const bool artReady = !Velmora::Core::LevelArtPending() || heldFrames >= Velmora::Core::kMaxArtWaitFrames;
+        if (load->progress() >= 0.9f && loadScene) {
+            if (artReady) load->allowSceneActivation = true;
+            else ++heldFrames;
+        }
         co_await engine::NextFrame();
     }
 }

@@ -106,6 +106,7 @@ protected:
 private:
     engine::Routine BannerRoutine();
     engine::Routine ArmNextFrame();
+    engine::Routine PrefetchStoredLevelArt();
 };
 
 }  // namespace Velmora::Trickset

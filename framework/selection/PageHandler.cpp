@@ -39,6 +39,13 @@ constexpr const char* kUnlockedLevelKey = "UnlockedLevel";
 
 void PageHandler::Start() { StartCoroutine(BuildPages()); }
 
+void PageHandler::LateUpdate() {
+    // The page the scroller stands on or is moving to: a swipe from there reaches its neighbours.
+    if (gridPlaced_ && scrollSnap) pictures_.Update(scrollSnap->targetPage());
+}
+
+void PageHandler::OnDestroy() { pictures_.Clear(); }
+
 engine::Routine PageHandler::BuildPages() {
     co_await engine::WaitForEndOfFrame();
     const int count = GameBase::levelsCount();
@@ -55,6 +62,7 @@ engine::Routine PageHandler::BuildPages() {
     const int initialPage = GetInitialPage();
     PlayerPrefsManager::SetCurrentPage(initialPage);
     co_await AnimateFromLastPage(initialPage);
+    gridPlaced_ = true;
 
     // The page moved to, not the store: the screen's 0.2 s look at the centred page may have
     // stored the page the scroller stood on before the grid was placed (a slow first frame).
@@ -83,6 +91,7 @@ void PageHandler::FitTogglesOnScreen(int toggles) {
 
 void PageHandler::SetUpWidgets() {
     Panel_Widgets.clear();
+    pictures_.Clear();
     const int lastPage = PlayerPrefsManager::pageCount();
     for (int i = 0; i <= lastPage; ++i) {
         engine::LogInfo("Pages that are available to instantiate{0}", lastPage);
@@ -114,7 +123,9 @@ void PageHandler::InstantiateWidgets() {
         } else {
             engine::Log::Warning("Panel index out of bounds. Check your PanelWidgets list.");
         }
-        if (i == revealed) {
+        if (i != revealed) {
+            if (WidgetInfo* info = widget->GetComponent<WidgetInfo>()) pictures_.Add(info, i / kWidgetsPerPage);
+        } else {
             // The newly revealed widget pops in with the hidden picture.
             if (WidgetInfo* info = widget->GetComponent<WidgetInfo>(); info && info->spriteRenderer)
                 info->spriteRenderer->sprite = hiddenSprite;

@@ -8,6 +8,7 @@
 #include "engine/core/Routine.h"
 #include "engine/data/AssetRef.h"
 #include "engine/render/Sprite.h"
+#include "framework/selection/GridPictures.h"
 
 namespace engine {
 class PageScroller;
@@ -70,10 +71,15 @@ public:
     /// "Tap" when the sound service exists.
     void playClickSound();
 
+    /// The widgets' pictures (made for the pages within a swipe of the one shown).
+    const GridPictures& pictures() const { return pictures_; }
+
     static void Describe(engine::Schema<PageHandler>& s);
 
 protected:
     void Start() override;
+    void LateUpdate() override;
+    void OnDestroy() override;
 
 private:
     engine::Routine BuildPages();
@@ -81,6 +87,8 @@ private:
     void AddPage(const engine::GameObject* pageTemplate, int index);
 
     float toggleScale_ = 1.0f;  // of each toggle, below 1 when they were narrowed to fit
+    GridPictures pictures_;
+    bool gridPlaced_ = false;  // the scroller stands on the initial page: pictures may be made
 };
 
 }  // namespace Velmora::Trickset

@@ -7,6 +7,7 @@
 #include "engine/platform/KeyValueStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "framework/catalog/LevelArtPrefetch.h"
 #include "framework/catalog/LevelCatalog.h"
 #include "framework/selection/LevelSelectionHandler.h"
 #include "framework/selection/LockedHandler.h"
@@ -27,12 +28,20 @@ void WidgetInfo::SetUpSpriteRender() {
     LevelSelectionHandler::loadScene = false;
     spriteRenderer = GetComponent<engine::Image>();
     std::shared_ptr<::LevelsData> record = ServiceManager::instance()->GetLevelData(widgetID);
-    if (record && record->ResolveWidgetSprite()) {
-        currentSprite = record->WidgetSprite;
-    } else {
-        engine::LogError("Widget sprite not found for level {0}.", widgetID);
-        currentSprite = hiddenSprite;
-    }
+    pictureArtId_ = record ? record->WidgetArtId() : std::string();
+    picturePath_ = record ? record->WidgetsPath : std::string();
+    if (pictureArtId_.empty()) engine::LogError("Widget sprite not found for level {0}.", widgetID);
+    Show(hiddenSprite);
+}
+
+void WidgetInfo::ShowPicture(std::shared_ptr<engine::Sprite> picture) {
+    Show(engine::AssetRef<engine::Sprite>(std::move(picture), picturePath_));
+}
+
+void WidgetInfo::ShowHiddenPicture() { Show(hiddenSprite); }
+
+void WidgetInfo::Show(const engine::AssetRef<engine::Sprite>& sprite) {
+    currentSprite = sprite;
     if (engine::Image* image = spriteRenderer.get()) image->sprite = currentSprite;
 }
 
@@ -53,6 +62,8 @@ void WidgetInfo::Start() {
 void WidgetInfo::SetUpLevel() {
     PlayerPrefsManager::SetLevelPrefs(widgetID);
     playClickSound();
+    // Its art is made while the tap sounds; the gameplay scene opens once it is.
+    Velmora::Core::PrefetchLevelArt(widgetID);
     if (LevelSelectionHandler* screen = LevelSelectionHandler::Instance.get()) screen->LoadGameplay();
 }
 

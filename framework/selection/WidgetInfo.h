@@ -1,4 +1,7 @@
 #pragma once
+#include <memory>
+#include <string>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
 #include "engine/data/AssetRef.h"
@@ -41,9 +44,17 @@ public:
     /// The picture shown.
     engine::AssetRef<engine::Sprite> currentSprite;
 
-    /// Clears the gameplay scene's activation permission and shows the level's widget picture,
-    /// or hiddenSprite with the error "Widget sprite not found for level {0}.".
+    /// Clears the gameplay scene's activation permission, finds the level's widget picture and
+    /// shows hiddenSprite until the grid makes that picture at the tile's size (GridPictures);
+    /// a level without a picture keeps hiddenSprite, with the error "Widget sprite not found for
+    /// level {0}.".
     void SetUpSpriteRender();
+    /// The art id of the level's widget picture (its file under assets/), empty without one.
+    const std::string& pictureArtId() const { return pictureArtId_; }
+    /// Shows the level's picture, made by the grid at the tile's size.
+    void ShowPicture(std::shared_ptr<engine::Sprite> picture);
+    /// Shows hiddenSprite again (the picture's page went out of reach).
+    void ShowHiddenPicture();
     /// The click: stores the level, plays "Tap" and enters the gameplay scene. It does not look
     /// at the lock; the lock overlay keeps taps away.
     void SetUpLevel();
@@ -58,6 +69,12 @@ public:
 
 protected:
     void Start() override;
+
+private:
+    void Show(const engine::AssetRef<engine::Sprite>& sprite);
+
+    std::string pictureArtId_;
+    std::string picturePath_;  // the level's resource path of it
 };
 
 }  // namespace Velmora::Trickset

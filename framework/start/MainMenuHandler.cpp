@@ -11,6 +11,7 @@
 #include "engine/render/QualitySettings.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Slider.h"
+#include "framework/catalog/LevelArtPrefetch.h"
 #include "framework/selection/LevelSelectionHandler.h"
 #include "framework/service/ServiceManager.h"
 #include "framework/sound/AudioSources.h"
@@ -167,6 +168,8 @@ void MainMenuHandler::LoadScene() {
 }
 
 engine::Routine MainMenuHandler::LoadSceneSteps() {
+    // The grid's art is made while the start screen waits, so the grid's first frame is short.
+    Velmora::Core::PrefetchSceneArt("Scenes/LevelSelection");
     co_await engine::WaitForSeconds(kLoadWaitSeconds);
     using Velmora::Trickset::PlayerPrefsManager;
     using Harbourgate::MeticaAnalytics::HGMeticaAnalytics;

@@ -459,7 +459,9 @@ TEST_P(RewardBulbLeaveTest, OpenPaperDoesNotLeaveTimeStopped) {
         case Leave::Home: Press("Canvas/HomeAndSkip/HomeButton"); break;
         case Leave::Next: rgm()->clickOnNextButton(); break;
     }
-    h.Step();
+    // Next waits the few frames the next level's art takes; the others leave at once.
+    if (GetParam().how == Leave::Next) ASSERT_TRUE(h.AdvanceUntil([&] { return h.activeScene() == "GamePlayScene"; }, 0.5f));
+    else h.Step();
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
     h.Advance(0.5f);
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
@@ -519,8 +521,8 @@ TEST_P(RewardDamagedSetTest, SceneRunsWithoutALevelAfterOneError) {
     rgm()->clickOnNextButton();
     EXPECT_EQ(h.storedLevel(), 6);
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.0f);  // the paper is still open until the scene goes
-    h.Step();
-    EXPECT_EQ(h.activeScene(), "GamePlayScene");
+    // The gameplay scene opens once the next level's art is made (a few frames at most).
+    EXPECT_TRUE(h.AdvanceUntil([&] { return h.activeScene() == "GamePlayScene"; }, 0.5f));
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
 }
 

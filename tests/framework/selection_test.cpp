@@ -377,6 +377,44 @@ TEST_F(SelectionTest, WidgetsShowTheirLevelsPictureOrTheHiddenOne) {
     EXPECT_EQ(logged(3), 1);
 }
 
+// Only the pages a swipe reaches hold pictures, each made at the size its tile is shown; a move
+// on gives the far page's pictures back and its widgets show the hidden picture again.
+TEST_F(SelectionTest, OnlyThePagesASwipeReachesHoldPicturesMadeAtTheTilesSize) {
+    std::map<int, std::string> all;
+    for (int i = 1; i <= 80; ++i) all[i] = "Sprites/Widgets/TestWidget" + std::to_string((i - 1) % 6 + 1);
+    SetLevels(80, all);
+    PlayerPrefsManager::SetPageCount(4);  // five level pages of sixteen
+    PlayerPrefsManager::SetLevelPrefs(1);
+    OpenSelection();
+    struct Step {
+        int page;
+        std::vector<int> pictured;
+    };
+    const Step steps[] = {{0, {0, 1}}, {1, {0, 1, 2}}, {3, {2, 3, 4}}, {4, {3, 4}}, {2, {1, 2, 3}}};
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.page);
+        scroller()->GoToPage(step.page);
+        h.Advance(0.8f);
+        EXPECT_EQ(pages()->pictures().PagesWithPictures(), step.pictured);
+        EXPECT_EQ(pages()->pictures().pendingCount(), 0);
+        for (int id = 1; id <= 80; ++id) {
+            const bool reached = std::find(step.pictured.begin(), step.pictured.end(), (id - 1) / 16) != step.pictured.end();
+            const auto* image = Widget(id)->GetComponent<WidgetInfo>()->spriteRenderer.get();
+            ASSERT_TRUE(image && image->sprite) << id;
+            EXPECT_EQ(image->sprite.path(), reached ? all[id] : "Sprites/Widgets/HiddenWidget") << id;
+            if (!reached) continue;
+            // Covers the tile on the screen, far below the art's 432 x 472.
+            engine::Vector3 c[4];
+            Widget(id)->GetComponent<engine::RectTransform>()->GetWorldCorners(c);
+            const int w = image->sprite->rect().width, ht = image->sprite->rect().height;
+            EXPECT_GE(w + 1, static_cast<int>(c[2].x - c[0].x)) << id;
+            EXPECT_GE(ht + 1, static_cast<int>(c[2].y - c[0].y)) << id;
+            EXPECT_LE(w, static_cast<int>(c[2].x - c[0].x) + 12) << id;
+            EXPECT_LT(w, 432) << id;
+        }
+    }
+}
+
 TEST_F(SelectionTest, TappingAWidgetStoresItsLevelAndEntersTheGameplayScene) {
     struct Case {
         bool firstVisit;  // after the start screen: the scene is already loading in the background

@@ -21,50 +21,15 @@
 #include "engine/render/SpriteMask.h"
 #include "engine/render/gl/ImageFile.h"
 #include "engine/tween/Tweens.h"
-#include "tests/render/RenderFixture.h"
+#include "tests/render/AssetFixture.h"
 
 using namespace engine;
+using rendertest::AssetTest;
 using rendertest::RenderTest;
 
 namespace {
 
 namespace fs = std::filesystem;
-
-/// RenderTest with a scratch assets folder.
-class AssetTest : public RenderTest {
-protected:
-    void SetUp() override {
-        if (const char* env = std::getenv("TRICKSET_ASSETS_DIR")) savedEnv_ = env;
-        unsetenv("TRICKSET_ASSETS_DIR");
-        static std::atomic<int> counter{0};
-        root_ = fs::temp_directory_path() / fmt::format("trickset-render-{}-{}", getpid(), counter++);
-        fs::create_directories(root_ / "Sprites");
-        Resources::SetRoot(root_);
-        RenderTest::SetUp();
-    }
-    void TearDown() override {
-        RenderTest::TearDown();
-        Resources::SetRoot({});
-        std::error_code ec;
-        fs::remove_all(root_, ec);
-        if (savedEnv_) setenv("TRICKSET_ASSETS_DIR", savedEnv_->c_str(), 1);
-    }
-    void Write(const std::string& relative, const std::string& text) {
-        std::ofstream(root_ / relative, std::ios::binary) << text;
-    }
-    /// A w x h PNG: left half red, right half blue.
-    void WriteHalvesPng(const std::string& relative, int w, int h) {
-        gl::Image img(w, h);
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x) img.SetPixel(x, y, x < w / 2 ? rendertest::kRed : rendertest::kBlue);
-        ASSERT_TRUE(gl::SavePng(img, (root_ / relative).string()));
-    }
-
-    fs::path root_;
-
-private:
-    std::optional<std::string> savedEnv_;
-};
 
 // ---- where sprites come from ----
 
@@ -323,6 +288,34 @@ TEST_F(AssetTest, PrefetchedArtIsMadeOverFramesAndHeldUntilTheNextRequest) {
     engine.Step(0.02f);
     EXPECT_FALSE(lib->art().Contains("Sprites/Acorn.sprite.json"));
     EXPECT_FALSE(lib->art().Contains("shape:circle;size=20;fill=#0000ff"));
+}
+
+// A composite is made a layer a frame when a frame's budget allows no more, so one large
+// picture spreads over frames instead of taking one long frame; it is the art a direct load makes.
+TEST_F(AssetTest, APrefetchedCompositeIsMadeALayerAFrameAndIsTheArtALoadMakes) {
+    Write("Sprites/Stack.sprite.json", R"({"size": [40, 30], "background": "#ffffff", "layers": [
+      {"shape": "rect", "position": [10, 15], "size": [20, 30], "fill": "#ff0000"},
+      {"shape": "circle", "position": [30, 15], "size": 16, "fill": "#00ff00"},
+      {"shape": "rect", "position": [20, 5], "size": [40, 4], "fill": "#0000ff80"}]})");
+    SpriteLibrary* lib = SpriteLibrary::current();
+    SpritePrefetch* prefetch = SpritePrefetch::current();
+    prefetch->budgetMs = 0;
+    prefetch->Request({"Sprites/Stack"});
+    for (std::size_t pendingAfter : {1u, 1u, 0u}) {
+        engine.Step(0.02f);
+        EXPECT_EQ(prefetch->pending(), pendingAfter);
+        EXPECT_EQ(lib->art().Contains("Sprites/Stack.sprite.json"), pendingAfter == 0);
+    }
+    const int made = lib->art().rasterisedCount();
+    const AssetRef<Sprite> loaded = Sprite::Load("Sprites/Stack");
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(lib->art().rasterisedCount(), made) << "the load found it made";
+    gl::ArtRaster direct = lib->art().art().Composite("Sprites/Stack.sprite.json");
+    direct.image.Premultiply();
+    const gl::Image got = loaded->CopyPixels();
+    ASSERT_EQ(got.width(), direct.image.width());
+    ASSERT_EQ(got.height(), direct.image.height());
+    EXPECT_TRUE(std::equal(got.data(), got.data() + got.byteSize(), direct.image.data()));
 }
 
 // ---- tweens and quality ----

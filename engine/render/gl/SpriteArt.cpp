@@ -62,6 +62,36 @@ Image FitCentred(const Image& src, int w, int h) {
     return out;
 }
 
+// The scale that makes a w x h picture cover a box of boxW x boxH, never above 1 (a box of 0
+// or less on either side: the picture's own size).
+float CoverScale(int w, int h, int boxW, int boxH) {
+    if (boxW <= 0 || boxH <= 0 || w <= 0 || h <= 0) return 1.0f;
+    return std::min(1.0f, std::max(static_cast<float>(boxW) / w, static_cast<float>(boxH) / h));
+}
+
+// A composite layer as it is drawn on a canvas `scale` times the composite's size.
+void ScaleLayer(CompositeLayer& layer, float scale) {
+    if (scale == 1.0f) return;
+    layer.position *= scale;
+    if (layer.size) *layer.size *= scale;
+    ArtDescriptor& art = layer.art;
+    auto whole = [&](int v) { return std::max(1, static_cast<int>(std::lround(static_cast<float>(v) * scale))); };
+    switch (art.kind) {
+        case ArtKind::Emoji: art.emojiSize = whole(art.emojiSize); break;
+        case ArtKind::Text: art.text.size = whole(art.text.size); break;
+        case ArtKind::Shape: {
+            ShapeSpec& s = art.shape;
+            s.size *= scale;
+            s.cornerRadius *= scale;
+            s.thickness *= scale;
+            s.outlineWidth *= scale;
+            for (Vector2& p : s.points) p *= scale;
+            break;
+        }
+        default: break;
+    }
+}
+
 }  // namespace
 
 float TexelPixelsPerUnit(float pixelsPerUnit, float artPixelsPerTexel) {
@@ -208,39 +238,76 @@ ArtRaster SpriteArt::Picture(const std::string& path) {
     return r;
 }
 
-ArtRaster SpriteArt::Composite(const std::string& path) {
+ArtRaster SpriteArt::Composite(const std::string& path) { return CompositeAt(path, 0, 0); }
+
+ArtRaster SpriteArt::CompositeAt(const std::string& path, int width, int height) {
+    CompositeJob job = StartComposite(path, width, height);
+    while (!job.done()) StepComposite(job);
+    return std::move(job.raster);
+}
+
+CompositeJob SpriteArt::StartComposite(const std::string& path, int width, int height) {
+    CompositeJob job;
     const std::string file = Resolve(path);
     std::ifstream in(file, std::ios::binary);
-    if (!in) return Fail(fmt::format("cannot open composite '{}'", file), 32, 32);
+    if (!in) {
+        job.raster = Fail(fmt::format("cannot open composite '{}'", file), 32, 32);
+        return job;
+    }
     std::stringstream text;
     text << in.rdbuf();
-    ArtRaster r;
+    ArtRaster& r = job.raster;
     auto desc = ParseComposite(text.str(), r.errors);
     if (!desc) {
         ArtRaster f = Fail(fmt::format("composite '{}' is unusable", file), 32, 32);
         f.errors.insert(f.errors.begin(), r.errors.begin(), r.errors.end());
-        return f;
+        r = std::move(f);
+        return job;
     }
+    const float scale = CoverScale(desc->width, desc->height, width, height);
     r.settings = desc->sprite;
-    r.image = Image(desc->width, desc->height);
+    r.image = Image(std::max(1, static_cast<int>(std::lround(desc->width * scale))),
+                    std::max(1, static_cast<int>(std::lround(desc->height * scale))));
     r.image.Fill(desc->background);
-    for (std::size_t i = 0; i < desc->layers.size(); ++i) {
-        CompositeLayer layer = desc->layers[i];
-        ArtDescriptor& art = layer.art;
-        // Shapes and emoji are drawn at the box size; pictures and text are scaled to it.
-        if (layer.size && art.kind == ArtKind::Shape && art.shape.type != ShapeType::Polygon) art.shape.size = *layer.size;
-        if (layer.size && art.kind == ArtKind::Emoji)
-            art.emojiSize = static_cast<int>(std::lround(std::max(layer.size->x, layer.size->y)));
-        ArtRaster part = Rasterise(art);
-        for (auto& e : part.errors) r.errors.push_back(fmt::format("layer {}: {}", i, e));
-        for (auto& w : part.warnings) r.warnings.push_back(fmt::format("layer {}: {}", i, w));
-        Image picture = std::move(part.image);
-        if (layer.size && (art.kind == ArtKind::Picture || art.kind == ArtKind::Text) && !part.placeholder) {
-            const int w = std::max(1, static_cast<int>(std::lround(layer.size->x)));
-            const int h = std::max(1, static_cast<int>(std::lround(layer.size->y)));
-            picture = art.kind == ArtKind::Picture ? picture.Resized(w, h) : FitCentred(picture, w, h);
-        }
-        DrawLayer(r.image, picture, layer.position, layer.rotation, layer.opacity);
+    r.artPixelsPerTexel = 1.0f / scale;
+    job.layers = std::move(desc->layers);
+    for (CompositeLayer& layer : job.layers) ScaleLayer(layer, scale);
+    return job;
+}
+
+void SpriteArt::StepComposite(CompositeJob& job) {
+    if (job.done()) return;
+    const std::size_t i = job.next++;
+    CompositeLayer layer = job.layers[i];
+    ArtRaster& r = job.raster;
+    const float scale = 1.0f / r.artPixelsPerTexel;
+    ArtDescriptor& art = layer.art;
+    // Shapes and emoji are drawn at the box size; pictures and text are scaled to it.
+    if (layer.size && art.kind == ArtKind::Shape && art.shape.type != ShapeType::Polygon) art.shape.size = *layer.size;
+    if (layer.size && art.kind == ArtKind::Emoji)
+        art.emojiSize = static_cast<int>(std::lround(std::max(layer.size->x, layer.size->y)));
+    ArtRaster part = Rasterise(art);
+    for (auto& e : part.errors) r.errors.push_back(fmt::format("layer {}: {}", i, e));
+    for (auto& w : part.warnings) r.warnings.push_back(fmt::format("layer {}: {}", i, w));
+    Image picture = std::move(part.image);
+    if (!layer.size && art.kind == ArtKind::Picture && scale != 1.0f && !part.placeholder && !picture.empty())
+        layer.size = Vector2(picture.width() * scale, picture.height() * scale);
+    if (layer.size && (art.kind == ArtKind::Picture || art.kind == ArtKind::Text) && !part.placeholder) {
+        const int w = std::max(1, static_cast<int>(std::lround(layer.size->x)));
+        const int h = std::max(1, static_cast<int>(std::lround(layer.size->y)));
+        picture = art.kind == ArtKind::Picture ? picture.Resized(w, h) : FitCentred(picture, w, h);
+    }
+    DrawLayer(r.image, picture, layer.position, layer.rotation, layer.opacity);
+}
+
+ArtRaster SpriteArt::RasteriseToCover(const ArtDescriptor& desc, int width, int height) {
+    if (desc.kind == ArtKind::Composite) return CompositeAt(desc.path, width, height);
+    ArtRaster r = Rasterise(desc);
+    const float scale = CoverScale(r.image.width(), r.image.height(), width, height);
+    if (scale < 1.0f && !r.placeholder) {
+        r.image = r.image.Resized(std::max(1, static_cast<int>(std::lround(r.image.width() * scale))),
+                                  std::max(1, static_cast<int>(std::lround(r.image.height() * scale))));
+        r.artPixelsPerTexel = 1.0f / scale;
     }
     return r;
 }

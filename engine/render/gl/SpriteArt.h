@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/render/gl/ArtDescriptor.h"
+#include "engine/render/gl/CompositeArt.h"
 #include "engine/render/gl/FontLibrary.h"
 #include "engine/render/gl/Image.h"
 
@@ -44,6 +45,18 @@ struct ArtRaster {
 /// art of `pixelsPerUnit`.
 float TexelPixelsPerUnit(float pixelsPerUnit, float artPixelsPerTexel);
 
+/// A composite being composed a layer at a time (SpriteArt::StartComposite), so a large one can
+/// be spread over frames.
+struct CompositeJob {
+    /// The canvas so far, with the composite's settings and the problems met.
+    ArtRaster raster;
+    /// The layers, already scaled to the canvas; `next` is the one to draw.
+    std::vector<CompositeLayer> layers;
+    std::size_t next = 0;
+    /// True when every layer is drawn (or the composite could not be read).
+    bool done() const { return next >= layers.size(); }
+};
+
 /// Rasterises art descs on the CPU: picture files (SDL_image), colour emoji and text (SDL_ttf),
 /// shapes and composites. Logs nothing itself; the caller reports `errors` and `warnings`.
 class SpriteArt {
@@ -71,6 +84,19 @@ public:
     ArtRaster Picture(const std::string& path);
     /// A `*.sprite.json` composite (path resolved through the options).
     ArtRaster Composite(const std::string& path);
+    /// The same composed at the smallest scale (at most 1) whose picture still covers a box of
+    /// width x height pixels: every layer, position, size and stroke is scaled, so the picture is
+    /// made at the size it is shown rather than made large and shrunk. artPixelsPerTexel gives
+    /// the composite's pixels per texel. A box of 0 on either side: the composite's own size.
+    ArtRaster CompositeAt(const std::string& path, int width, int height);
+    /// Reads the composite and fills its canvas (at CompositeAt's scale for the box), ready for
+    /// StepComposite; a composite that cannot be read gives a done job holding the placeholder.
+    CompositeJob StartComposite(const std::string& path, int width = 0, int height = 0);
+    /// Draws the job's next layer.
+    void StepComposite(CompositeJob& job);
+    /// Any art made to cover a box of width x height pixels (see CompositeAt); other kinds are
+    /// rasterised and shrunk, never enlarged.
+    ArtRaster RasteriseToCover(const ArtDescriptor& desc, int width, int height);
 
     /// The stand-in for art that cannot be made: a magenta and black checkerboard.
     static Image Placeholder(int width, int height);

@@ -50,31 +50,47 @@ void SpriteArtCache::Release(std::string_view id) {
     byCanonical_.erase(canonical);
 }
 
-const SpriteFrame& SpriteArtCache::Get(std::string_view id) {
+const SpriteFrame* SpriteArtCache::Find(std::string_view id, Lookup& look) {
     if (auto it = byId_.find(id); it != byId_.end()) {
         ++it->second->users;
-        return it->second->frame;
+        return &it->second->frame;
     }
-    const std::string key(id);
-
-    std::vector<std::string> errors;
-    auto desc = ParseArtId(id, errors);
-    const std::string canonical = desc ? CanonicalArtId(*desc) : "!bad:" + key;
-    if (auto it = byCanonical_.find(canonical); it != byCanonical_.end()) {
+    look.key = std::string(id);
+    look.desc = ParseArtId(id, look.errors);
+    look.canonical = look.desc ? CanonicalArtId(*look.desc) : "!bad:" + look.key;
+    if (auto it = byCanonical_.find(look.canonical); it != byCanonical_.end()) {
         Entry& e = it->second;
         ++e.users;
-        e.ids.push_back(key);
-        byId_.emplace(key, &e);
-        return e.frame;
+        e.ids.push_back(look.key);
+        byId_.emplace(look.key, &e);
+        return &e.frame;
     }
+    return nullptr;
+}
 
+const SpriteFrame& SpriteArtCache::Get(std::string_view id) {
+    Lookup look;
+    if (const SpriteFrame* held = Find(id, look)) return *held;
     ArtRaster raster;
-    if (desc) {
-        raster = art_.RasteriseForSprite(*desc);
+    if (look.desc) {
+        raster = art_.RasteriseForSprite(*look.desc);
     } else {
         raster.image = SpriteArt::Placeholder(32, 32);
         raster.placeholder = true;
     }
+    return Finish(look, std::move(raster));
+}
+
+const SpriteFrame& SpriteArtCache::Put(std::string_view id, ArtRaster raster) {
+    Lookup look;
+    if (const SpriteFrame* held = Find(id, look)) return *held;
+    return Finish(look, std::move(raster));
+}
+
+const SpriteFrame& SpriteArtCache::Finish(Lookup& look, ArtRaster raster) {
+    const std::string& key = look.key;
+    const std::optional<ArtDescriptor>& desc = look.desc;
+    std::vector<std::string>& errors = look.errors;
     ++rasterised_;
     errors.insert(errors.end(), raster.errors.begin(), raster.errors.end());
     if (!errors.empty()) LogError("sprite art '{}': {}", key, Join(errors));
@@ -92,7 +108,24 @@ const SpriteFrame& SpriteArtCache::Get(std::string_view id) {
     }
     if (raster.artPixelsPerTexel != 1.0f)
         settings.pixelsPerUnit = TexelPixelsPerUnit(settings.pixelsPerUnit.value_or(100.0f), raster.artPixelsPerTexel);
-    return Insert(canonical, key, MakeEntry(std::move(raster.image), settings));
+    return Insert(look.canonical, key, MakeEntry(std::move(raster.image), settings));
+}
+
+ArtRaster SpriteArtCache::RasteriseToCover(std::string_view id, int width, int height) {
+    std::vector<std::string> errors;
+    auto desc = ParseArtId(id, errors);
+    ArtRaster raster;
+    if (desc) {
+        raster = art_.RasteriseToCover(*desc, width, height);
+    } else {
+        raster.image = SpriteArt::Placeholder(32, 32);
+        raster.placeholder = true;
+    }
+    ++rasterised_;
+    raster.errors.insert(raster.errors.begin(), errors.begin(), errors.end());
+    if (!raster.errors.empty()) LogError("sprite art '{}': {}", id, Join(raster.errors));
+    if (!raster.warnings.empty()) LogWarning("sprite art '{}': {}", id, Join(raster.warnings));
+    return raster;
 }
 
 const SpriteFrame& SpriteArtCache::Insert(const std::string& canonical, const std::string& id, Entry entry) {

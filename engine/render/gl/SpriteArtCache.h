@@ -1,5 +1,7 @@
 #pragma once
+#include <optional>
 #include <string>
+#include <vector>
 #include <string_view>
 #include <unordered_map>
 
@@ -53,6 +55,16 @@ public:
     /// is premultiplied first; R8 pictures get a texture of their own.
     const SpriteFrame& Add(const std::string& key, const Image& picture, const SpriteSettings& settings = {});
 
+    /// The art of `id` made elsewhere (a composite composed over several frames with art()) put
+    /// in the cache as Get would have made it; one more user. An id already held keeps its art.
+    const SpriteFrame& Put(std::string_view id, ArtRaster raster);
+    /// The rasteriser (fonts and path resolution of this cache).
+    SpriteArt& art() { return art_; }
+
+    /// Art id `id` made to cover width x height pixels (SpriteArt::RasteriseToCover), not cached:
+    /// for pictures kept under a key of their own with Add. Problems are logged as Get logs them.
+    ArtRaster RasteriseToCover(std::string_view id, int width, int height);
+
     /// How many pictures were rasterised (every cache miss counts one).
     int rasterisedCount() const { return rasterised_; }
     const TextureAtlas& atlas() const { return atlas_; }
@@ -67,6 +79,15 @@ private:
     };
     Entry MakeEntry(Image picture, const SpriteSettings& settings);
     const SpriteFrame& Insert(const std::string& canonical, const std::string& id, Entry entry);
+    // What a lookup that missed learnt about the id.
+    struct Lookup {
+        std::string key, canonical;
+        std::optional<ArtDescriptor> desc;
+        std::vector<std::string> errors;
+    };
+    // The held frame of the id (one more user), or null with `look` filled.
+    const SpriteFrame* Find(std::string_view id, Lookup& look);
+    const SpriteFrame& Finish(Lookup& look, ArtRaster raster);
 
     // Lookups by string_view, so a cache hit allocates nothing.
     struct Hash {
