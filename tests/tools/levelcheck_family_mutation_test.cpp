@@ -292,6 +292,18 @@ const Own kOwn[] = {
     {"toolpick", Kind::BehindBackground, nullptr, "none of the 4 loose pieces can be picked where it is seen", nullptr},
     {"toolpick", Kind::Transparent, nullptr, "none of the 4 loose pieces can be picked where it is seen", nullptr},
     {"clickitem", Kind::ColliderOff, nullptr, nullptr, "the level switches its items' colliders on when it starts"},
+    // Levels that lay their pieces out themselves when they start: a moved piece is put back.
+    {"stack", Kind::UnderTheButtons, nullptr, nullptr, "the level stacks its animals in their slots when it starts"},
+    {"stack", Kind::UnderTheBanner, nullptr, nullptr, "the level stacks its animals in their slots when it starts"},
+    {"stack", Kind::OffScreen, nullptr, nullptr, "the level stacks its animals in their slots when it starts"},
+    {"crossing", Kind::UnderTheButtons, nullptr, nullptr, "the level sets its ant at the start of the road"},
+    {"crossing", Kind::UnderTheBanner, nullptr, nullptr, "the level sets its ant at the start of the road"},
+    {"crossing", Kind::OffScreen, nullptr, nullptr, "the level sets its ant at the start of the road"},
+    // A place picked by no collider and larger than the button or the banner's band: moved
+    // there, most of it still shows and takes the drop (the layout check measures colliders).
+    {"toolpick", Kind::UnderTheButtons, nullptr, nullptr, "the spoon's place still shows a thumb across beside Home"},
+    {"toolpick", Kind::UnderTheBanner, nullptr, nullptr, "the spoon's place still shows a thumb across above the banner"},
+    {"selfdrag", Kind::UnderTheButtons, nullptr, nullptr, "the broccoli's place still shows a thumb across beside Home"},
 };
 
 void PrintTo(const Row& r, std::ostream* os) { *os << r.family->family << "_" << Name(r.kind); }

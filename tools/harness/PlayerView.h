@@ -112,6 +112,10 @@ public:
     /// "Parent/Child" from below the object's root (the root's own name for a root).
     static std::string PathOf(const engine::GameObject& object);
 
+    /// The screen box of an interface element's rectangle, pixels; false when `object` is no
+    /// shown graphic on a canvas.
+    static bool InterfaceRect(const engine::GameObject& object, engine::Vector2& lo, engine::Vector2& hi);
+
 private:
     struct Sprite;
     struct Mask;
@@ -131,9 +135,6 @@ private:
     /// The longer side of an interface element's rectangle on the screen, pixels; nothing when
     /// `object` is no shown graphic on a canvas.
     static std::optional<float> InterfaceExtent(const engine::GameObject& object);
-    /// The screen box of an interface element's rectangle, pixels; false when `object` is no
-    /// shown graphic on a canvas.
-    static bool InterfaceRect(const engine::GameObject& object, engine::Vector2& lo, engine::Vector2& hi);
     /// Calls `visit` with the middle of each of kSamplesPerSide² cells of the screen box lo..hi.
     template <typename F>
     static void ForEachSample(engine::Vector2 lo, engine::Vector2 hi, F visit) {

@@ -18,6 +18,7 @@
 #include "engine/platform/AdaptiveBanner.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 #include "framework/service/ServiceManager.h"
@@ -30,7 +31,6 @@ namespace {
 
 constexpr float kSlackPx = 2.0f;          // overlaps and overhangs this small are rounding
 constexpr float kWallShare = 0.9f;        // a collider this much of the view across is a wall
-constexpr float kStandInBannerPx = 60.0f;  // the simulated network's banner height
 constexpr float kPointPx = 3.0f * kSlackPx;  // a point aimed at, measured as a box this wide
 constexpr float kMovingUnitsPerSecond = 0.1f;  // a body faster than this is under way
 
@@ -86,7 +86,7 @@ std::vector<HudArea> HudAreas(harness::GameplayHarness& h) {
     };
     for (const auto& [name, path] : buttons)
         if (const auto box = ScreenBox(h, path)) areas.push_back({name, *box});
-    const float banner = std::max(engine::AdaptiveBanner::HeightPixelsForScreen(), kStandInBannerPx);
+    const float banner = std::max(engine::AdaptiveBanner::HeightPixelsForScreen(), harness::PlayerView::kLeastBannerPx);
     areas.push_back({"the banner", {0.0f, 0.0f, static_cast<float>(engine::Screen::width()), banner}});
     return areas;
 }
@@ -100,10 +100,7 @@ std::vector<std::string> LayoutFaults(harness::GameplayHarness& h, const std::ve
     const float width = static_cast<float>(engine::Screen::width());
     const float height = static_cast<float>(engine::Screen::height());
     const float unitsPerPx = 2.0f * camera->orthographicSize / height;
-    const auto measure = [&](const engine::Bounds& b, const std::string& name) {
-        const engine::Vector3 lo = camera->WorldToScreenPoint(b.min());
-        const engine::Vector3 hi = camera->WorldToScreenPoint(b.max());
-        const engine::Rect box{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+    const auto measureBox = [&](const engine::Rect& box, const std::string& name) {
         const auto past = [&](float px, const char* edge) {
             if (px > kSlackPx)
                 faults.push_back(fmt::format("{} reaches {:.2f} units past the view's {} edge", name, px * unitsPerPx, edge));
@@ -116,6 +113,11 @@ std::vector<std::string> LayoutFaults(harness::GameplayHarness& h, const std::ve
             const engine::Vector2 o = Overlap(box, area.rect);
             if (o.x > kSlackPx && o.y > kSlackPx) faults.push_back(fmt::format("{} lies under {}", name, area.name));
         }
+    };
+    const auto measure = [&](const engine::Bounds& b, const std::string& name) {
+        const engine::Vector3 lo = camera->WorldToScreenPoint(b.min());
+        const engine::Vector3 hi = camera->WorldToScreenPoint(b.max());
+        measureBox({lo.x, lo.y, hi.x - lo.x, hi.y - lo.y}, name);
     };
     for (engine::Collider2D* collider : level->GetComponentsInChildren<engine::Collider2D>()) {
         if (!collider->isActiveAndEnabled()) continue;
@@ -130,6 +132,15 @@ std::vector<std::string> LayoutFaults(harness::GameplayHarness& h, const std::ve
         // A touch area or drop zone drawn by nothing is aimed at its centre, as the harness does.
         if (!Draws(*collider->gameObject())) b = engine::Bounds(b.center, engine::Vector3(kPointPx * unitsPerPx));
         measure(b, fmt::format("'{}'", harness::PlayerView::PathOf(*collider->gameObject())));
+    }
+    // What a player taps on the level's own canvases: keys and buttons, by their rectangles.
+    for (engine::Graphic* g : level->GetComponentsInChildren<engine::Graphic>()) {
+        if (!g->raycastTarget || !g->isActiveAndEnabled()) continue;
+        if (placed && !placed->contains(g->gameObject())) continue;
+        engine::Vector2 lo, hi;
+        if (!harness::PlayerView::InterfaceRect(*g->gameObject(), lo, hi)) continue;
+        if (hi.x - lo.x >= kWallShare * width || hi.y - lo.y >= kWallShare * height) continue;
+        measureBox({lo.x, lo.y, hi.x - lo.x, hi.y - lo.y}, fmt::format("'{}'", harness::PlayerView::PathOf(*g->gameObject())));
     }
     // The level's words: its title and labels are text sprites.
     for (engine::SpriteRenderer* r : level->GetComponentsInChildren<engine::SpriteRenderer>()) {

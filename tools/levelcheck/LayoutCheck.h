@@ -1,7 +1,8 @@
 #pragma once
 // The layout check: every catalogued level loaded in the real gameplay scene at a screen and
-// measured, not played. What a player touches or drops on (the level object's colliders) and the
-// level's words (its text sprites) must lie inside the view, above the banner and off the top
+// measured, not played. What a player touches or drops on (the level object's colliders and the
+// raycast targets of its own canvases: keys, buttons) and the level's words (its text sprites) must
+// lie inside the view, above the banner and off the top
 // buttons (Home, Skip, the hint bulb and its badge).
 #include <ostream>
 #include <set>
