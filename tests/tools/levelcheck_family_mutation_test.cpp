@@ -1,7 +1,7 @@
 // The checker fails what a player would fail, in every family: each family's model level broken
 // once in each way a player sees at once (a speck, behind the background, transparent, under the
 // top buttons or the banner, off the screen, covered, its collider off, a clip deleted, its
-// completion unwired, a pair swapped) must fail the checker (or the lint, for what only the data
+// completion unwired, started part done, a pair swapped) must fail the checker (or the lint, for what only the data
 // shows) with the error that names the fault first. The levels as they stand pass their own
 // checker entries (levelcheck_level<N>_*). The patches go to an overlay; the project's files stay
 // as they are. A new family adds its row to kFamilies.
@@ -47,6 +47,7 @@ enum class Kind {
     ColliderOff,       // what a press picks it by is switched off
     MissingClip,       // a clip the level plays is deleted
     Unwired,           // what the completion shows is never switched on
+    Shortcut,          // the level starts part done, so it completes before its moves are made
     Swapped,           // two pieces of a pair trade pictures (a lint fault)
 };
 
@@ -62,6 +63,7 @@ const char* Name(Kind k) {
         case Kind::ColliderOff: return "ColliderOff";
         case Kind::MissingClip: return "MissingClip";
         case Kind::Unwired: return "Unwired";
+        case Kind::Shortcut: return "Shortcut";
         case Kind::Swapped: return "Swapped";
     }
     return "?";
@@ -340,6 +342,7 @@ void Break(Kind kind, const Family& f, LevelFiles& files) {
             break;
         case Kind::MissingClip:  // a clip is removed, not patched
         case Kind::Unwired:      // each of these is the row's own patch
+        case Kind::Shortcut:
         case Kind::Swapped: break;
     }
 }
@@ -366,7 +369,8 @@ std::vector<std::string> KindFaults(Kind kind, const Family& f) {
         }
         case Kind::Swapped: return {"meaning:"};
         case Kind::ColliderOff:
-        case Kind::Unwired: return {};
+        case Kind::Unwired:
+        case Kind::Shortcut: return {};
     }
     return {};
 }
@@ -446,6 +450,10 @@ std::vector<Row> Rows() {
     // Completions whose data switches something on (the slot-drag model's completion is code).
     rows.push_back({&FamilyNamed("slotdrag"), Kind::Unwired, 3, Unwire("onComplete")});
     rows.push_back({&FamilyNamed("nearesttarget"), Kind::Unwired, 0, Unwire("onAllCapybarasPlaced")});
+    // A boat whose counter starts at its fourth fold completes after one tap.
+    rows.push_back({&FamilyNamed("tap"), Kind::Shortcut, 0,
+                    [](LevelFiles& files) { files.Pose("Boat")["components"][1]["currentClickCount"] = 4; },
+                    "goal: the boat took its 5 folds"});
     // Pairs whose pictures say which goes where.
     rows.push_back({&FamilyNamed("slotdrag"), Kind::Swapped, 0, SwapSprites("Feet/Foot1", "Feet/Foot2")});
     rows.push_back({&FamilyNamed("faceswap"), Kind::Swapped, 0, SwapSprites("TVs/TV1/Sticker/Want", "TVs/TV2/Sticker/Want")});
