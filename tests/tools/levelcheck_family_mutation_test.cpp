@@ -22,6 +22,7 @@
 
 #include "engine/core/Log.h"
 #include "tests/common/temp_env.h"
+#include "tools/harness/FamilyTable.h"
 #include "tools/levelcheck/LayoutCheck.h"
 #include "tools/levelcheck/LevelCheck.h"
 
@@ -524,6 +525,18 @@ TEST_P(FamilyMutationTest, FailsWithTheErrorThatNamesIt) {
     ASSERT_FALSE(result.errorLines.empty()) << line;
     EXPECT_TRUE(holds(result.errorLines.front())) << "the first error does not name the fault: "
                                                   << result.errorLines.front() << "\n" << line;
+}
+
+// A family added to the table breaks a level of its own here too.
+TEST(FamilyMutationTable, HoldsEveryFamilyOfTheTable) {
+    std::string error;
+    const auto table = harness::ReadFamilyTable(SourceRoot() / "levels" / "families.txt", error);
+    ASSERT_TRUE(table) << error;
+    for (const harness::FamilyRow& row : *table) {
+        const auto f = std::find_if(std::begin(kFamilies), std::end(kFamilies),
+                                    [&](const Family& f) { return row.family == f.family; });
+        EXPECT_NE(f, std::end(kFamilies)) << "no row breaks a level of the family '" << row.family << "'";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryFamily, FamilyMutationTest, ::testing::ValuesIn(Rows()), [](const auto& info) {
