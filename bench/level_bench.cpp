@@ -166,6 +166,28 @@ struct Game {
         return out;
     }
 
+    /// The levels the walking rows enter: those of TRICKSET_BENCH_LEVELS (catalog numbers,
+    /// comma-separated, as scripts/bench picks them) that are catalogued, or the whole catalog
+    /// when it is unset or names none.
+    static std::vector<int> MeasuredLevels() {
+        const std::vector<int> catalog = Catalog();
+        const char* list = std::getenv("TRICKSET_BENCH_LEVELS");
+        if (!list || !*list) return catalog;
+        std::vector<int> out;
+        for (const char* p = list; *p;) {
+            char* end = nullptr;
+            const long n = std::strtol(p, &end, 10);
+            if (end == p) {
+                std::fprintf(stderr, "TRICKSET_BENCH_LEVELS: '%s' is not a list of level numbers; the whole catalog is walked\n", list);
+                return catalog;
+            }
+            if (std::find(catalog.begin(), catalog.end(), n) != catalog.end()) out.push_back(static_cast<int>(n));
+            else std::fprintf(stderr, "TRICKSET_BENCH_LEVELS: level %ld is not catalogued\n", n);
+            p = *end == ',' ? end + 1 : end;
+        }
+        return out.empty() ? catalog : out;
+    }
+
     /// A player answers the rate-us prompt (its "Later" button) rather than playing on under it.
     static void AnswerRateUsLater() {
         auto* service = Velmora::Core::ServiceManager::instance();
@@ -207,7 +229,10 @@ void InFreshGame(benchmark::State& state, Measure measure) {
     }
 }
 
-// Every catalogued level entered once, each for the first time in a fresh game. The reported
+// The rows that walk levels run once whatever the bench's repetitions: each is already a figure
+// over many levels, and a walk is the longest part of the bench (seconds a level).
+
+// Every measured level entered once, each for the first time in a fresh game. The reported
 // time is the worst single frame over all the entries (ms of CPU); counters give the median
 // level's worst frame and the level with the worst.
 void BM_EnterEachLevelWorstFrame(benchmark::State& state) {
@@ -215,7 +240,7 @@ void BM_EnterEachLevelWorstFrame(benchmark::State& state) {
         std::vector<double> worstPerLevel;
         int worstLevel = 0;
         double worst = 0.0;
-        for (int n : Game::Catalog()) {
+        for (int n : Game::MeasuredLevels()) {
             const auto ms = game.Enter(n);
             const double w = *std::max_element(ms.begin(), ms.end());
             worstPerLevel.push_back(w);
@@ -227,14 +252,14 @@ void BM_EnterEachLevelWorstFrame(benchmark::State& state) {
         state.counters["worstLevel"] = worstLevel;
     });
 }
-BENCHMARK(BM_EnterEachLevelWorstFrame)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EnterEachLevelWorstFrame)->UseManualTime()->Iterations(1)->Repetitions(1)->Unit(benchmark::kMillisecond);
 
-// The whole catalog walked twice in one game: RSS after the first level, after the first round
+// The measured levels walked twice in one game: RSS after the first level, after the first round
 // and after the second (MB). The time is the first round's growth in MB (a "time" only so that
 // repetitions aggregate it); the bound is first + 60 MB and flat on the second round.
 void BM_CatalogWalkRss(benchmark::State& state) {
     InFreshGame(state, [&](Game& game) {
-        const std::vector<int> levels = Game::Catalog();
+        const std::vector<int> levels = Game::MeasuredLevels();
         double first = 0, round1 = 0, round2 = 0;
         for (int round = 0; round < 2; ++round) {
             for (std::size_t i = 0; i < levels.size(); ++i) {
@@ -251,14 +276,14 @@ void BM_CatalogWalkRss(benchmark::State& state) {
         state.counters["secondRoundMB"] = round2 - round1;
     });
 }
-BENCHMARK(BM_CatalogWalkRss)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CatalogWalkRss)->UseManualTime()->Iterations(1)->Repetitions(1)->Unit(benchmark::kMillisecond);
 
-// A settled level frame: each catalogued level entered, then 120 more frames of it standing
+// A settled level frame: each measured level entered, then 120 more frames of it standing
 // still; the time is the median frame over all of them (CPU ms).
 void BM_SettledLevelFrame(benchmark::State& state) {
     InFreshGame(state, [&](Game& game) {
         std::vector<double> all;
-        for (int n : Game::Catalog()) {
+        for (int n : Game::MeasuredLevels()) {
             game.Enter(n);
             const auto ms = game.Frames(120);
             all.insert(all.end(), ms.begin(), ms.end());
@@ -266,7 +291,7 @@ void BM_SettledLevelFrame(benchmark::State& state) {
         state.SetIterationTime(Median(all) * 1e-3);
     });
 }
-BENCHMARK(BM_SettledLevelFrame)->UseManualTime()->Iterations(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SettledLevelFrame)->UseManualTime()->Iterations(1)->Repetitions(1)->Unit(benchmark::kMicrosecond);
 
 // ---- the level grid, as a player meets it ----
 
