@@ -12,6 +12,7 @@
 #include <optional>
 #include <cstdlib>
 #include <ctime>
+#include <sys/resource.h>
 #include <memory>
 #include <string>
 #include <vector>
@@ -516,5 +517,73 @@ void BM_EnterLevelBy(benchmark::State& state) {
         });
 }
 BENCHMARK(BM_EnterLevelBy)->DenseRange(kByGridTile, kByHomeThenBack)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// ---- idle CPU, all of the process's threads ----
+
+constexpr double kIdleLevelBudgetPct = 10.0;  // % of one core for a level that stands still
+constexpr int kIdleFrames = 120;              // 2 s of frames at 1/60 s
+
+// CPU time of the whole process, every thread (the rasteriser's too), in ms.
+double ProcessCpuMs() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    const auto ms = [](const timeval& t) { return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) * 1e-3; };
+    return ms(u.ru_utime) + ms(u.ru_stime);
+}
+
+// The process's CPU over `kIdleFrames` frames, as % of one core at 60 frames a second.
+double IdleCpuPct(Game& game) {
+    const double t0 = ProcessCpuMs();
+    game.Frames(kIdleFrames);
+    const double perFrameMs = (ProcessCpuMs() - t0) / kIdleFrames;
+    return perFrameMs / (1000.0 / 60.0) * 100.0;
+}
+
+enum IdleScreen { kIdleLevel, kIdleStartScreen, kIdleGrid, kIdleEndCard };
+
+// A screen left alone in a first launch (arg: the screen), then 2 s of frames with no input.
+// Time: the process's CPU per 1/60 s frame as % of one core (a "time" so that repetitions
+// aggregate it). Only the standing level has a budget; the others are for comparison.
+void BM_IdleCpu(benchmark::State& state) {
+    const auto screen = static_cast<IdleScreen>(state.range(0));
+    static const char* const kNames[] = {"settled level", "start screen", "grid", "end card"};
+    double pct = 0;
+    bool reached = false;
+    InFirstLaunch(
+        state,
+        [&](Game& game) {
+            if (screen == kIdleStartScreen) {
+                game.Frames(30);  // its first frames load and lay it out
+                reached = Game::ActiveScene() != "LevelSelection";
+                pct = IdleCpuPct(game);
+                reached = reached && Game::ActiveScene() != "LevelSelection";
+            } else {
+                StepUntilScene(game, "LevelSelection");
+                game.Frames(kGridFrames);  // the pictures in reach are made
+                if (screen == kIdleGrid) {
+                    reached = Game::ActiveScene() == "LevelSelection";
+                    pct = IdleCpuPct(game);
+                } else {
+                    TapGridTile(1);
+                    reached = MeasureEntry(game, nullptr).entered;
+                    using Velmora::Trickset::GameManager;
+                    if (screen == kIdleEndCard) {
+                        Velmora::Trickset::EventsManager::onLevelComplete();
+                        if (GameManager* level = GameManager::instance.get()) level->HoldAutoAdvance();
+                    }
+                    game.Frames(90);  // the level settled, or the end card in
+                    pct = IdleCpuPct(game);
+                }
+            }
+            state.SetIterationTime(pct * 1e-3);
+            state.counters["cpuPctOfOneCore"] = pct;
+        },
+        [&] {
+            if (!reached) state.SkipWithError("the screen was not reached");
+            if (screen == kIdleLevel) Budget(state, "BM_IdleCpu", kNames[screen], pct, kIdleLevelBudgetPct, "% of one core");
+            else std::fprintf(stderr, "BM_IdleCpu/%d %s: %.1f %% of one core (all threads)\n", static_cast<int>(screen), kNames[screen], pct);
+        });
+}
+BENCHMARK(BM_IdleCpu)->DenseRange(kIdleLevel, kIdleEndCard)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
