@@ -230,9 +230,6 @@ void InFreshGame(benchmark::State& state, Measure measure) {
     }
 }
 
-// The rows that walk levels run once whatever the bench's repetitions: each is already a figure
-// over many levels, and a walk is the longest part of the bench (seconds a level).
-
 // Every measured level entered once, each for the first time in a fresh game. The reported
 // time is the worst single frame over all the entries (ms of CPU); counters give the median
 // level's worst frame and the level with the worst.
@@ -253,7 +250,7 @@ void BM_EnterEachLevelWorstFrame(benchmark::State& state) {
         state.counters["worstLevel"] = worstLevel;
     });
 }
-BENCHMARK(BM_EnterEachLevelWorstFrame)->UseManualTime()->Iterations(1)->Repetitions(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EnterEachLevelWorstFrame)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // The measured levels walked twice in one game: RSS after the first level, after the first round
 // and after the second (MB). The time is the first round's growth in MB (a "time" only so that
@@ -277,7 +274,7 @@ void BM_CatalogWalkRss(benchmark::State& state) {
         state.counters["secondRoundMB"] = round2 - round1;
     });
 }
-BENCHMARK(BM_CatalogWalkRss)->UseManualTime()->Iterations(1)->Repetitions(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CatalogWalkRss)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // A settled level frame: each measured level entered, then 120 more frames of it standing
 // still; the time is the median frame over all of them (CPU ms).
@@ -292,7 +289,7 @@ void BM_SettledLevelFrame(benchmark::State& state) {
         state.SetIterationTime(Median(all) * 1e-3);
     });
 }
-BENCHMARK(BM_SettledLevelFrame)->UseManualTime()->Iterations(1)->Repetitions(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SettledLevelFrame)->UseManualTime()->Iterations(1)->Unit(benchmark::kMicrosecond);
 
 // ---- the level grid, as a player meets it ----
 
