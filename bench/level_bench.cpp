@@ -12,6 +12,7 @@
 #include <optional>
 #include <cstdlib>
 #include <ctime>
+#include <sys/resource.h>
 #include <memory>
 #include <string>
 #include <vector>
@@ -166,6 +167,28 @@ struct Game {
         return out;
     }
 
+    /// The levels the walking rows enter: those of TRICKSET_BENCH_LEVELS (catalog numbers,
+    /// comma-separated, as scripts/bench picks them) that are catalogued, or the whole catalog
+    /// when it is unset or names none.
+    static std::vector<int> MeasuredLevels() {
+        const std::vector<int> catalog = Catalog();
+        const char* list = std::getenv("TRICKSET_BENCH_LEVELS");
+        if (!list || !*list) return catalog;
+        std::vector<int> out;
+        for (const char* p = list; *p;) {
+            char* end = nullptr;
+            const long n = std::strtol(p, &end, 10);
+            if (end == p) {
+                std::fprintf(stderr, "TRICKSET_BENCH_LEVELS: '%s' is not a list of level numbers; the whole catalog is walked\n", list);
+                return catalog;
+            }
+            if (std::find(catalog.begin(), catalog.end(), n) != catalog.end()) out.push_back(static_cast<int>(n));
+            else std::fprintf(stderr, "TRICKSET_BENCH_LEVELS: level %ld is not catalogued\n", n);
+            p = *end == ',' ? end + 1 : end;
+        }
+        return out.empty() ? catalog : out;
+    }
+
     /// A player answers the rate-us prompt (its "Later" button) rather than playing on under it.
     static void AnswerRateUsLater() {
         auto* service = Velmora::Core::ServiceManager::instance();
@@ -207,7 +230,7 @@ void InFreshGame(benchmark::State& state, Measure measure) {
     }
 }
 
-// Every catalogued level entered once, each for the first time in a fresh game. The reported
+// Every measured level entered once, each for the first time in a fresh game. The reported
 // time is the worst single frame over all the entries (ms of CPU); counters give the median
 // level's worst frame and the level with the worst.
 void BM_EnterEachLevelWorstFrame(benchmark::State& state) {
@@ -215,7 +238,7 @@ void BM_EnterEachLevelWorstFrame(benchmark::State& state) {
         std::vector<double> worstPerLevel;
         int worstLevel = 0;
         double worst = 0.0;
-        for (int n : Game::Catalog()) {
+        for (int n : Game::MeasuredLevels()) {
             const auto ms = game.Enter(n);
             const double w = *std::max_element(ms.begin(), ms.end());
             worstPerLevel.push_back(w);
@@ -229,12 +252,12 @@ void BM_EnterEachLevelWorstFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_EnterEachLevelWorstFrame)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// The whole catalog walked twice in one game: RSS after the first level, after the first round
+// The measured levels walked twice in one game: RSS after the first level, after the first round
 // and after the second (MB). The time is the first round's growth in MB (a "time" only so that
 // repetitions aggregate it); the bound is first + 60 MB and flat on the second round.
 void BM_CatalogWalkRss(benchmark::State& state) {
     InFreshGame(state, [&](Game& game) {
-        const std::vector<int> levels = Game::Catalog();
+        const std::vector<int> levels = Game::MeasuredLevels();
         double first = 0, round1 = 0, round2 = 0;
         for (int round = 0; round < 2; ++round) {
             for (std::size_t i = 0; i < levels.size(); ++i) {
@@ -253,12 +276,12 @@ void BM_CatalogWalkRss(benchmark::State& state) {
 }
 BENCHMARK(BM_CatalogWalkRss)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// A settled level frame: each catalogued level entered, then 120 more frames of it standing
+// A settled level frame: each measured level entered, then 120 more frames of it standing
 // still; the time is the median frame over all of them (CPU ms).
 void BM_SettledLevelFrame(benchmark::State& state) {
     InFreshGame(state, [&](Game& game) {
         std::vector<double> all;
-        for (int n : Game::Catalog()) {
+        for (int n : Game::MeasuredLevels()) {
             game.Enter(n);
             const auto ms = game.Frames(120);
             all.insert(all.end(), ms.begin(), ms.end());
@@ -491,5 +514,73 @@ void BM_EnterLevelBy(benchmark::State& state) {
         });
 }
 BENCHMARK(BM_EnterLevelBy)->DenseRange(kByGridTile, kByHomeThenBack)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// ---- idle CPU, all of the process's threads ----
+
+constexpr double kIdleLevelBudgetPct = 10.0;  // % of one core for a level that stands still
+constexpr int kIdleFrames = 120;              // 2 s of frames at 1/60 s
+
+// CPU time of the whole process, every thread (the rasteriser's too), in ms.
+double ProcessCpuMs() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    const auto ms = [](const timeval& t) { return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) * 1e-3; };
+    return ms(u.ru_utime) + ms(u.ru_stime);
+}
+
+// The process's CPU over `kIdleFrames` frames, as % of one core at 60 frames a second.
+double IdleCpuPct(Game& game) {
+    const double t0 = ProcessCpuMs();
+    game.Frames(kIdleFrames);
+    const double perFrameMs = (ProcessCpuMs() - t0) / kIdleFrames;
+    return perFrameMs / (1000.0 / 60.0) * 100.0;
+}
+
+enum IdleScreen { kIdleLevel, kIdleStartScreen, kIdleGrid, kIdleEndCard };
+
+// A screen left alone in a first launch (arg: the screen), then 2 s of frames with no input.
+// Time: the process's CPU per 1/60 s frame as % of one core (a "time" so that repetitions
+// aggregate it). Only the standing level has a budget; the others are for comparison.
+void BM_IdleCpu(benchmark::State& state) {
+    const auto screen = static_cast<IdleScreen>(state.range(0));
+    static const char* const kNames[] = {"settled level", "start screen", "grid", "end card"};
+    double pct = 0;
+    bool reached = false;
+    InFirstLaunch(
+        state,
+        [&](Game& game) {
+            if (screen == kIdleStartScreen) {
+                game.Frames(30);  // its first frames load and lay it out
+                reached = Game::ActiveScene() != "LevelSelection";
+                pct = IdleCpuPct(game);
+                reached = reached && Game::ActiveScene() != "LevelSelection";
+            } else {
+                StepUntilScene(game, "LevelSelection");
+                game.Frames(kGridFrames);  // the pictures in reach are made
+                if (screen == kIdleGrid) {
+                    reached = Game::ActiveScene() == "LevelSelection";
+                    pct = IdleCpuPct(game);
+                } else {
+                    TapGridTile(1);
+                    reached = MeasureEntry(game, nullptr).entered;
+                    using Velmora::Trickset::GameManager;
+                    if (screen == kIdleEndCard) {
+                        Velmora::Trickset::EventsManager::onLevelComplete();
+                        if (GameManager* level = GameManager::instance.get()) level->HoldAutoAdvance();
+                    }
+                    game.Frames(90);  // the level settled, or the end card in
+                    pct = IdleCpuPct(game);
+                }
+            }
+            state.SetIterationTime(pct * 1e-3);
+            state.counters["cpuPctOfOneCore"] = pct;
+        },
+        [&] {
+            if (!reached) state.SkipWithError("the screen was not reached");
+            if (screen == kIdleLevel) Budget(state, "BM_IdleCpu", kNames[screen], pct, kIdleLevelBudgetPct, "% of one core");
+            else std::fprintf(stderr, "BM_IdleCpu/%d %s: %.1f %% of one core (all threads)\n", static_cast<int>(screen), kNames[screen], pct);
+        });
+}
+BENCHMARK(BM_IdleCpu)->DenseRange(kIdleLevel, kIdleEndCard)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
