@@ -98,17 +98,13 @@ public:
     std::vector<double> World(std::string_view path) {
         std::vector<double> at{0, 0};
         double scale = 1.0;
-        json* node = &root_;
-        for (std::string_view rest = path; !rest.empty();) {
-            const size_t slash = rest.find('/');
-            node = &Find(*node, rest.substr(0, slash), path);
-            const json t = node->contains("transform") ? (*node)["transform"] : json::object();
+        ForEachOnPath(path, [&](const json& node) {
+            const json t = node.contains("transform") ? node["transform"] : json::object();
             const json p = t.value("position", json::array({0, 0, 0}));
             at[0] += scale * p[0].get<double>();
             at[1] += scale * p[1].get<double>();
             if (t.contains("scale")) scale *= t["scale"][0].get<double>();
-            rest = slash == std::string_view::npos ? std::string_view() : rest.substr(slash + 1);
-        }
+        });
         return at;
     }
 
@@ -129,17 +125,14 @@ public:
     /// anchor every element at its parent's middle).
     std::vector<double> CanvasPoint(std::string_view path) {
         std::vector<double> at{0, 0};
-        json* node = &root_;
-        for (std::string_view rest = path; !rest.empty();) {
-            const size_t slash = rest.find('/');
-            node = &Find(*node, rest.substr(0, slash), path);
-            for (const json& c : (*node)["components"])
+        ForEachOnPath(path, [&](const json& node) {
+            if (!node.contains("components")) return;
+            for (const json& c : node["components"])
                 if (c.value("type", "") == "RectTransform" && c.contains("anchoredPosition")) {
                     at[0] += c["anchoredPosition"][0].get<double>();
                     at[1] += c["anchoredPosition"][1].get<double>();
                 }
-            rest = slash == std::string_view::npos ? std::string_view() : rest.substr(slash + 1);
-        }
+        });
         return at;
     }
 
@@ -170,6 +163,16 @@ private:
     static void WriteOne(const fs::path& overlay, const std::string& file, const json& content) {
         fs::create_directories((overlay / file).parent_path());
         testutil::WriteFile(overlay / file, content.dump(2));
+    }
+    /// Calls `visit` with each object on `path` below the root, the root's child first.
+    void ForEachOnPath(std::string_view path, const std::function<void(const json&)>& visit) {
+        json* node = &root_;
+        for (std::string_view rest = path; !rest.empty();) {
+            const size_t slash = rest.find('/');
+            node = &Find(*node, rest.substr(0, slash), path);
+            visit(*node);
+            rest = slash == std::string_view::npos ? std::string_view() : rest.substr(slash + 1);
+        }
     }
     static json& Find(json& node, std::string_view name, std::string_view whole) {
         const size_t slash = name.find('/');
