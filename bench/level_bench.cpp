@@ -27,6 +27,7 @@
 #include "engine/data/Resources.h"
 #include "engine/platform/KeyValueStore.h"
 #include "engine/platform/Settings.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/ui/PageScroller.h"
 #include "framework/catalog/LevelArtPrefetch.h"
@@ -519,6 +520,9 @@ BENCHMARK(BM_EnterLevelBy)->DenseRange(kByGridTile, kByHomeThenBack)->UseManualT
 
 constexpr double kIdleLevelBudgetPct = 10.0;  // % of one core for a level that stands still
 constexpr int kIdleFrames = 120;              // 2 s of frames at 1/60 s
+constexpr int kLeftAloneFrames = 600;        // 10 s of a level left alone, the hint bulb's entrance included
+constexpr int kStillRun = 120;                // 2 s in a row with nothing drawn: the level stands still
+constexpr int kStillBound = 1200;             // 20 s: a level that never stands still fails the row
 
 // CPU time of the whole process, every thread (the rasteriser's too), in ms.
 double ProcessCpuMs() {
@@ -528,23 +532,60 @@ double ProcessCpuMs() {
     return ms(u.ru_utime) + ms(u.ru_stime);
 }
 
-// The process's CPU over `kIdleFrames` frames, as % of one core at 60 frames a second.
-double IdleCpuPct(Game& game) {
+unsigned long long FramesDrawn() {
+    const engine::RenderSystem* r = engine::RenderSystem::current();
+    return r ? r->framesDrawn() : 0;
+}
+
+struct IdleCpu {
+    double pct = 0;    // the process's CPU as % of one core at 60 frames a second
+    double drawn = 0;  // frames drawn of those measured
+    int frames = 0;    // frames measured
+};
+
+double PctOfOneCore(double cpuMs, int frames) { return frames ? cpuMs / frames / (1000.0 / 60.0) * 100.0 : 0.0; }
+
+// The process's CPU over `frames` frames, and how many of them were drawn.
+IdleCpu MeasureIdleCpu(Game& game, int frames) {
+    const unsigned long long d0 = FramesDrawn();
     const double t0 = ProcessCpuMs();
-    game.Frames(kIdleFrames);
-    const double perFrameMs = (ProcessCpuMs() - t0) / kIdleFrames;
-    return perFrameMs / (1000.0 / 60.0) * 100.0;
+    game.Frames(frames);
+    return {PctOfOneCore(ProcessCpuMs() - t0, frames), static_cast<double>(FramesDrawn() - d0), frames};
+}
+
+// Steps until kStillRun frames in a row drew nothing (or kStillBound frames); the CPU of that
+// run. `frames` is 0 when the level never stood still.
+IdleCpu MeasureStandingStill(Game& game) {
+    int run = 0;
+    double runCpu = 0;
+    for (int stepped = 0; run < kStillRun && stepped < kStillBound; ++stepped) {
+        const unsigned long long before = FramesDrawn();
+        const double t0 = ProcessCpuMs();
+        game.Frames(1);
+        const double cpu = ProcessCpuMs() - t0;
+        if (FramesDrawn() == before) {
+            ++run;
+            runCpu += cpu;
+        } else {
+            run = 0;
+            runCpu = 0;
+        }
+    }
+    if (run < kStillRun) return {};
+    return {PctOfOneCore(runCpu, run), 0, run};
 }
 
 enum IdleScreen { kIdleLevel, kIdleStartScreen, kIdleGrid, kIdleEndCard };
 
-// A screen left alone in a first launch (arg: the screen), then 2 s of frames with no input.
-// Time: the process's CPU per 1/60 s frame as % of one core (a "time" so that repetitions
-// aggregate it). Only the standing level has a budget; the others are for comparison.
+// A screen left alone in a first launch (arg: the screen), then frames with no input: 2 s of
+// the start screen, the grid and the end card. A level: 10 s left alone (its hint bulb drops in:
+// reported), then the first 2 s in a row in which nothing was drawn (budgeted). Time: the
+// process's CPU per 1/60 s frame as % of one core (a "time" so that repetitions aggregate it).
 void BM_IdleCpu(benchmark::State& state) {
     const auto screen = static_cast<IdleScreen>(state.range(0));
     static const char* const kNames[] = {"settled level", "start screen", "grid", "end card"};
-    double pct = 0;
+    IdleCpu idle;
+    IdleCpu leftAlone;
     bool reached = false;
     InFirstLaunch(
         state,
@@ -552,14 +593,14 @@ void BM_IdleCpu(benchmark::State& state) {
             if (screen == kIdleStartScreen) {
                 game.Frames(30);  // its first frames load and lay it out
                 reached = Game::ActiveScene() != "LevelSelection";
-                pct = IdleCpuPct(game);
+                idle = MeasureIdleCpu(game, kIdleFrames);
                 reached = reached && Game::ActiveScene() != "LevelSelection";
             } else {
                 StepUntilScene(game, "LevelSelection");
                 game.Frames(kGridFrames);  // the pictures in reach are made
                 if (screen == kIdleGrid) {
                     reached = Game::ActiveScene() == "LevelSelection";
-                    pct = IdleCpuPct(game);
+                    idle = MeasureIdleCpu(game, kIdleFrames);
                 } else {
                     TapGridTile(1);
                     reached = MeasureEntry(game, nullptr).entered;
@@ -567,18 +608,29 @@ void BM_IdleCpu(benchmark::State& state) {
                     if (screen == kIdleEndCard) {
                         Velmora::Trickset::EventsManager::onLevelComplete();
                         if (GameManager* level = GameManager::instance.get()) level->HoldAutoAdvance();
+                        game.Frames(90);  // the end card in
+                        idle = MeasureIdleCpu(game, kIdleFrames);
+                    } else {
+                        leftAlone = MeasureIdleCpu(game, kLeftAloneFrames);
+                        idle = MeasureStandingStill(game);
+                        reached = reached && idle.frames > 0;
                     }
-                    game.Frames(90);  // the level settled, or the end card in
-                    pct = IdleCpuPct(game);
                 }
             }
-            state.SetIterationTime(pct * 1e-3);
-            state.counters["cpuPctOfOneCore"] = pct;
+            state.SetIterationTime(idle.pct * 1e-3);
+            state.counters["cpuPctOfOneCore"] = idle.pct;
+            state.counters["framesDrawn"] = idle.drawn;
         },
         [&] {
-            if (!reached) state.SkipWithError("the screen was not reached");
-            if (screen == kIdleLevel) Budget(state, "BM_IdleCpu", kNames[screen], pct, kIdleLevelBudgetPct, "% of one core");
-            else std::fprintf(stderr, "BM_IdleCpu/%d %s: %.1f %% of one core (all threads)\n", static_cast<int>(screen), kNames[screen], pct);
+            if (!reached) state.SkipWithError("the screen was not reached, or the level never stood still for 2 s");
+            if (screen == kIdleLevel)
+                std::fprintf(stderr, "BM_IdleCpu/%d level left alone 10 s: %.1f %% of one core, %.0f of %d frames drawn\n",
+                             static_cast<int>(screen), leftAlone.pct, leftAlone.drawn, leftAlone.frames);
+            else
+                std::fprintf(stderr, "BM_IdleCpu/%d %s: %.0f of %d frames drawn\n", static_cast<int>(screen), kNames[screen],
+                             idle.drawn, idle.frames);
+            if (screen == kIdleLevel) Budget(state, "BM_IdleCpu", kNames[screen], idle.pct, kIdleLevelBudgetPct, "% of one core");
+            else std::fprintf(stderr, "BM_IdleCpu/%d %s: %.1f %% of one core (all threads)\n", static_cast<int>(screen), kNames[screen], idle.pct);
         });
 }
 BENCHMARK(BM_IdleCpu)->DenseRange(kIdleLevel, kIdleEndCard)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
