@@ -66,6 +66,7 @@ void SpritePrefetch::Clear() {
     queue_.clear();
     next_ = 0;
     held_.clear();
+    madeBytes_ = 0;
 }
 
 void SpritePrefetch::EndOfFrame() {
@@ -95,7 +96,14 @@ void SpritePrefetch::Step() {
     }
     std::string error;  // ignored: the sprite's real user reports it
     AssetRef<Sprite> sprite = Sprite::Load(queue_[next_++], &error);
-    if (sprite) held_.push_back(std::move(sprite));
+    if (!sprite) return;
+    const gl::RectInt r = sprite->rect();
+    madeBytes_ += static_cast<std::size_t>(std::max(r.width, 0)) * static_cast<std::size_t>(std::max(r.height, 0)) * 4u;
+    held_.push_back(std::move(sprite));
+    if (madeBytes_ >= budgetBytes) {
+        queue_.resize(next_);  // the level's own load makes the rest
+        job_.reset();
+    }
 }
 
 }  // namespace engine

@@ -35,10 +35,17 @@ public:
     std::size_t pending() const { return queue_.size() - next_; }
     /// Sprites made and held.
     std::size_t held() const { return held_.size(); }
+    /// Texel bytes (4 a texel) of the sprites loaded by this request's steps (art found made when it
+    /// came is held at once and not counted).
+    std::size_t madeBytes() const { return madeBytes_; }
 
     /// CPU milliseconds a frame may spend; at least one step is made a frame while any id is
     /// pending. A composite file is one step a layer, so one large picture spreads over frames.
     double budgetMs = 4.0;
+    /// Texel bytes a request may make (4 a texel): once what it made reaches this, the rest of the
+    /// queue is dropped and left to the level's own load, so what is held ahead does not depend
+    /// on how many frames a machine had to make it in. At most one sprite goes past.
+    std::size_t budgetBytes = 48u << 20;
 
     /// Makes queued sprites, after the frame's own work.
     void EndOfFrame() override;
@@ -53,6 +60,7 @@ private:
     std::vector<std::string> queue_;
     std::size_t next_ = 0;
     std::vector<AssetRef<Sprite>> held_;
+    std::size_t madeBytes_ = 0;
     std::unique_ptr<gl::CompositeJob> job_;  // the composite of queue_[next_] being composed
     std::string jobId_;                      // its art id
 };

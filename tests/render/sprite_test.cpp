@@ -290,6 +290,27 @@ TEST_F(AssetTest, PrefetchedArtIsMadeOverFramesAndHeldUntilTheNextRequest) {
     EXPECT_FALSE(lib->art().Contains("shape:circle;size=20;fill=#0000ff"));
 }
 
+// What a request makes ahead is bounded in texel bytes: past the bound the rest of the queue is
+// left to the level's own load, however many frames there were to make it in.
+TEST_F(AssetTest, PrefetchStopsMakingArtOnceItsByteBoundIsReached) {
+    SpritePrefetch* prefetch = SpritePrefetch::current();
+    prefetch->budgetMs = 1000;  // time is no limit here
+    prefetch->budgetBytes = 2 * 20 * 20 * 4;  // two 20x20 pictures
+    prefetch->Request({"shape:circle;size=20;fill=#ff0000", "shape:circle;size=20;fill=#00ff00",
+                       "shape:circle;size=20;fill=#0000ff"});
+    engine.Step(0.02f);
+    EXPECT_EQ(prefetch->pending(), 0u) << "nothing left to wait for";
+    EXPECT_EQ(prefetch->held(), 2u);
+    EXPECT_EQ(prefetch->madeBytes(), 2u * 20 * 20 * 4);
+    // Made in id order: the red one is the one left.
+    EXPECT_FALSE(SpriteLibrary::current()->art().Contains("shape:circle;size=20;fill=#ff0000"));
+
+    prefetch->Request({"shape:circle;size=20;fill=#ff0000"});  // a new request starts its own count
+    engine.Step(0.02f);
+    EXPECT_EQ(prefetch->held(), 1u);
+    EXPECT_EQ(prefetch->madeBytes(), 20u * 20 * 4);
+}
+
 // A composite is made a layer a frame when a frame's budget allows no more, so one large
 // picture spreads over frames instead of taking one long frame; it is the art a direct load makes.
 TEST_F(AssetTest, APrefetchedCompositeIsMadeALayerAFrameAndIsTheArtALoadMakes) {
