@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <cstdlib>
 #include <ctime>
@@ -29,15 +30,21 @@
 #include "engine/platform/Settings.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteLibrary.h"
+#include "engine/render/SpritePrefetch.h"
 #include "engine/ui/PageScroller.h"
 #include "framework/catalog/LevelArtPrefetch.h"
 #include "framework/catalog/LevelCatalog.h"
 #include "framework/events/EventsManager.h"
 #include "framework/gameplay/GameManager.h"
 #include "framework/network/OfflineChecker.h"
+#include "framework/rewarded/GameManagerRewardedLevel.h"
+#include "framework/rewarded/RewardedLevelCardManager.h"
 #include "framework/selection/WidgetInfo.h"
 #include "framework/service/ServiceManager.h"
 #include "framework/state/PlayerPrefsManager.h"
+#include "framework/popups/PrivacyStatus.h"
+#include "sdk/ads/AdNetworkSimulation.h"
+#include "sdk/consent/ConsentSimulation.h"
 #include "tools/harness/LoopbackHttpServer.h"
 
 namespace {
@@ -411,7 +418,43 @@ BENCHMARK(BM_GridSwipeAllPages)->Arg(0)->Arg(256)->UseManualTime()->Iterations(1
 
 constexpr double kEntryFrameBudgetMs = 20.0;  // main-thread CPU of any frame of an entry
 
-enum EntryWay { kByGridTile, kByNext, kByAutomaticAdvance, kByReplay, kByHomeThenBack };
+enum EntryWay {
+    kByGridTile,
+    kByNext,
+    kByAutomaticAdvance,
+    kByReplay,
+    kByHomeThenBack,
+    kBySkip,
+    kByRewardAdvance,
+    kByFirstLaunch,  // the privacy popup accepted, the grid's automatic entry
+};
+
+// The simulated ad networks of the running game (null before they are made).
+sdk::ads::AdNetworkSimulation* Ads() {
+    engine::Engine* e = engine::Engine::current();
+    return e ? &e->GetSystem<sdk::ads::AdNetworkSimulation>() : nullptr;
+}
+
+// The first launch's privacy popup on the grid accepted as a player does (which arms the
+// grid's automatic entry of level 1), then the ad consent form that follows answered yes: the
+// ad networks start, so a skip or a reward level finds a rewarded video.
+bool AcceptPrivacyAndConsent(Game& game) {
+    auto popups = engine::FindObjectsOfType<Velmora::Core::PrivacyStatus>();
+    if (popups.empty()) return false;
+    popups.front()->AcceptPolicy();
+    if (engine::Engine* e = engine::Engine::current()) {
+        auto& consent = e->GetSystem<sdk::consent::ConsentSimulation>();
+        for (int i = 0; i < 120 && !consent.formShowing(); ++i) game.Frames(1);
+        consent.AnswerForm(true);
+    }
+    return true;
+}
+
+// The player's tap on a full-screen ad's close once its countdown has run out.
+void CloseWatchedAd() {
+    sdk::ads::AdNetworkSimulation* ads = Ads();
+    if (ads && ads->fullScreenShowing() && ads->secondsLeft() <= 0.0f) ads->CloseFullScreen();
+}
 
 // Art made since the library was made (a count that only rises).
 int ArtMade() {
@@ -425,22 +468,28 @@ struct Entry {
     double worstMs = 0;
     int artInFirstFrames = 0;
     int worstFrame = 0;  // counted from the level's first frame (0); below 0 before it
+    double madeAheadMB = 0;  // texels the prefetcher had made for it when the level opened
     bool entered = false;
 };
 
-// Runs frames until a new gameplay controller is in place (at most `limit`), then 150 more.
-Entry MeasureEntry(Game& game, const Velmora::Trickset::GameManager* before, int limit = 600) {
+// Runs frames until a new gameplay controller is in place (at most `limit`), then 150 more;
+// `eachFrame` (if any) acts before each frame of the wait, as a player would (an ad's close).
+Entry MeasureEntry(Game& game, const Velmora::Trickset::GameManager* before, int limit = 600,
+                   const std::function<void()>& eachFrame = {}) {
     Entry e;
     std::vector<double> all;
     int frames = 0;
     int art = ArtMade();
     for (; frames < limit; ++frames) {
+        if (eachFrame) eachFrame();
         art = ArtMade();
         for (double ms : game.Frames(1)) all.push_back(ms);
         const auto* now = Velmora::Trickset::GameManager::instance.get();
         if (now && now != before) break;
     }
     e.entered = frames < limit;
+    if (const engine::SpritePrefetch* prefetch = engine::SpritePrefetch::current())
+        e.madeAheadMB = static_cast<double>(prefetch->madeBytes()) / (1024.0 * 1024.0);
     for (double ms : game.Frames(1)) all.push_back(ms);  // the scene's frame and the next
     e.artInFirstFrames = ArtMade() - art;
     for (double ms : game.Frames(148)) all.push_back(ms);
@@ -470,7 +519,8 @@ void StepUntilScene(Game& game, const char* scene, int limit = 900) {
 // frame from the action to 2.5 s into the level it leads to (CPU ms).
 void BM_EnterLevelBy(benchmark::State& state) {
     const auto way = static_cast<EntryWay>(state.range(0));
-    static const char* const kNames[] = {"grid tile", "Next", "automatic advance", "Replay", "Home then back"};
+    static const char* const kNames[] = {"grid tile",      "Next",         "automatic advance",      "Replay",
+                                         "Home then back", "skip (video)", "reward level's advance", "first launch"};
     Entry e;
     InFirstLaunch(
         state,
@@ -478,11 +528,16 @@ void BM_EnterLevelBy(benchmark::State& state) {
             StepUntilScene(game, "LevelSelection");
             game.Frames(60);
             using Velmora::Trickset::GameManager;
+            const bool firstLaunchFlow = way == kByFirstLaunch || way == kBySkip || way == kByRewardAdvance;
             if (way == kByGridTile) {
                 TapGridTile(9);  // not the stored level: nothing of it was made ahead
                 e = MeasureEntry(game, nullptr);
+            } else if (firstLaunchFlow && !AcceptPrivacyAndConsent(game)) {
+                state.SkipWithError("no privacy popup on the first launch's grid");
+            } else if (way == kByFirstLaunch) {
+                e = MeasureEntry(game, nullptr);
             } else {
-                TapGridTile(1);
+                if (!firstLaunchFlow) TapGridTile(1);
                 MeasureEntry(game, nullptr);
                 GameManager* level = GameManager::instance.get();
                 if (way == kByHomeThenBack) {
@@ -491,6 +546,27 @@ void BM_EnterLevelBy(benchmark::State& state) {
                     game.Frames(60);
                     TapGridTile(Velmora::Trickset::PlayerPrefsManager::levelPrefs());
                     e = MeasureEntry(game, nullptr);
+                } else if (way == kBySkip) {
+                    game.Frames(60);  // the rewarded video loaded (1.5 s from the consent)
+                    // The video plays its countdown, then the player closes it.
+                    if (level) level->clickOnSkipButton();
+                    e = MeasureEntry(game, level, 900, CloseWatchedAd);
+                } else if (way == kByRewardAdvance) {
+                    // The end card's offer, its video, the reward level won: its advance is measured.
+                    Velmora::Trickset::EventsManager::onLevelComplete();
+                    if (level) level->HoldAutoAdvance();
+                    game.Frames(30);
+                    auto offers = engine::FindObjectsOfType<Velmora::Trickset::RewardedLevelCardManager>();
+                    if (!offers.empty()) offers.front()->OnClickCard();
+                    for (int i = 0; i < 900 && !Velmora::Trickset::GameManagerRewardedLevel::instance; ++i) {
+                        CloseWatchedAd();
+                        game.Frames(1);
+                    }
+                    if (Velmora::Trickset::GameManagerRewardedLevel::instance) {
+                        game.Frames(120);  // the reward level spawned and standing
+                        Velmora::Trickset::EventsManager::onLevelComplete();
+                        e = MeasureEntry(game, nullptr, 900, CloseWatchedAd);
+                    }
                 } else {
                     Velmora::Trickset::EventsManager::onLevelComplete();
                     if (way != kByAutomaticAdvance) {
@@ -509,12 +585,13 @@ void BM_EnterLevelBy(benchmark::State& state) {
         },
         [&] {
             if (!e.entered) state.SkipWithError("the level was not entered");
-            std::fprintf(stderr, "BM_EnterLevelBy/%d (%s): art made in the level's first frames: %d; worst frame at %d\n",
-                         static_cast<int>(way), kNames[way], e.artInFirstFrames, e.worstFrame);
+            std::fprintf(stderr,
+                         "BM_EnterLevelBy/%d (%s): art made in the level's first frames: %d; worst frame at %d; made ahead %.1f MB\n",
+                         static_cast<int>(way), kNames[way], e.artInFirstFrames, e.worstFrame, e.madeAheadMB);
             Budget(state, "BM_EnterLevelBy", kNames[way], e.worstMs, kEntryFrameBudgetMs, "ms");
         });
 }
-BENCHMARK(BM_EnterLevelBy)->DenseRange(kByGridTile, kByHomeThenBack)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EnterLevelBy)->DenseRange(kByGridTile, kByFirstLaunch)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // ---- idle CPU, all of the process's threads ----
 
