@@ -222,7 +222,9 @@ void BM_Batch500SpritesAgainstSdlRenderer(benchmark::State& state) {
     state.counters["sdlRendererUs"] = sdlSeconds / n * 1e6;
     state.counters["ratio"] = sdlSeconds > 0 ? batchSeconds / sdlSeconds : 0.0;
 }
-BENCHMARK(BM_Batch500SpritesAgainstSdlRenderer)->UseManualTime()->Unit(benchmark::kMicrosecond);
+// A fixed count of frames: its manual time is a small part of each frame, so a minimum time would
+// run tens of thousands of them.
+BENCHMARK(BM_Batch500SpritesAgainstSdlRenderer)->UseManualTime()->Iterations(300)->Unit(benchmark::kMicrosecond);
 
 // The batch's own share: building the 500 quads, without the GL calls that send them.
 void BM_Record500Sprites(benchmark::State& state) {

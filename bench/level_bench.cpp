@@ -52,6 +52,9 @@ namespace {
 constexpr const char* kGameplayScene = "GamePlayScene";
 constexpr int kFramesPerLevel = 150;    // 2.5 s at 1/60 s: the load, the fade-in and some play
 constexpr int kFramesBeforeEntry = 60;  // 1 s of the end card before Next, or of the grid
+// Each row here boots a fresh game (a minute or more of a run): a median of three, whatever
+// --benchmark_repetitions says for the cheap rows.
+constexpr int kBootRowRepetitions = 3;
 
 double ThreadCpuMs() {
     timespec t{};
@@ -258,7 +261,7 @@ void BM_EnterEachLevelWorstFrame(benchmark::State& state) {
         state.counters["worstLevel"] = worstLevel;
     });
 }
-BENCHMARK(BM_EnterEachLevelWorstFrame)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EnterEachLevelWorstFrame)->UseManualTime()->Iterations(1)->Repetitions(kBootRowRepetitions)->Unit(benchmark::kMillisecond);
 
 // The measured levels walked twice in one game: RSS after the first level, after the first round
 // and after the second (MB). The time is the first round's growth in MB (a "time" only so that
@@ -282,7 +285,7 @@ void BM_CatalogWalkRss(benchmark::State& state) {
         state.counters["secondRoundMB"] = round2 - round1;
     });
 }
-BENCHMARK(BM_CatalogWalkRss)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CatalogWalkRss)->UseManualTime()->Iterations(1)->Repetitions(kBootRowRepetitions)->Unit(benchmark::kMillisecond);
 
 // A settled level frame: each measured level entered, then 120 more frames of it standing
 // still; the time is the median frame over all of them (CPU ms).
@@ -297,7 +300,7 @@ void BM_SettledLevelFrame(benchmark::State& state) {
         state.SetIterationTime(Median(all) * 1e-3);
     });
 }
-BENCHMARK(BM_SettledLevelFrame)->UseManualTime()->Iterations(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SettledLevelFrame)->UseManualTime()->Iterations(1)->Repetitions(kBootRowRepetitions)->Unit(benchmark::kMicrosecond);
 
 // ---- the level grid, as a player meets it ----
 
@@ -381,7 +384,7 @@ void BM_GridFirstOpen(benchmark::State& state) {
             Budget(state, "BM_GridFirstOpen", "RSS over the start screen", rise, kGridRssBudgetMb, "MB");
         });
 }
-BENCHMARK(BM_GridFirstOpen)->Arg(0)->Arg(256)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GridFirstOpen)->Arg(0)->Arg(256)->UseManualTime()->Iterations(1)->Repetitions(kBootRowRepetitions)->Unit(benchmark::kMillisecond);
 
 // The grid opened, then swiped across every page and back to the first, half a second a page.
 // Time: the worst frame of the swipes (CPU ms); RSS at its highest against the start screen's.
@@ -412,7 +415,7 @@ void BM_GridSwipeAllPages(benchmark::State& state) {
             Budget(state, "BM_GridSwipeAllPages", "peak RSS over the start screen", rise, kGridRssBudgetMb, "MB");
         });
 }
-BENCHMARK(BM_GridSwipeAllPages)->Arg(0)->Arg(256)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GridSwipeAllPages)->Arg(0)->Arg(256)->UseManualTime()->Iterations(1)->Repetitions(kBootRowRepetitions)->Unit(benchmark::kMillisecond);
 
 // ---- every way into a level, as a player takes it ----
 
@@ -591,7 +594,7 @@ void BM_EnterLevelBy(benchmark::State& state) {
             Budget(state, "BM_EnterLevelBy", kNames[way], e.worstMs, kEntryFrameBudgetMs, "ms");
         });
 }
-BENCHMARK(BM_EnterLevelBy)->DenseRange(kByGridTile, kByFirstLaunch)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EnterLevelBy)->DenseRange(kByGridTile, kByFirstLaunch)->UseManualTime()->Iterations(1)->Repetitions(kBootRowRepetitions)->Unit(benchmark::kMillisecond);
 
 // ---- idle CPU, all of the process's threads ----
 
@@ -710,6 +713,6 @@ void BM_IdleCpu(benchmark::State& state) {
             else std::fprintf(stderr, "BM_IdleCpu/%d %s: %.1f %% of one core (all threads)\n", static_cast<int>(screen), kNames[screen], idle.pct);
         });
 }
-BENCHMARK(BM_IdleCpu)->DenseRange(kIdleLevel, kIdleEndCard)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_IdleCpu)->DenseRange(kIdleLevel, kIdleEndCard)->UseManualTime()->Iterations(1)->Repetitions(kBootRowRepetitions)->Unit(benchmark::kMillisecond);
 
 }  // namespace
