@@ -37,12 +37,12 @@
 #include "framework/events/EventsManager.h"
 #include "framework/gameplay/GameManager.h"
 #include "framework/network/OfflineChecker.h"
+#include "framework/popups/PrivacyStatus.h"
 #include "framework/rewarded/GameManagerRewardedLevel.h"
 #include "framework/rewarded/RewardedLevelCardManager.h"
 #include "framework/selection/WidgetInfo.h"
 #include "framework/service/ServiceManager.h"
 #include "framework/state/PlayerPrefsManager.h"
-#include "framework/popups/PrivacyStatus.h"
 #include "sdk/ads/AdNetworkSimulation.h"
 #include "sdk/consent/ConsentSimulation.h"
 #include "tools/harness/LoopbackHttpServer.h"
@@ -52,7 +52,7 @@ namespace {
 constexpr const char* kGameplayScene = "GamePlayScene";
 constexpr int kFramesPerLevel = 150;    // 2.5 s at 1/60 s: the load, the fade-in and some play
 constexpr int kFramesBeforeEntry = 60;  // 1 s of the end card before Next, or of the grid
-// Each row here boots a fresh game (a minute or more of a run): a median of three, whatever
+// Each row here boots a fresh game (up to a minute of a run each): a median of three, whatever
 // --benchmark_repetitions says for the cheap rows.
 constexpr int kBootRowRepetitions = 3;
 
