@@ -13,6 +13,7 @@
 #include <optional>
 #include <cstdlib>
 #include <ctime>
+#include <malloc.h>
 #include <sys/resource.h>
 #include <memory>
 #include <string>
@@ -117,6 +118,9 @@ struct Game {
     /// Opens the game and runs `bootFrames` frames (by default the start screen, its timed
     /// start-up and the advance to the grid).
     explicit Game(int bootFrames = 240) {
+        // What an earlier game of this process freed goes back to the system, so a memory row
+        // measures this game and not the heap an earlier row left behind.
+        ::malloc_trim(0);
         ::setenv(probeVariable.c_str(), probe.url().c_str(), 1);
         engine::Log::SetEnabled(false);
         engine::Resources::SetRoot(TRICKSET_ASSETS_DIR);  // other rows point it elsewhere
