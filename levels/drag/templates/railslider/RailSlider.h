@@ -1,0 +1,56 @@
+#pragma once
+// The rail-slider family: each dragged piece slides along one rail only (a world axis, or the
+// straight line from its start to its target), clamped so it goes no further than its start on
+// one side and its target on the other. A piece that comes near enough its target is finished and
+// can no longer be dragged; the level is won when every piece is finished. There is no wrong move.
+//
+// A copy's controller derives from RailSliderCopy in the level's namespace, keeps its own fields,
+// names and defaults, and answers the questions below, which are all the family's solver
+// (RailSliderSolver.cpp) and its test need. The rail arithmetic every copy shares is in Rail.
+#include <string>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "framework/sound/AudioSources.h"
+
+namespace Velmora::Trickset {
+
+/// One slide that finishes a piece: press on `piece` where it is seen and carry the pointer
+/// `offset` (world units) from there.
+struct RailSlide {
+    engine::Ref<engine::GameObject> piece;
+    engine::Vector2 offset{0.0f};
+};
+
+class RailSliderCopy : public engine::Behaviour {
+public:
+    /// The slides that finish the pieces not finished yet, in list order (empty once all are).
+    virtual std::vector<RailSlide> RemainingSlides() const = 0;
+    /// True once the last piece is finished.
+    virtual bool LevelWon() const = 0;
+    /// Seconds from the frame the last piece reaches its target to the completion request, by the
+    /// copy's own settings.
+    virtual float CompletionSeconds() const = 0;
+};
+
+namespace Rail {
+
+/// `value` held between `start` and `target`, whichever is the larger.
+float ClampBetween(float value, float start, float target);
+
+/// The point of the segment start..target nearest `point` (the ends when it lies beyond them);
+/// `start` for a segment of no length.
+engine::Vector3 ProjectOntoSegment(engine::Vector3 start, engine::Vector3 target, engine::Vector3 point);
+
+/// Loops a clip of "Sounds/Gameplay/" on the channel unless the channel already plays (nothing
+/// without the sound service, or for a blank name).
+void PlayLoop(Velmora::Core::AudioSources channel, const std::string& clip);
+/// Stops the channel when it plays.
+void StopLoop(Velmora::Core::AudioSources channel);
+
+}  // namespace Rail
+
+}  // namespace Velmora::Trickset

@@ -1,0 +1,143 @@
+// What every rail slider shares, played through input on each level of the family in the
+// manifest: a piece moves only along its rail, held between its start and its target; a slide
+// short of the target finishes nothing; a slide far past it stops on it and finishes it; the
+// gates hold input; and every piece but one finished never completes. Then the rail arithmetic.
+#include <string>
+
+#include <glm/geometric.hpp>
+#include <gtest/gtest.h>
+
+#include "framework/events/GameBase.h"
+#include "levels/drag/templates/railslider/RailSlider.h"
+#include "tests/levels/common/GameplayLevelTest.h"
+#include "tools/harness/Manifest.h"
+
+namespace {
+
+using Velmora::Trickset::GameBase;
+using Velmora::Trickset::RailSlide;
+using Velmora::Trickset::RailSliderCopy;
+namespace Rail = Velmora::Trickset::Rail;
+
+constexpr float kSlideSeconds = 0.3f;
+
+class RailSliderFamilyTest : public level_test::GameplayLevelTest, public ::testing::WithParamInterface<std::string> {
+protected:
+    void SetUp() override {
+        GameplayLevelTest::SetUp();
+        Play(GetParam());
+        copy = h->levelObject()->GetComponent<RailSliderCopy>();
+        ASSERT_NE(copy, nullptr);
+        ASSERT_TRUE(h->WaitForLevelReady());
+        ASSERT_FALSE(copy->RemainingSlides().empty());
+    }
+    void TearDown() override {
+        GameBase::isInputDisabled = false;
+        GameBase::isInternetPanel = false;
+        GameplayLevelTest::TearDown();
+    }
+    RailSlide First() { return copy->RemainingSlides().front(); }
+    /// Slides the piece `fraction` of its way to its target (beyond 1: past it).
+    bool Slide(const RailSlide& s, float fraction) {
+        const float length = glm::length(s.offset);
+        return h->swipe(s.piece.get(), s.offset / length, length * fraction, kSlideSeconds);
+    }
+    engine::Vector3 At(const RailSlide& s) const { return s.piece->transform()->position(); }
+    RailSliderCopy* copy = nullptr;
+};
+
+TEST_P(RailSliderFamilyTest, ASlideShortOfTheTargetFinishesNothing) {
+    const RailSlide s = First();
+    const size_t pieces = copy->RemainingSlides().size();
+    ASSERT_TRUE(Slide(s, 0.5f));
+    h->Advance(1.0f);
+    EXPECT_EQ(copy->RemainingSlides().size(), pieces);
+    EXPECT_FALSE(copy->LevelWon());
+    EXPECT_EQ(completions, 0);
+    EXPECT_EQ(h->errors().size(), 0u);
+}
+
+TEST_P(RailSliderFamilyTest, ASlideFarPastTheTargetStopsOnItAndFinishesIt) {
+    const RailSlide s = First();
+    const engine::Vector3 goal = At(s) + engine::Vector3(s.offset, 0.0f);
+    const size_t pieces = copy->RemainingSlides().size();
+    ASSERT_TRUE(Slide(s, 1.6f));
+    ASSERT_TRUE(h->WaitUntilIdle());
+    EXPECT_NEAR(glm::distance(At(s), goal), 0.0f, 1e-3f);
+    EXPECT_EQ(copy->RemainingSlides().size(), pieces - 1);
+}
+
+TEST_P(RailSliderFamilyTest, APieceNeverLeavesItsRail) {
+    // Pushed away from its target, then across it: it stays on the segment start..target.
+    const RailSlide s = First();
+    const engine::Vector3 start = At(s), goal = start + engine::Vector3(s.offset, 0.0f);
+    ASSERT_TRUE(h->swipe(s.piece.get(), -s.offset / glm::length(s.offset), 1.5f, kSlideSeconds));
+    EXPECT_NEAR(glm::distance(At(s), start), 0.0f, 1e-3f);
+    const engine::Vector2 across(-s.offset.y, s.offset.x);
+    ASSERT_TRUE(h->swipe(s.piece.get(), glm::normalize(across), 1.5f, kSlideSeconds));
+    EXPECT_NEAR(glm::distance(At(s), Rail::ProjectOntoSegment(start, goal, At(s))), 0.0f, 1e-3f);
+}
+
+TEST_P(RailSliderFamilyTest, TheGatesHoldInput) {
+    for (bool* gate : {&GameBase::isInputDisabled, &GameBase::isInternetPanel}) {
+        const RailSlide s = First();
+        const engine::Vector3 before = At(s);
+        *gate = true;
+        ASSERT_TRUE(Slide(s, 1.0f));
+        *gate = false;
+        h->Advance(0.5f);
+        EXPECT_NEAR(glm::distance(At(s), before), 0.0f, 1e-4f);
+    }
+    EXPECT_EQ(completions, 0);
+}
+
+TEST_P(RailSliderFamilyTest, EveryPieceButOneFinishedNeverCompletes) {
+    while (copy->RemainingSlides().size() > 1) {
+        const size_t left = copy->RemainingSlides().size();
+        ASSERT_TRUE(Slide(First(), 1.0f));
+        ASSERT_TRUE(h->AdvanceUntil([&] { return copy->RemainingSlides().size() < left; }, 1.0f));
+    }
+    h->Advance(2.0f);
+    EXPECT_FALSE(copy->LevelWon());
+    EXPECT_EQ(completions, 0);
+    ASSERT_TRUE(Slide(First(), 1.0f));
+    h->Advance(copy->CompletionSeconds() + 0.2f);
+    EXPECT_TRUE(copy->LevelWon());
+    EXPECT_EQ(completions, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(RailSliderFamily, RailSliderFamilyTest, ::testing::ValuesIn(harness::ProjectFamily("railslider")),
+                         [](const auto& info) { return info.param; });
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(RailSliderFamilyTest);
+
+TEST(Rail, ClampBetweenHoldsAValueBetweenStartAndTargetInEitherOrder) {
+    struct Case {
+        float value, start, target, held;
+    };
+    for (const Case& c : {Case{-1, 0, 3, 0}, Case{1.5f, 0, 3, 1.5f}, Case{4, 0, 3, 3}, Case{4, 3, 0, 3},
+                          Case{-1, 3, 0, 0}, Case{2, 2, 2, 2}})
+        EXPECT_FLOAT_EQ(Rail::ClampBetween(c.value, c.start, c.target), c.held)
+            << c.value << " between " << c.start << " and " << c.target;
+}
+
+TEST(Rail, ProjectionOntoTheSegmentStopsAtItsEnds) {
+    using V = engine::Vector3;
+    struct Case {
+        const char* what;
+        V point, projected;
+    };
+    const V start(1, 1, 0), target(5, 4, 0);  // 5 long, along (0.8, 0.6)
+    const Case cases[] = {
+        {"before the start", {-3, -2, 0}, start},
+        {"past the end", {9, 7, 0}, target},
+        {"beside the middle", V(3, 2.5f, 0) + V(-0.6f, 0.8f, 0) * 2.0f, {3, 2.5f, 0}},
+        {"on the segment", {3, 2.5f, 0}, {3, 2.5f, 0}},
+    };
+    for (const Case& c : cases) {
+        const V p = Rail::ProjectOntoSegment(start, target, c.point);
+        EXPECT_NEAR(glm::distance(p, c.projected), 0.0f, 1e-4f) << c.what;
+    }
+    EXPECT_EQ(Rail::ProjectOntoSegment(start, start, V(9, 9, 0)), start) << "a segment of no length";
+}
+
+}  // namespace
