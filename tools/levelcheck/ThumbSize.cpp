@@ -150,9 +150,9 @@ void ControllerFaults(const GameObject& level, std::vector<std::string>& faults)
     }
 }
 
-/// The rail sliders: each piece still to slide is picked by its own picture (no collider), so its
-/// drawn area must be a thumb across on its shorter side. A rail clamps at its target, so there is
-/// no drop tolerance to measure.
+/// The rail sliders: each piece still to slide is picked by its collider's area, or by its own
+/// picture where it has no collider, a thumb across on its shorter side. A rail clamps at its
+/// target, so there is no drop tolerance to measure.
 void RailSliderFaults(const GameObject& level, std::vector<std::string>& faults) {
     const auto* copy = level.GetComponent<Velmora::Trickset::RailSliderCopy>();
     if (!copy) {
@@ -162,9 +162,10 @@ void RailSliderFaults(const GameObject& level, std::vector<std::string>& faults)
     const float thumb = kThumbMm / PhoneMillimetresPerUnit();
     for (const auto& slide : copy->RemainingSlides()) {
         if (!slide.piece) continue;
+        const auto* collider = slide.piece->GetComponentInChildren<engine::Collider2D>(true);
         const auto* renderer = slide.piece->GetComponent<engine::SpriteRenderer>();
         const Vector3 size = renderer ? renderer->bounds().size() : Vector3(0.0f);
-        if (const float w = std::min(size.x, size.y); w < thumb)
+        if (const float w = collider ? PickWidth(*collider->gameObject()) : std::min(size.x, size.y); w < thumb)
             faults.push_back(fmt::format("piece '{}' is picked in an area {} across (a thumb needs {:.0f} mm)",
                                          harness::PlayerView::PathOf(*slide.piece), Mm(w), kThumbMm));
     }

@@ -6,7 +6,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/data/Schema.h"
-#include "engine/render/Camera.h"
 #include "engine/render/SpriteAlphaPick.h"
 #include "framework/events/EventsManager.h"
 #include "levels/common/InputGate.h"
@@ -70,22 +69,10 @@ void JengaGameHandler::OnDisable() {
 engine::Camera* JengaGameHandler::InputCamera() const { return Common::StepCamera(); }
 
 bool JengaGameHandler::TryGetWorldPoint(engine::Vector2 screenPosition, engine::Vector3& worldPoint) const {
-    worldPoint = engine::Vector3(0.0f);
-    engine::Camera* camera = InputCamera();
-    if (!camera) return false;
-    const engine::Vector3 p = camera->ScreenToWorldPoint(engine::Vector3(screenPosition, 0.0f));
-    worldPoint = engine::Vector3(p.x, p.y, 0.0f);
-    return true;
+    return Rail::PointerWorld(screenPosition, worldPoint);
 }
 
-void JengaGameHandler::HandleInput() {
-    Common::ReadTouchFirst(activeFingerId, {
-                                               .begin = [this](engine::Vector2 p, int finger) { TryBeginDrag(p, finger); },
-                                               .update = [this](engine::Vector2 p) { UpdateDrag(p); },
-                                               .end = [this] { EndDrag(); },
-                                               .holding = [this] { return activeTooth >= 0; },
-                                           });
-}
+void JengaGameHandler::HandleInput() { Rail::ReadFingers(*this); }
 
 void JengaGameHandler::TryBeginDrag(engine::Vector2 screenPosition, int fingerId) {
     if (activeTooth >= 0) return;

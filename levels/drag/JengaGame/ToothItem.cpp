@@ -60,14 +60,11 @@ bool ToothItem::HasReachedTarget() const { return IsReady() && std::fabs(Current
 
 void ToothItem::SnapToTarget(float duration, engine::Ease ease, std::function<void()> onComplete) {
     KillTweens();
-    engine::tweens::Move(movableTransform.get(), TargetPosition(), duration)
-        .SetEase(ease)
-        .OnComplete([this, rod = movableTransform, onComplete = std::move(onComplete)] {
-            // The handler that holds this record kills the glide when it is disabled or destroyed.
-            if (!rod) return;
-            Complete();
-            if (onComplete) onComplete();
-        });
+    // The handler that holds this record kills the glide when it is disabled or destroyed.
+    Rail::Glide(movableTransform.get(), TargetPosition(), duration, ease, [this, onComplete = std::move(onComplete)] {
+        Complete();
+        if (onComplete) onComplete();
+    });
 }
 
 void ToothItem::Complete() {

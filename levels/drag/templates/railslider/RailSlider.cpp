@@ -3,11 +3,15 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/core/Object.h"
+#include "engine/render/Camera.h"
+#include "engine/tween/Tweens.h"
 #include "framework/service/ServiceManager.h"
 #include "framework/sound/SoundManager.h"
 #include "framework/sound/SoundManagerConst.h"
 #include "levels/common/ChannelState.h"
 #include "levels/common/GameplaySfx.h"
+#include "levels/common/StepCamera.h"
 
 namespace Velmora::Trickset::Rail {
 
@@ -23,11 +27,47 @@ engine::Vector3 ProjectOntoSegment(engine::Vector3 start, engine::Vector3 target
     return start + along * t;
 }
 
-void PlayLoop(Velmora::Core::AudioSources channel, const std::string& clip) {
-    if (clip.find_first_not_of(" \t") == std::string::npos || Common::GameplayChannelPlaying(channel)) return;
+bool PointerWorld(engine::Vector2 screen, engine::Vector3& world) {
+    world = engine::Vector3(0.0f);
+    engine::Camera* camera = Common::StepCamera();
+    if (!camera) return false;
+    const engine::Vector3 p = camera->ScreenToWorldPoint(engine::Vector3(screen, 0.0f));
+    world = engine::Vector3(p.x, p.y, 0.0f);
+    return true;
+}
+
+void Glide(engine::Transform* piece, engine::Vector3 to, float seconds, engine::Ease ease, std::function<void()> landed) {
+    if (!piece) return;
+    engine::tweens::Move(piece, to, seconds)
+        .SetEase(ease)
+        .OnComplete([alive = engine::Ref<engine::Transform>(piece), landed = std::move(landed)] {
+            if (alive && landed) landed();
+        });
+}
+
+namespace {
+
+bool IsBlank(const std::string& clip) { return clip.find_first_not_of(" \t") == std::string::npos; }
+
+Velmora::Core::SoundManager* Sound() {
     Velmora::Core::ServiceManager* service = Velmora::Core::ServiceManager::instance();
-    if (Velmora::Core::SoundManager* sound = service ? service->soundManager.get() : nullptr)
-        sound->PlaySound(channel, Velmora::Core::SoundManagerConst::gameplaySounds, clip, true);
+    return service ? service->soundManager.get() : nullptr;
+}
+
+}  // namespace
+
+bool PlayLoop(Velmora::Core::AudioSources channel, const std::string& clip, bool loop) {
+    if (IsBlank(clip) || Common::GameplayChannelPlaying(channel)) return false;
+    Velmora::Core::SoundManager* sound = Sound();
+    if (!sound) return false;
+    sound->PlaySound(channel, Velmora::Core::SoundManagerConst::gameplaySounds, clip, loop);
+    return true;
+}
+
+void PlayOneShot(Velmora::Core::AudioSources channel, const std::string& clip, float volumeScale) {
+    if (IsBlank(clip)) return;
+    if (Velmora::Core::SoundManager* sound = Sound())
+        sound->PlayOneShotSound(channel, Velmora::Core::SoundManagerConst::gameplaySounds, clip, std::max(volumeScale, 0.0f));
 }
 
 void StopLoop(Velmora::Core::AudioSources channel) {

@@ -7,6 +7,7 @@
 // A copy's controller derives from RailSliderCopy in the level's namespace, keeps its own fields,
 // names and defaults, and answers the questions below, which are all the family's solver
 // (RailSliderSolver.cpp) and its test need. The rail arithmetic every copy shares is in Rail.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,7 +15,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/core/Transform.h"
+#include "engine/tween/Ease.h"
 #include "framework/sound/AudioSources.h"
+#include "levels/common/TouchFirstInput.h"
 
 namespace Velmora::Trickset {
 
@@ -23,6 +27,13 @@ namespace Velmora::Trickset {
 struct RailSlide {
     engine::Ref<engine::GameObject> piece;
     engine::Vector2 offset{0.0f};
+};
+
+/// What a piece let go short of its target does.
+enum class RailRelease {
+    Stays,     ///< it stays where it was let go
+    Finishes,  ///< it glides onto its target anyway
+    GoesHome,  ///< it returns to its start
 };
 
 class RailSliderCopy : public engine::Behaviour {
@@ -34,6 +45,8 @@ public:
     /// Seconds from the frame the last piece reaches its target to the completion request, by the
     /// copy's own settings.
     virtual float CompletionSeconds() const = 0;
+    /// What a release short of the target does.
+    virtual RailRelease ShortRelease() const { return RailRelease::Stays; }
 };
 
 namespace Rail {
@@ -45,9 +58,32 @@ float ClampBetween(float value, float start, float target);
 /// `start` for a segment of no length.
 engine::Vector3 ProjectOntoSegment(engine::Vector3 start, engine::Vector3 target, engine::Vector3 point);
 
-/// Loops a clip of "Sounds/Gameplay/" on the channel unless the channel already plays (nothing
-/// without the sound service, or for a blank name).
-void PlayLoop(Velmora::Core::AudioSources channel, const std::string& clip);
+/// The world point (z = 0) under a screen point through the gameplay controller's camera; false
+/// (the origin) without one.
+bool PointerWorld(engine::Vector2 screen, engine::Vector3& world);
+
+/// One frame of touch-first input for a copy that holds one piece at a time: its TryBeginDrag,
+/// UpdateDrag and EndDrag, by its `activeFingerId`, while its `activeTooth` index is held.
+template <typename Copy>
+void ReadFingers(Copy& copy) {
+    Common::ReadTouchFirst(copy.activeFingerId, {
+                                                    .begin = [&copy](engine::Vector2 p, int finger) { copy.TryBeginDrag(p, finger); },
+                                                    .update = [&copy](engine::Vector2 p) { copy.UpdateDrag(p); },
+                                                    .end = [&copy] { copy.EndDrag(); },
+                                                    .holding = [&copy] { return copy.activeTooth >= 0; },
+                                                });
+}
+
+/// Moves `piece` in world space to `to` over `seconds` with `ease`, then calls `landed`; the
+/// move dies with the piece (and with whatever kills the piece's tweens).
+void Glide(engine::Transform* piece, engine::Vector3 to, float seconds, engine::Ease ease, std::function<void()> landed);
+
+/// Plays a clip of "Sounds/Gameplay/" on the channel, looped or not, unless the channel already
+/// plays (nothing without the sound service, or for a blank name); true when it started it.
+bool PlayLoop(Velmora::Core::AudioSources channel, const std::string& clip, bool loop = true);
+/// Plays a clip of "Sounds/Gameplay/" once over whatever the channel plays, at `volumeScale`
+/// (nothing without the sound service, or for a blank name).
+void PlayOneShot(Velmora::Core::AudioSources channel, const std::string& clip, float volumeScale = 1.0f);
 /// Stops the channel when it plays.
 void StopLoop(Velmora::Core::AudioSources channel);
 

@@ -1,7 +1,8 @@
 // What every rail slider shares, played through input on each level of the family in the
-// manifest: a piece moves only along its rail, held between its start and its target; a slide
-// short of the target finishes nothing; a slide far past it stops on it and finishes it; the
-// gates hold input; and every piece but one finished never completes. Then the rail arithmetic.
+// manifest: a held piece moves only along its rail, between its start and its target; a release
+// short of the target does what the copy says (stays, finishes, goes home); a slide far past it
+// stops on it and finishes it; the gates hold input; and every piece but one finished never
+// completes. Then the rail arithmetic.
 #include <string>
 
 #include <glm/geometric.hpp>
@@ -10,11 +11,13 @@
 #include "framework/events/GameBase.h"
 #include "levels/drag/templates/railslider/RailSlider.h"
 #include "tests/levels/common/GameplayLevelTest.h"
+#include "tests/levels/drag/templates/HeldGesture.h"
 #include "tools/harness/Manifest.h"
 
 namespace {
 
 using Velmora::Trickset::GameBase;
+using Velmora::Trickset::RailRelease;
 using Velmora::Trickset::RailSlide;
 using Velmora::Trickset::RailSliderCopy;
 namespace Rail = Velmora::Trickset::Rail;
@@ -46,12 +49,19 @@ protected:
     RailSliderCopy* copy = nullptr;
 };
 
-TEST_P(RailSliderFamilyTest, ASlideShortOfTheTargetFinishesNothing) {
+TEST_P(RailSliderFamilyTest, AReleaseShortOfTheTargetDoesWhatTheCopySays) {
     const RailSlide s = First();
+    const engine::Vector3 start = At(s), goal = start + engine::Vector3(s.offset, 0.0f);
     const size_t pieces = copy->RemainingSlides().size();
     ASSERT_TRUE(Slide(s, 0.5f));
     h->Advance(1.0f);
-    EXPECT_EQ(copy->RemainingSlides().size(), pieces);
+    const RailRelease release = copy->ShortRelease();
+    const engine::Vector3 rest = release == RailRelease::Stays      ? (start + goal) * 0.5f
+                                 : release == RailRelease::Finishes ? goal
+                                                                    : start;
+    // One pointer sample's slack where the piece stays where the finger left it.
+    EXPECT_NEAR(glm::distance(At(s), rest), 0.0f, release == RailRelease::Stays ? 0.05f : 1e-3f);
+    EXPECT_EQ(copy->RemainingSlides().size(), release == RailRelease::Finishes ? pieces - 1 : pieces);
     EXPECT_FALSE(copy->LevelWon());
     EXPECT_EQ(completions, 0);
     EXPECT_EQ(h->errors().size(), 0u);
@@ -67,15 +77,21 @@ TEST_P(RailSliderFamilyTest, ASlideFarPastTheTargetStopsOnItAndFinishesIt) {
     EXPECT_EQ(copy->RemainingSlides().size(), pieces - 1);
 }
 
-TEST_P(RailSliderFamilyTest, APieceNeverLeavesItsRail) {
-    // Pushed away from its target, then across it: it stays on the segment start..target.
+TEST_P(RailSliderFamilyTest, AHeldPieceNeverLeavesItsRail) {
+    // Held and pulled away from its target, then partway to it and across: it stays on the
+    // segment start..target.
     const RailSlide s = First();
     const engine::Vector3 start = At(s), goal = start + engine::Vector3(s.offset, 0.0f);
-    ASSERT_TRUE(h->swipe(s.piece.get(), -s.offset / glm::length(s.offset), 1.5f, kSlideSeconds));
+    const engine::Vector3 along(glm::normalize(s.offset), 0.0f), across(-along.y, along.x, 0.0f);
+    ASSERT_TRUE(drag_test::HoldMove(*h, start, start - along * 1.5f));
     EXPECT_NEAR(glm::distance(At(s), start), 0.0f, 1e-3f);
-    const engine::Vector2 across(-s.offset.y, s.offset.x);
-    ASSERT_TRUE(h->swipe(s.piece.get(), glm::normalize(across), 1.5f, kSlideSeconds));
-    EXPECT_NEAR(glm::distance(At(s), Rail::ProjectOntoSegment(start, goal, At(s))), 0.0f, 1e-3f);
+    for (const engine::Vector3 finger : {start + (goal - start) * 0.4f, start + (goal - start) * 0.4f + across * 1.5f}) {
+        ASSERT_TRUE(h->touchMove(0, finger));
+        h->Advance(0.3f);
+        EXPECT_NEAR(glm::distance(At(s), Rail::ProjectOntoSegment(start, goal, At(s))), 0.0f, 1e-3f);
+    }
+    ASSERT_TRUE(h->touchUp(0));
+    h->Step();
 }
 
 TEST_P(RailSliderFamilyTest, TheGatesHoldInput) {
