@@ -48,6 +48,10 @@ void JengaGameHandler::Awake() {
         rod.snapDistance = std::max(rod.snapDistance, kLeastSnapDistance);
         rod.Cache();
     }
+    Rail::CheckPieces(
+        *gameObject(), "JengaGameHandler.jengaRods", jengaRods.size(),
+        [this](size_t i) { return bool(jengaRods[i].movableTransform); },
+        [this](size_t i) { return bool(jengaRods[i].targetPoint); }, "movableTransform", "targetPoint");
 }
 
 void JengaGameHandler::Update() {

@@ -54,6 +54,9 @@ void VampireTeethHandler::Awake() {
         tooth.snapDistance = std::max(tooth.snapDistance, kLeastSnapDistance);
         tooth.Cache();
     }
+    Rail::CheckPieces(
+        *gameObject(), "VampireTeethHandler.teeth", teeth.size(), [this](size_t i) { return bool(teeth[i].movableTransform); },
+        [this](size_t i) { return bool(teeth[i].targetPoint); }, "movableTransform", "targetPoint");
 }
 
 void VampireTeethHandler::Update() {

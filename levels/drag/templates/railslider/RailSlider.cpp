@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/Tweens.h"
@@ -25,6 +27,24 @@ engine::Vector3 ProjectOntoSegment(engine::Vector3 start, engine::Vector3 target
     if (lengthSquared <= 0.0f) return start;
     const float t = std::clamp(glm::dot(point - start, along) / lengthSquared, 0.0f, 1.0f);
     return start + along * t;
+}
+
+bool CheckPieces(const engine::GameObject& level, const char* list, size_t count,
+                 const std::function<bool(size_t)>& hasPiece, const std::function<bool(size_t)>& hasTarget,
+                 const char* pieceField, const char* targetField) {
+    if (count == 0) {
+        engine::LogError("{}: {} is empty; the level cannot complete", level.name, list);
+        return false;
+    }
+    bool whole = true;
+    for (size_t i = 0; i < count; ++i) {
+        const char* missing = !hasPiece(i) ? pieceField : !hasTarget(i) ? targetField : nullptr;
+        if (!missing) continue;
+        engine::LogError("{}: {}[{}] has no {}; it is never picked and the level cannot complete", level.name, list, i,
+                         missing);
+        whole = false;
+    }
+    return whole;
 }
 
 bool PointerWorld(engine::Vector2 screen, engine::Vector3& world) {

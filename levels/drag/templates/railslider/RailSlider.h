@@ -58,6 +58,14 @@ float ClampBetween(float value, float start, float target);
 /// `start` for a segment of no length.
 engine::Vector3 ProjectOntoSegment(engine::Vector3 start, engine::Vector3 target, engine::Vector3 point);
 
+/// The level data's check of a copy's piece list (`list`, as "JengaGameHandler.jengaRods"): one
+/// logged error naming the level object and the field for an empty list ("the level cannot
+/// complete") and one per entry without its piece or its target ("never picked; the level cannot
+/// complete"). `hasPiece` and `hasTarget` say it of entry i. True when nothing is missing.
+bool CheckPieces(const engine::GameObject& level, const char* list, size_t count,
+                 const std::function<bool(size_t)>& hasPiece, const std::function<bool(size_t)>& hasTarget,
+                 const char* pieceField, const char* targetField);
+
 /// The world point (z = 0) under a screen point through the gameplay controller's camera; false
 /// (the origin) without one.
 bool PointerWorld(engine::Vector2 screen, engine::Vector3& world);

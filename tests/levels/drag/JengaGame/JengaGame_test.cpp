@@ -150,9 +150,40 @@ TEST_F(JengaGameTest, LeavingMidGlideFinishesNothing) {
     EXPECT_EQ(h->raisedBy(handler), 0);
 }
 
+TEST_F(JengaGameTest, ARodListThatCannotCompleteIsOneErrorAtLoadNamingTheField) {
+    struct Case {
+        const char* rods;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"[]", "Broken: JengaGameHandler.jengaRods is empty; the level cannot complete"},
+        {R"([{"movableTransform": {"ref": "Rod"}, "targetPoint": {"ref": "Goal"}}, {"movableTransform": {"ref": "Rod"}}])",
+         "Broken: JengaGameHandler.jengaRods[1] has no targetPoint; it is never picked and the level cannot complete"},
+        {R"([{"targetPoint": {"ref": "Goal"}}])",
+         "Broken: JengaGameHandler.jengaRods[0] has no movableTransform; it is never picked and the level cannot complete"},
+    };
+    for (const Case& c : cases) {
+        const size_t before = h->errors().size();
+        const std::string prefab = std::string(R"({"name": "Broken", "components": [{"type": "Velmora.Trickset.JengaGame.JengaGameHandler", "jengaRods": )") +
+                                   c.rods + R"(}], "children": [{"name": "Rod"}, {"name": "Goal"}]})";
+        engine::GameObject* broken = h->LoadJson(prefab);
+        ASSERT_NE(broken, nullptr);
+        const auto errors = h->errors();
+        ASSERT_EQ(errors.size(), before + 1) << c.rods;
+        EXPECT_NE(errors.back().find(c.error), std::string::npos) << errors.back();
+        broken->SetActive(false);
+    }
+}
+
 /// The pick on rods made here: two overlapping rods under one point, ranked by their renderers.
 class JengaGamePickTest : public JengaGameTest {
 protected:
+    /// A handler on an inactive object of its own: it never starts, so its list is the test's.
+    static JengaGameHandler* Detached() {
+        engine::GameObject* go = engine::GameObject::Create("Picker");
+        go->SetActive(false);
+        return go->AddComponent<JengaGameHandler>();
+    }
     int Pick(const char* firstLayer, int firstOrder, const char* secondLayer, int secondOrder, bool secondIsLater) {
         engine::GameObject* parent = engine::GameObject::Create("Pile");
         engine::GameObject* target = engine::GameObject::Create("Goal");
@@ -166,7 +197,7 @@ protected:
             r->sortingLayerName = layer;
             r->sortingOrder = order;
         }
-        JengaGameHandler* pile = parent->AddComponent<JengaGameHandler>();
+        JengaGameHandler* pile = Detached();
         for (engine::GameObject* go : {a, b}) {
             ToothItem item;
             item.movableTransform = go->transform();
@@ -203,7 +234,7 @@ TEST_F(JengaGamePickTest, AFullTieKeepsTheRodEarlierInTheList) {
     engine::GameObject* target = engine::GameObject::Create("Goal");
     auto* r = shared->AddComponent<engine::SpriteRenderer>();
     r->sprite = engine::Sprite::Load("shape:rect;size=200x100;fill=#c98a45");
-    JengaGameHandler* pile = shared->AddComponent<JengaGameHandler>();
+    JengaGameHandler* pile = Detached();
     for (int i = 0; i < 2; ++i) {
         ToothItem item;
         item.movableTransform = shared->transform();

@@ -136,6 +136,7 @@ TEST_F(VampireTeethTest, OfOverlappingTeethTheLaterInTheListIsTaken) {
     engine::GameObject* target = engine::GameObject::Create("Goal");
     target->transform()->SetPosition(engine::Vector3(0, -3, 0));
     engine::GameObject* jaw = engine::GameObject::Create("Jaw");
+    jaw->SetActive(false);  // it never starts, so its list is the test's
     VampireTeethHandler* pile = jaw->AddComponent<VampireTeethHandler>();
     for (const char* name : {"First", "Second"}) {
         engine::GameObject* go = engine::GameObject::Create(name);
