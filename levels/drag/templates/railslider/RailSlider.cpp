@@ -29,6 +29,10 @@ engine::Vector3 ProjectOntoSegment(engine::Vector3 start, engine::Vector3 target
     return start + along * t;
 }
 
+engine::Vector3 EaseToward(engine::Vector3 from, engine::Vector3 to, float seconds, float perSecond) {
+    return from + (to - from) * std::clamp(seconds * perSecond, 0.0f, 1.0f);
+}
+
 bool CheckPieces(const engine::GameObject& level, const char* list, size_t count,
                  const std::function<bool(size_t)>& hasPiece, const std::function<bool(size_t)>& hasTarget,
                  const char* pieceField, const char* targetField) {

@@ -23,10 +23,14 @@
 namespace Velmora::Trickset {
 
 /// One slide that finishes a piece: press on `piece` where it is seen and carry the pointer
-/// `offset` (world units) from there.
+/// `offset` (world units) from there, `overshoot` times as far (a copy whose piece eases after the
+/// pointer asks for more, so the piece arrives while the finger is still down; the rail stops it
+/// at its target), over `seconds`.
 struct RailSlide {
     engine::Ref<engine::GameObject> piece;
     engine::Vector2 offset{0.0f};
+    float overshoot = 1.0f;
+    float seconds = 0.25f;
 };
 
 /// What a piece let go short of its target does.
@@ -43,7 +47,7 @@ public:
     /// True once the last piece is finished.
     virtual bool LevelWon() const = 0;
     /// Seconds from the frame the last piece reaches its target to the completion request, by the
-    /// copy's own settings.
+    /// copy's own settings (its glide and delays; a sequence it plays in between).
     virtual float CompletionSeconds() const = 0;
     /// What a release short of the target does.
     virtual RailRelease ShortRelease() const { return RailRelease::Stays; }
@@ -57,6 +61,10 @@ float ClampBetween(float value, float start, float target);
 /// The point of the segment start..target nearest `point` (the ends when it lies beyond them);
 /// `start` for a segment of no length.
 engine::Vector3 ProjectOntoSegment(engine::Vector3 start, engine::Vector3 target, engine::Vector3 point);
+
+/// One frame of an eased follow: `from` moved toward `to` by the fraction `seconds` * `perSecond`,
+/// held to 0..1 (a long frame lands on `to`, never beyond).
+engine::Vector3 EaseToward(engine::Vector3 from, engine::Vector3 to, float seconds, float perSecond);
 
 /// The level data's check of a copy's piece list (`list`, as "JengaGameHandler.jengaRods"): one
 /// logged error naming the level object and the field for an empty list ("the level cannot

@@ -14,7 +14,6 @@
 namespace levels::families {
 
 namespace {
-constexpr float kSlideSeconds = 0.25f;  // a quick push
 constexpr int kSlackFrames = 2;
 }  // namespace
 
@@ -36,7 +35,7 @@ bool RailSlider(harness::Harness& h) {
         return false;
     }
 
-    int lastRelease = -1;
+    int lastStart = -1, lastRelease = -1;
     for (size_t done = 0; alive && !copy->LevelWon(); ++done) {
         const std::vector<RailSlide> slides = copy->RemainingSlides();
         if (done == pieces || slides.empty() || !slides.front().piece) {
@@ -46,7 +45,9 @@ bool RailSlider(harness::Harness& h) {
         const RailSlide& slide = slides.front();
         const std::string piece = slide.piece->name;
         const float distance = glm::length(slide.offset);
-        if (distance > 0.0f && !h.swipe(slide.piece.get(), slide.offset / distance, distance, kSlideSeconds))
+        lastStart = h.frame();
+        if (distance > 0.0f &&
+            !h.swipe(slide.piece.get(), slide.offset / distance, distance * slide.overshoot, slide.seconds))
             return false;
         if (distance <= 0.0f && !h.tap(slide.piece.get())) return false;
         lastRelease = h.frame();
@@ -57,17 +58,19 @@ bool RailSlider(harness::Harness& h) {
         }
     }
 
-    // The last piece reaches its target on the last frame of its slide, one frame before the release.
+    // The last piece reaches its target during its slide (at its last moving frame, one before
+    // the release, unless the slide overshoots): the completion follows that moment.
     const float expected = alive ? copy->CompletionSeconds() : 0.0f;
+    const int after = static_cast<int>(std::lround(expected / h.config().frameSeconds));
     h.AdvanceUntil([&] { return completion.completed(); }, expected + 1.0f);
     if (!completion.completed()) {
         engine::LogError("rail-slider solver: no completion {:.2f} s after the last slide", expected);
         return false;
     }
-    const int expectedFrame = lastRelease - 1 + static_cast<int>(std::lround(expected / h.config().frameSeconds));
-    if (std::abs(completion.frame() - expectedFrame) > kSlackFrames) {
-        engine::LogError("rail-slider solver: the completion came {} frame(s) after the last slide, not {}",
-                         completion.frame() - lastRelease, expectedFrame - lastRelease);
+    if (completion.frame() < lastStart + after - kSlackFrames || completion.frame() > lastRelease - 1 + after + kSlackFrames) {
+        engine::LogError("rail-slider solver: the completion came {} frame(s) after the last slide's release, not {:.2f} s "
+                         "after its piece arrived",
+                         completion.frame() - lastRelease, expected);
         return false;
     }
     return true;

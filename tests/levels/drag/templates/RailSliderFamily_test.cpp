@@ -3,6 +3,7 @@
 // short of the target does what the copy says (stays, finishes, goes home); a slide far past it
 // stops on it and finishes it; the gates hold input; and every piece but one finished never
 // completes. Then the rail arithmetic.
+#include <algorithm>
 #include <string>
 
 #include <glm/geometric.hpp>
@@ -22,8 +23,6 @@ using Velmora::Trickset::RailSlide;
 using Velmora::Trickset::RailSliderCopy;
 namespace Rail = Velmora::Trickset::Rail;
 
-constexpr float kSlideSeconds = 0.3f;
-
 class RailSliderFamilyTest : public level_test::GameplayLevelTest, public ::testing::WithParamInterface<std::string> {
 protected:
     void SetUp() override {
@@ -40,11 +39,13 @@ protected:
         GameplayLevelTest::TearDown();
     }
     RailSlide First() { return copy->RemainingSlides().front(); }
-    /// Slides the piece `fraction` of its way to its target (beyond 1: past it).
+    /// Slides the piece `fraction` of its way to its target (beyond 1: past it), at the copy's pace.
     bool Slide(const RailSlide& s, float fraction) {
         const float length = glm::length(s.offset);
-        return h->swipe(s.piece.get(), s.offset / length, length * fraction, kSlideSeconds);
+        return h->swipe(s.piece.get(), s.offset / length, length * fraction, s.seconds);
     }
+    /// Slides the piece all the way, as the copy asks.
+    bool SlideHome(const RailSlide& s) { return Slide(s, s.overshoot); }
     engine::Vector3 At(const RailSlide& s) const { return s.piece->transform()->position(); }
     RailSliderCopy* copy = nullptr;
 };
@@ -71,8 +72,8 @@ TEST_P(RailSliderFamilyTest, ASlideFarPastTheTargetStopsOnItAndFinishesIt) {
     const RailSlide s = First();
     const engine::Vector3 goal = At(s) + engine::Vector3(s.offset, 0.0f);
     const size_t pieces = copy->RemainingSlides().size();
-    ASSERT_TRUE(Slide(s, 1.6f));
-    ASSERT_TRUE(h->WaitUntilIdle());
+    ASSERT_TRUE(Slide(s, std::max(1.6f, s.overshoot * 1.2f)));
+    ASSERT_TRUE(h->AdvanceUntil([&] { return copy->RemainingSlides().size() < pieces; }, 1.0f));
     EXPECT_NEAR(glm::distance(At(s), goal), 0.0f, 1e-3f);
     EXPECT_EQ(copy->RemainingSlides().size(), pieces - 1);
 }
@@ -99,7 +100,7 @@ TEST_P(RailSliderFamilyTest, TheGatesHoldInput) {
         const RailSlide s = First();
         const engine::Vector3 before = At(s);
         *gate = true;
-        ASSERT_TRUE(Slide(s, 1.0f));
+        ASSERT_TRUE(SlideHome(s));
         *gate = false;
         h->Advance(0.5f);
         EXPECT_NEAR(glm::distance(At(s), before), 0.0f, 1e-4f);
@@ -110,13 +111,13 @@ TEST_P(RailSliderFamilyTest, TheGatesHoldInput) {
 TEST_P(RailSliderFamilyTest, EveryPieceButOneFinishedNeverCompletes) {
     while (copy->RemainingSlides().size() > 1) {
         const size_t left = copy->RemainingSlides().size();
-        ASSERT_TRUE(Slide(First(), 1.0f));
+        ASSERT_TRUE(SlideHome(First()));
         ASSERT_TRUE(h->AdvanceUntil([&] { return copy->RemainingSlides().size() < left; }, 1.0f));
     }
     h->Advance(2.0f);
     EXPECT_FALSE(copy->LevelWon());
     EXPECT_EQ(completions, 0);
-    ASSERT_TRUE(Slide(First(), 1.0f));
+    ASSERT_TRUE(SlideHome(First()));
     h->Advance(copy->CompletionSeconds() + 0.2f);
     EXPECT_TRUE(copy->LevelWon());
     EXPECT_EQ(completions, 1);
