@@ -157,4 +157,22 @@ TEST(Rail, ProjectionOntoTheSegmentStopsAtItsEnds) {
     EXPECT_EQ(Rail::ProjectOntoSegment(start, start, V(9, 9, 0)), start) << "a segment of no length";
 }
 
+TEST(Rail, AnEasedFollowStepsAFractionOfTheWayAndNeverOvershoots) {
+    using V = engine::Vector3;
+    struct Case {
+        const char* what;
+        float seconds, perSecond;
+        V expected;
+    };
+    const V from(0, 0, 0), to(10, -5, 0);
+    const Case cases[] = {
+        {"a 60th of a second at 18 per second: 30 %", 1.0f / 60.0f, 18.0f, {3, -1.5f, 0}},
+        {"no time: it stays", 0.0f, 18.0f, from},
+        {"a long frame lands on the point, not past it", 0.5f, 18.0f, to},
+        {"a negative factor never pulls it back", 1.0f / 60.0f, -18.0f, from},
+    };
+    for (const Case& c : cases)
+        EXPECT_NEAR(glm::distance(Rail::EaseToward(from, to, c.seconds, c.perSecond), c.expected), 0.0f, 1e-4f) << c.what;
+}
+
 }  // namespace
