@@ -23,6 +23,7 @@
 #include "engine/core/Log.h"
 #include "tests/common/temp_env.h"
 #include "tools/harness/FamilyTable.h"
+#include "tools/harness/Manifest.h"
 #include "tools/levelcheck/LayoutCheck.h"
 #include "tools/levelcheck/LevelCheck.h"
 
@@ -220,6 +221,12 @@ struct Family {
     const char* clip;
 };
 
+/// A model level's catalog number by its name (0 when the manifest has none).
+int NumberOf(const char* level) {
+    const auto entry = harness::ProjectLevel(level);
+    return entry ? entry->number : 0;
+}
+
 // Every family of levels/families.txt, by its model level.
 const Family kFamilies[] = {
     {"slotdrag", 1, "Shoes/Shoe1", nullptr, "Sounds/Gameplay/shoeDrop.wav"},
@@ -240,6 +247,7 @@ const Family kFamilies[] = {
     {"sweeppop", 63, "BubbleSheet/Bubble1", nullptr, "Sounds/Gameplay/PoppitPop1.wav"},
     {"stack", 83, "Stack/Elephant", nullptr, "Sounds/Gameplay/AnimalSizesTada.wav"},
     {"crossing", 82, "Ant", nullptr, "Sounds/Gameplay/AntRoadCrossed.wav"},
+    {"railslider", NumberOf("JengaGame"), "Tower/Rod1", nullptr, "Sounds/Gameplay/JengaRod.wav"},
 };
 
 /// Where the kinds that move a piece put it, world units at 1080 x 1920 (the view is 22 units
@@ -310,6 +318,8 @@ const Own kOwn[] = {
     {"toolpick", Kind::UnderTheButtons, nullptr, nullptr, "the spoon's place still shows a thumb across beside Home"},
     {"toolpick", Kind::UnderTheBanner, nullptr, nullptr, "the spoon's place still shows a thumb across above the banner"},
     {"selfdrag", Kind::UnderTheButtons, nullptr, nullptr, "the broccoli's place still shows a thumb across beside Home"},
+    {"railslider", Kind::UnderTheButtons, nullptr, nullptr, "the rod is 5 units long: beside Home most of it still shows and slides"},
+    {"railslider", Kind::ColliderOff, nullptr, nullptr, "a rod is picked by its picture's pixels, not by a collider"},
 };
 
 void PrintTo(const Row& r, std::ostream* os) { *os << r.family->family << "_" << Name(r.kind); }
@@ -455,6 +465,7 @@ std::vector<Row> Rows() {
     rows.push_back({&FamilyNamed("slotdrag"), Kind::Unwired, 3, Unwire("onComplete")});
     rows.push_back({&FamilyNamed("nearesttarget"), Kind::Unwired, 0, Unwire("onAllCapybarasPlaced")});
     rows.push_back({&FamilyNamed("tap"), Kind::Unwired, 110, Unwire("onLevelCompleteStarted")});
+    rows.push_back({&FamilyNamed("railslider"), Kind::Unwired, 0, Unwire("onAllTeethPlaced")});
     // A boat whose counter starts at its fourth fold completes after one tap.
     rows.push_back({&FamilyNamed("tap"), Kind::Shortcut, 0,
                     [](LevelFiles& files) { files.Pose("Boat")["components"][1]["currentClickCount"] = 4; },

@@ -26,6 +26,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
 #include "levels/drag/templates/controller/ControllerCopy.h"
+#include "levels/drag/templates/railslider/RailSlider.h"
 #include "levels/drag/templates/slotdrag/SlotDragManager.h"
 #include "levels/drag/templates/toolpick/ToolPickPiece.h"
 #include "levels/drag/templates/toolpick/ToolPickSpawnManager.h"
@@ -146,6 +147,27 @@ void ControllerFaults(const GameObject& level, std::vector<std::string>& faults)
         if (const float l = PictureLength(piece); l < thumb)
             faults.push_back(fmt::format("piece '{}' is drawn {} long (a thumb needs {:.0f} mm)",
                                          harness::PlayerView::PathOf(piece), Mm(l), kThumbMm));
+    }
+}
+
+/// The rail sliders: each piece still to slide is picked by its collider's area, or by its own
+/// picture where it has no collider, a thumb across on its shorter side. A rail clamps at its
+/// target, so there is no drop tolerance to measure.
+void RailSliderFaults(const GameObject& level, std::vector<std::string>& faults) {
+    const auto* copy = level.GetComponent<Velmora::Trickset::RailSliderCopy>();
+    if (!copy) {
+        faults.push_back("no rail-slider controller on the level object's root to measure");
+        return;
+    }
+    const float thumb = kThumbMm / PhoneMillimetresPerUnit();
+    for (const auto& slide : copy->RemainingSlides()) {
+        if (!slide.piece) continue;
+        const auto* collider = slide.piece->GetComponentInChildren<engine::Collider2D>(true);
+        const auto* renderer = slide.piece->GetComponent<engine::SpriteRenderer>();
+        const Vector3 size = renderer ? renderer->bounds().size() : Vector3(0.0f);
+        if (const float w = collider ? PickWidth(*collider->gameObject()) : std::min(size.x, size.y); w < thumb)
+            faults.push_back(fmt::format("piece '{}' is picked in an area {} across (a thumb needs {:.0f} mm)",
+                                         harness::PlayerView::PathOf(*slide.piece), Mm(w), kThumbMm));
     }
 }
 
@@ -427,7 +449,7 @@ constexpr Rule kRules[] = {{"slotdrag", &SlotDragFaults},       {"controller", &
                            {"triggersort", &TriggerSortFaults}, {"toolpick", &ToolPickFaults},
                            {"sweeppop", &SweepPopFaults},       {"clickitem", &ClickItemFaults},
                            {"colliders", &OwnCodeFaults},       {"keyboard", &KeyboardFaults},
-                           {"anywhere", &AnywhereFaults}};
+                           {"anywhere", &AnywhereFaults},       {"railslider", &RailSliderFaults}};
 
 }  // namespace
 

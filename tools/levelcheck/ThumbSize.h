@@ -39,7 +39,8 @@ bool StartsBeforeMeasuring(const std::string& rule);
 /// "triggersort", "toolpick", "sweeppop" and "clickitem" (tap targets: their tap area and picture),
 /// "colliders" (levels of their own code: every pickable, drawn collider by its tap area, and a
 /// drop tolerance the level keeps as a data field), "keyboard" (each key by its rectangle on the
-/// screen through its canvas) and "anywhere" (a gesture that lands anywhere: nothing to measure). What the player aims at must
+/// screen through its canvas), "railslider" (each piece still to slide, by its collider, else its
+/// picture) and "anywhere" (a gesture that lands anywhere: nothing to measure). What the player aims at must
 /// also be seen a thumb long when a gesture aims at it (the harness refuses it otherwise).
 bool IsThumbRule(const std::string& rule);
 
