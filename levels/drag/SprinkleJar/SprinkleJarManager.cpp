@@ -6,15 +6,12 @@
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/data/Schema.h"
-#include "engine/input/Input.h"
-#include "engine/physics/Collider2D.h"
 #include "engine/render/fx/Animator.h"
 #include "engine/tween/Tweens.h"
 #include "framework/events/EventsManager.h"
 #include "framework/events/GameBase.h"
-#include "levels/common/CameraPick.h"
-#include "levels/common/GameplaySfx.h"
 #include "levels/common/InputGate.h"
+#include "levels/common/SingleToolDrag.h"
 #include "levels/common/StepCamera.h"
 
 namespace Velmora::Trickset::SprinkleJar {
@@ -46,30 +43,19 @@ void SprinkleJarManager::Update() {
 }
 
 void SprinkleJarManager::MoveObject() {
-    const engine::PointerState pointer = engine::Input::PrimaryPointer();
-    if (pointer.down)
-        if (engine::Collider2D* hit = Common::CameraPick(stepCamera(), pointer.position, componentsLayer)) {
-            selectedGameObject = hit->gameObject();
-            isDragging = true;
-        }
-    if (pointer.held && isDragging && selectedGameObject)
-        selectedGameObject->transform()->SetPosition(MousePos());
-    if (pointer.up && selectedGameObject) {
-        isDragging = false;
-        if (isPlacable) {
-            GameBase::isInputDisabled = true;
-            StartCoroutine(PourSprinkle());
-        } else {
-            Common::StopGameplaySfx(Velmora::Core::AudioSources::gameplaySounds);
-            engine::tweens::LocalMove(selectedGameObject->transform(), originalPosition, kReturnSeconds);
-            selectedGameObject.reset();
-        }
-    }
+    Common::MoveSingleTool(stepCamera(), componentsLayer, isDragging, selectedGameObject,
+                           {.pointer = [this] { return MousePos(); },
+                            .release = [this](engine::GameObject&) {
+                                if (isPlacable) {
+                                    GameBase::isInputDisabled = true;
+                                    StartCoroutine(PourSprinkle());
+                                } else {
+                                    Common::SendHome(selectedGameObject, originalPosition, kReturnSeconds);
+                                }
+                            }});
 }
 
-engine::Vector3 SprinkleJarManager::MousePos() const {
-    return Common::PointerWorld(stepCamera(), engine::Input::PrimaryPointer().position);
-}
+engine::Vector3 SprinkleJarManager::MousePos() const { return Common::PrimaryPointerWorld(stepCamera()); }
 
 engine::Routine SprinkleJarManager::PourSprinkle() {
     co_await engine::NextFrame();
