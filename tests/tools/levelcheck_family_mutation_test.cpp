@@ -240,6 +240,7 @@ const Family kFamilies[] = {
     {"sweeppop", 63, "BubbleSheet/Bubble1", nullptr, "Sounds/Gameplay/PoppitPop1.wav"},
     {"stack", 83, "Stack/Elephant", nullptr, "Sounds/Gameplay/AnimalSizesTada.wav"},
     {"crossing", 82, "Ant", nullptr, "Sounds/Gameplay/AntRoadCrossed.wav"},
+    {"timedcomplete", 126, "Tools/Detergent", nullptr, "Sounds/Gameplay/Surf.wav"},
 };
 
 /// Where the kinds that move a piece put it, world units at 1080 x 1920 (the view is 22 units
@@ -310,6 +311,9 @@ const Own kOwn[] = {
     {"toolpick", Kind::UnderTheButtons, nullptr, nullptr, "the spoon's place still shows a thumb across beside Home"},
     {"toolpick", Kind::UnderTheBanner, nullptr, nullptr, "the spoon's place still shows a thumb across above the banner"},
     {"selfdrag", Kind::UnderTheButtons, nullptr, nullptr, "the broccoli's place still shows a thumb across beside Home"},
+    // A carried tool draws in its own sorting group, above the background whatever its sprite's
+    // order: the first dirt spot it is carried to goes under instead.
+    {"timedcomplete", Kind::BehindBackground, "Dirt/Spot1", nullptr, nullptr},
 };
 
 void PrintTo(const Row& r, std::ostream* os) { *os << r.family->family << "_" << Name(r.kind); }
