@@ -248,6 +248,7 @@ const Family kFamilies[] = {
     {"stack", 83, "Stack/Elephant", nullptr, "Sounds/Gameplay/AnimalSizesTada.wav"},
     {"crossing", 82, "Ant", nullptr, "Sounds/Gameplay/AntRoadCrossed.wav"},
     {"railslider", NumberOf("JengaGame"), "Tower/Rod1", nullptr, "Sounds/Gameplay/JengaRod.wav"},
+    {"timedcomplete", NumberOf("CarpetCleaning"), "Tools/Detergent", nullptr, "Sounds/Gameplay/Surf.wav"},
 };
 
 /// Where the kinds that move a piece put it, world units at 1080 x 1920 (the view is 22 units
@@ -320,6 +321,9 @@ const Own kOwn[] = {
     {"selfdrag", Kind::UnderTheButtons, nullptr, nullptr, "the broccoli's place still shows a thumb across beside Home"},
     {"railslider", Kind::UnderTheButtons, nullptr, nullptr, "the rod is 5 units long: beside Home most of it still shows and slides"},
     {"railslider", Kind::ColliderOff, nullptr, nullptr, "a rod is picked by its picture's pixels, not by a collider"},
+    // A carried tool draws in its own sorting group, above the background whatever its sprite's
+    // order: the first dirt spot it is carried to goes under instead.
+    {"timedcomplete", Kind::BehindBackground, "Dirt/Spot1", nullptr, nullptr},
 };
 
 void PrintTo(const Row& r, std::ostream* os) { *os << r.family->family << "_" << Name(r.kind); }
