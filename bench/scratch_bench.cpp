@@ -150,8 +150,7 @@ void BM_DiscoveringProgressRead(benchmark::State& state) {
 BENCHMARK(BM_DiscoveringProgressRead);
 
 // Fingers moving 12 picture pixels a frame each, fed as the input stage feeds them: a sample per
-// finger, then every scratching finger's segment stamped again (so n fingers stamp n x n
-// segments a frame), one upload at the end of the frame.
+// finger, then that finger's segment stamped, one upload at the end of the frame.
 void RubFrames(benchmark::State& state, int fingers) {
     ResidentCard c;
     if (!c.device) return state.SkipWithError("no GL device");
@@ -164,7 +163,7 @@ void RubFrames(benchmark::State& state, int fingers) {
         const float x = 40.0f + static_cast<float>((frame++ * 12) % (kMaskW - 80));
         for (int f = 0; f < fingers; ++f) {
             input.SetInputData2(f, {x, 30.0f + static_cast<float>(f) * 45.0f}, 1.0f);
-            input.Scratch();
+            input.ScratchFinger(f);
         }
         c.renderer.mask()->Upload();
     }

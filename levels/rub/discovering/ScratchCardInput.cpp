@@ -44,7 +44,10 @@ bool ScratchCardInput::TryUpdate() {
                 case engine::TouchPhase::Ended:
                 case engine::TouchPhase::Canceled: StopFinger(touch.fingerId, true); break;
             }
-            Scratch();
+            // Only this touch's finger: stamping every finger again after each touch would stamp
+            // n fingers n times a frame (n x n segments, and a half-opacity brush twice as dark
+            // under two fingers as under one).
+            ScratchFinger(touch.fingerId);
         }
     } else {
         if (engine::Input::GetMouseButtonDown(0)) StopFinger(0, false);
@@ -88,18 +91,22 @@ void ScratchCardInput::Sample(int finger, engine::Vector2 screenPoint, float pre
 }
 
 void ScratchCardInput::Scratch() {
-    for (size_t i = 0; i < isScratching.size(); ++i) {
-        if (!isScratching[i]) continue;
-        const ScratchCardInputData& a = startInputData[i];
-        const ScratchCardInputData& b = endInputData[i];
-        const engine::Vector2 d = b.Position - a.Position;
-        if (d.x * d.x + d.y * d.y < 1e-10f) {
-            if (OnScratchHole) OnScratchHole(b.Position, b.Pressure);
-            if (OnScratchHoleExtended && isScratched && isScratched()) OnScratchHoleExtended(b);
-        } else {
-            if (OnScratchLine) OnScratchLine(a.Position, a.Pressure, b.Position, b.Pressure);
-            if (OnScratchLineExtended && isScratched && isScratched()) OnScratchLineExtended(a, b);
-        }
+    for (int i = 0; i < SlotCount; ++i) ScratchFinger(i);
+}
+
+void ScratchCardInput::ScratchFinger(int finger) {
+    if (finger < 0 || finger >= SlotCount) return;
+    const auto i = static_cast<size_t>(finger);
+    if (!isScratching[i]) return;
+    const ScratchCardInputData& a = startInputData[i];
+    const ScratchCardInputData& b = endInputData[i];
+    const engine::Vector2 d = b.Position - a.Position;
+    if (d.x * d.x + d.y * d.y < 1e-10f) {
+        if (OnScratchHole) OnScratchHole(b.Position, b.Pressure);
+        if (OnScratchHoleExtended && isScratched && isScratched()) OnScratchHoleExtended(b);
+    } else {
+        if (OnScratchLine) OnScratchLine(a.Position, a.Pressure, b.Position, b.Pressure);
+        if (OnScratchLineExtended && isScratched && isScratched()) OnScratchLineExtended(a, b);
     }
 }
 

@@ -21,7 +21,7 @@ struct ScratchCardInputData {
 };
 
 /// Where a card stamps: every touch (finger ids 0..9) or the mouse as finger 0, each finger its
-/// own stroke; a stroke may not start over a blocking interface element; while the butter tool's
+/// own stroke, stamped once a frame after its touch is read; a stroke may not start over a blocking interface element; while the butter tool's
 /// flag is up every sample is the published tool position instead. Owned by its card.
 class ScratchCardInput {
 public:
@@ -67,6 +67,8 @@ public:
     void SetInputData2(int finger, engine::Vector2 screenPoint, float pressure);
     /// Stamps every scratching finger's latest hole or segment, in finger order.
     void Scratch();
+    /// Stamps one finger's latest hole or segment when it is scratching (after its touch).
+    void ScratchFinger(int finger);
     /// Every finger stops and awaits a new stroke.
     void ResetData();
     /// Any finger is scratching.

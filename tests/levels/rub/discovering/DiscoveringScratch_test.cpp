@@ -161,6 +161,20 @@ TEST_F(DiscoveringCardTest, TwoFingersRubTwoPlacesAndALiftedOneStopsWhileTheOthe
     EXPECT_FALSE(card->Input->isScratching[1]);
 }
 
+// Each finger is stamped once a frame, after its own touch: two fingers at half opacity darken
+// their places as much as one finger does.
+TEST_F(DiscoveringCardTest, EachFingerStampsOnceAFrameWhateverTheOthersDo) {
+    Make(R"(, "CheckCanvasRaycasts": false, "BrushOpacity": 0.25)");
+    engine::Input::InjectTouchDown(0, Screen(-0.3f, 0.0f));
+    engine::Input::InjectTouchDown(1, Screen(0.3f, 0.0f));
+    h.Step();
+    engine::Input::InjectTouchMove(0, Screen(-0.3f, 0.0f));
+    engine::Input::InjectTouchMove(1, Screen(0.3f, 0.0f));
+    h.Step();
+    EXPECT_EQ(At(-0.3f, 0.0f), 64);
+    EXPECT_EQ(At(0.3f, 0.0f), 64);
+}
+
 TEST_F(DiscoveringCardTest, AFingerWithIdTenOrMoreIsIgnored) {
     Make(R"(, "CheckCanvasRaycasts": false)");
     engine::Input::InjectTouchDown(10, Screen(-0.3f, 0.0f));
