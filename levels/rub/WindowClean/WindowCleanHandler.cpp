@@ -68,11 +68,13 @@ engine::Routine WindowCleanHandler::SetUp() {
                 engine::Log::Info(fmt::format("Scratch progress {}", meter->GetProgress()));
         }).SetLink(gameObject());
     }
+    AfterSurfacesActivated();
     co_await engine::WaitForSeconds(kCleanableAfter);
-    IsCleanable = true;
+    Cleanable() = true;
+    OnCleanable();
 }
 
-void WindowCleanHandler::OnDisable() { IsCleanable = false; }
+void WindowCleanHandler::OnDisable() { Cleanable() = false; }
 
 void WindowCleanHandler::SetInput(bool on) {
     for (const auto& m : scratchCardManager)
@@ -116,7 +118,8 @@ void WindowCleanHandler::Update() {
         }
         lastMousePosition = screen;
         if (camera) selected_->transform()->SetPosition(Common::PointerWorld(camera, pointer.position, kToolDepth));
-        jamSlicePos = screen;
+        SlicePos() = screen;
+        WhileDragging();
         const ScratchCardManager* first = scratchCardManager.empty() ? nullptr : scratchCardManager[0].get();
         const DiscoveringItem::EraseProgress* meter = first ? first->Progress.get() : nullptr;
         Steps(meter ? meter->GetProgress() : previousProgress);
@@ -137,7 +140,7 @@ void WindowCleanHandler::Steps(float progress) {
     for (float t = kStepTop; t > 0.0f; t -= kStepSize) {
         if (progress >= t && previousProgress < t) {
             if (!Rub::ChannelPlaying(AudioSources::gameplaySounds))
-                Common::PlayGameplaySfx(AudioSources::gameplaySounds, "spongeClean");
+                Common::PlayGameplaySfx(AudioSources::gameplaySounds, StepClip());
             engine::Haptics::Play(engine::HapticType::Soft);
             break;
         }
@@ -150,7 +153,7 @@ engine::Routine WindowCleanHandler::Completion() {
     isReadyToComplete = false;
     isCompleting = true;
     GameBase::isInputDisabled = true;
-    IsCleanable = false;
+    Cleanable() = false;
     SetInput(false);
     EventsManager::onDisableUI();
     for (const auto& m : scratchCardManager) {
@@ -170,13 +173,21 @@ engine::Routine WindowCleanHandler::Completion() {
     co_await engine::WaitForSeconds(scratchCompletionFadeDuration);
     if (engine::GameObject* tool = jamSide.get())
         engine::tweens::LocalMove(tool->transform(), kToolExit, kToolExitSeconds).SetEase(engine::Ease::InBack).SetLink(tool);
-    Common::StopGameplaySfx(AudioSources::gameplaySounds);
-    for (const auto& m : scratchCardManager)
-        if (ScratchCardManager* manager = m.get(); manager && manager->Mode == ScratchMode::Erase) manager->FillScratchCard();
+    AfterToolExit();
     co_await engine::WaitForSeconds(kCompleteAfter);
     for (const auto& m : scratchCardManager)
         if (ScratchCardManager* manager = m.get()) manager->gameObject()->SetActive(false);
     EventsManager::onLevelComplete();
+}
+
+void WindowCleanHandler::AfterToolExit() {
+    Common::StopGameplaySfx(AudioSources::gameplaySounds);
+    FillErased();
+}
+
+void WindowCleanHandler::FillErased() {
+    for (const auto& m : scratchCardManager)
+        if (ScratchCardManager* manager = m.get(); manager && manager->Mode == ScratchMode::Erase) manager->FillScratchCard();
 }
 
 void WindowCleanHandler::Describe(engine::Schema<WindowCleanHandler>& s) {

@@ -27,7 +27,8 @@ TRICKSET_ENUM(SFX, None = 0, spongeClean = 1)
 
 /// A sponge dragged over a dirty window wipes its panes (cards of the second scratch engine, on
 /// only while the sponge is held); once one pane is 90 % clean, letting go fades the dirt, sends
-/// the sponge away and completes.
+/// the sponge away and completes. The mirror and hair-dye levels are this handler with their own
+/// flags, clip and end (the hooks below).
 class WindowCleanHandler : public engine::Behaviour {
 public:
     using ScratchCardManager = DiscoveringItem::ScratchCardManager;
@@ -68,10 +69,24 @@ protected:
     void OnDisable() override;
     void Update() override;
 
+    /// The level's own rubbing flag and published pointer.
+    virtual bool& Cleanable() { return IsCleanable; }
+    virtual engine::Vector3& SlicePos() { return jamSlicePos; }
+    /// The clip of the progress steps.
+    virtual const char* StepClip() const { return "spongeClean"; }
+    /// After the surfaces are activated, at the rubbing flag (0.2 s), and every dragged frame.
+    virtual void AfterSurfacesActivated() {}
+    virtual void OnCleanable() {}
+    virtual void WhileDragging() {}
+    /// After the tool has been sent away: the channel stops and the Erase surfaces are filled.
+    virtual void AfterToolExit();
+    /// Fills every Erase surface at once.
+    void FillErased();
+    void SetInput(bool on);
+
 private:
     engine::Routine SetUp();
     engine::Routine Completion();
-    void SetInput(bool on);
     bool AnySurfaceDone() const;
     void Steps(float progress);
 
