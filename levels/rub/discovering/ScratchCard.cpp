@@ -82,15 +82,18 @@ void ScratchCard::SetIsScratched(bool value) {
     if (cardRenderer) cardRenderer->IsScratched = value;
 }
 
+// Fills and clears are sent to the texture at once: a switched-off card runs no LateUpdate.
 void ScratchCard::Fill(bool setIsScratched) {
     if (!cardRenderer) return;
     cardRenderer->Fill(255);
+    if (engine::ScratchMask* m = mask()) m->Upload();
     if (setIsScratched) cardRenderer->IsScratched = true;
 }
 
 void ScratchCard::Clear(bool setIsScratched) {
     if (!cardRenderer) return;
     cardRenderer->Fill(0);
+    if (engine::ScratchMask* m = mask()) m->Upload();
     if (setIsScratched) cardRenderer->IsScratched = true;
 }
 
