@@ -299,6 +299,7 @@ TEST_F(DiscoveringCardTest, AMaskRemadeDuringAReadBackIsAReadBackError) {
 
 TEST_F(DiscoveringCardTest, AMissingSurfaceIsLoggedWithItsTypeAndTheCardSwitchedOff) {
     RegisterLevelTypes();
+    engine::RegisterUiTypes();
     ASSERT_NE(h.LoadJson(Prefab(R"(, "RenderType": "CanvasRenderer")"), "card2.json"), nullptr);
     engine::GameObject* scratch = h.Find("Scratch");
     scratch->SetActive(true);
