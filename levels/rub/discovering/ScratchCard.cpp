@@ -6,6 +6,7 @@
 #include "engine/data/Schema.h"
 #include "engine/render/ScratchBrush.h"
 #include "engine/render/Sprite.h"
+#include "framework/events/GameBase.h"
 #include "levels/rub/scratch/MaskBinding.h"
 
 namespace Velmora::Trickset::DiscoveringItem {
@@ -62,6 +63,12 @@ void ScratchCard::BindMask() {
 
 void ScratchCard::Update() {
     if (!initialized || !Input) return;
+    // The no-network notice holds every level's input, this card's fingers included.
+    if (GameBase::isInternetPanel) {
+        Input->ResetData();
+        SetIsScratched(false);
+        return;
+    }
     if (!Input->TryUpdate()) SetIsScratched(false);
 }
 

@@ -11,6 +11,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/UiTypes.h"
+#include "framework/events/GameBase.h"
 #include "framework/events/ScratchGates.h"
 #include "levels/LevelTypes.h"
 #include "levels/rub/discovering/EraseProgress.h"
@@ -173,6 +174,18 @@ TEST_F(DiscoveringCardTest, EachFingerStampsOnceAFrameWhateverTheOthersDo) {
     h.Step();
     EXPECT_EQ(At(-0.3f, 0.0f), 64);
     EXPECT_EQ(At(0.3f, 0.0f), 64);
+}
+
+TEST_F(DiscoveringCardTest, TheNoNetworkNoticeHoldsEveryFinger) {
+    Make(R"(, "CheckCanvasRaycasts": false)");
+    engine::Input::InjectTouchDown(0, Screen(-0.3f, 0.0f));
+    h.Step();
+    Velmora::Trickset::GameBase::isInternetPanel = true;
+    engine::Input::InjectTouchMove(0, Screen(-0.3f, 0.05f));
+    h.Step();
+    Velmora::Trickset::GameBase::isInternetPanel = false;
+    EXPECT_EQ(Touched(), 0);
+    EXPECT_FALSE(card->IsScratching());
 }
 
 TEST_F(DiscoveringCardTest, AFingerWithIdTenOrMoreIsIgnored) {
