@@ -1,7 +1,9 @@
 // Costs of the scratch mask against the rub levels' budgets: a 64-texel brush stamp with its
 // share of the dirty-rectangle upload (budget 20 us), a 60-stamp swipe segment with one upload
 // (1 ms), the progress read from the running sums (1 us), and, for the ratio, a full read-back of
-// the same mask from its GPU texture summed on the CPU. Figures only.
+// the same mask from its GPU texture summed on the CPU; the same rows for the second scratch
+// engine, and ten fingers rubbing at once (2 ms a frame). Figures only.
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <numeric>
@@ -14,6 +16,8 @@
 #include "engine/render/gl/Device.h"
 #include "engine/render/gl/Gl.h"
 #include "engine/render/gl/Texture.h"
+#include "levels/rub/discovering/ScratchCardInput.h"
+#include "levels/rub/discovering/ScratchCardRenderer.h"
 
 using namespace engine;
 
@@ -97,5 +101,79 @@ void BM_ScratchFullReadback(benchmark::State& state) {
     glDeleteFramebuffers(1, &fbo);
 }
 BENCHMARK(BM_ScratchFullReadback);
+
+}  // namespace
+
+// ---- the second scratch engine: its stamp at half opacity, its progress read with the alpha
+// weights counted, one finger's rub frame and ten fingers rubbing at once (budgets 20 us, 1 us,
+// 1 ms and 2 ms a frame) ----
+
+namespace {
+
+namespace D = Velmora::Trickset::DiscoveringItem;
+
+struct ResidentCard {
+    std::unique_ptr<gl::Device> device = MakeDevice();
+    D::ScratchCardRenderer renderer;
+    ScratchBrush brush = ScratchBrush::Disc(kBrush);
+    D::BrushSettings settings;
+    ResidentCard() {
+        renderer.CreateRenderTexture({static_cast<float>(kMaskW), static_cast<float>(kMaskH)}, D::Quality::High);
+        renderer.mask()->texture()->handle();
+        settings.brush = &brush;
+        settings.opacity = 0.5f;
+    }
+};
+
+void BM_DiscoveringStamp64WithUpload(benchmark::State& state) {
+    ResidentCard c;
+    if (!c.device) return state.SkipWithError("no GL device");
+    float x = 0.0f;
+    for (auto _ : state) {
+        x = Wrap(x + 7.0f, static_cast<float>(kMaskW - kBrush));
+        c.renderer.ScratchHole({x + kBrush * 0.5f, Wrap(x * 1.3f, static_cast<float>(kMaskH - kBrush)) + kBrush * 0.5f},
+                               1.0f, c.settings);
+        c.renderer.mask()->Upload();
+    }
+    glFinish();
+}
+BENCHMARK(BM_DiscoveringStamp64WithUpload);
+
+void BM_DiscoveringProgressRead(benchmark::State& state) {
+    ScratchMask mask(kMaskW, kMaskH);
+    std::vector<std::uint8_t> counted(static_cast<size_t>(kMaskW) * kMaskH, 1);
+    std::fill(counted.begin(), counted.begin() + kMaskW * 20, 0);  // a clear band of the picture
+    mask.SetCounted(std::move(counted));
+    mask.Stamp(ScratchBrush::Disc(kBrush), {100, 100, kBrush, kBrush}, ScratchBlend::Add);
+    for (auto _ : state) benchmark::DoNotOptimize(mask.Mean());
+}
+BENCHMARK(BM_DiscoveringProgressRead);
+
+// Fingers moving 12 picture pixels a frame each, fed as the input stage feeds them: a sample per
+// finger, then that finger's segment stamped, one upload at the end of the frame.
+void RubFrames(benchmark::State& state, int fingers) {
+    ResidentCard c;
+    if (!c.device) return state.SkipWithError("no GL device");
+    D::ScratchCardInput input;
+    input.OnScratch = [](Vector2 p) { return p; };
+    input.OnScratchHole = [&](Vector2 p, float k) { c.renderer.ScratchHole(p, k, c.settings); };
+    input.OnScratchLine = [&](Vector2 a, float ka, Vector2 b, float kb) { c.renderer.ScratchLine(a, b, ka, kb, c.settings); };
+    int frame = 0;
+    for (auto _ : state) {
+        const float x = 40.0f + static_cast<float>((frame++ * 12) % (kMaskW - 80));
+        for (int f = 0; f < fingers; ++f) {
+            input.SetInputData2(f, {x, 30.0f + static_cast<float>(f) * 45.0f}, 1.0f);
+            input.ScratchFinger(f);
+        }
+        c.renderer.mask()->Upload();
+    }
+    glFinish();
+}
+
+void BM_DiscoveringRubFrameOneFinger(benchmark::State& state) { RubFrames(state, 1); }
+BENCHMARK(BM_DiscoveringRubFrameOneFinger);
+
+void BM_DiscoveringRubFrameTenFingers(benchmark::State& state) { RubFrames(state, 10); }
+BENCHMARK(BM_DiscoveringRubFrameTenFingers);
 
 }  // namespace

@@ -31,6 +31,8 @@ inline engine::Vector3 MirrorClean_WindowCleanHandler_jamSlicePos{0, 0, 0};
 
 /// Hair-dye level: true while the dye tool may paint.
 inline bool HairDyeHandler_IsCleanable = false;
+/// Hair-dye level: the finger's screen position (pixels).
+inline engine::Vector3 HairDyeHandler_jamSlicePos{0, 0, 0};
 
 /// Wall-painting level: set while the roller paints (from start to completion).
 inline bool PaintonWallHandler_IsRollerMove = false;
@@ -64,6 +66,7 @@ inline void Reset() {
     JamManager_jamSlicePos = {0, 0, 0};
     WindowClean_WindowCleanHandler_jamSlicePos = {0, 0, 0};
     MirrorClean_WindowCleanHandler_jamSlicePos = {0, 0, 0};
+    HairDyeHandler_jamSlicePos = {0, 0, 0};
     PaintonWallHandler_rollerAreaPos = {0, 0, 0};
     ButterController_butterPosition = {0, 0, 0};
 }

@@ -9,7 +9,6 @@
 #include "engine/core/Transform.h"
 #include "engine/data/Schema.h"
 #include "engine/input/Input.h"
-#include "engine/core/Ray.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
@@ -21,7 +20,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/gameplay/GameManager.h"
+#include "levels/rub/scratch/MaskBinding.h"
 #include "levels/rub/scratch/ScratchSources.h"
+#include "levels/rub/scratch/SurfaceMapping.h"
 
 ScratchCard::ScratchCard() = default;
 ScratchCard::~ScratchCard() = default;
@@ -127,15 +128,7 @@ bool ScratchCard::Initialize() {
 void ScratchCard::BindMask() {
     engine::ScratchMask* m = mask();
     if (!m) return;
-    // Hidden where the mask is full, whichever of the three shows the surface.
-    const auto hideUnder = [&](auto* shown) {
-        if (!shown) return;
-        shown->maskTexture = m->texture();
-        shown->invertMask = true;
-    };
-    hideUnder(surfaceSpriteRenderer.get());
-    hideUnder(surfaceMeshRenderer.get());
-    hideUnder(surfaceImage.get());
+    if (engine::Transform* surface = Surface.get()) Rubwick::Core::HideUnderMask(*surface->gameObject(), *m);
     const engine::Sprite* picture = SurfacePicture();
     if (!ProgressCutOff || !picture) {
         m->SetCounted({});
@@ -212,10 +205,7 @@ void ScratchCard::ScratchLine(engine::Vector2 start, engine::Vector2 end) {
 
 engine::gl::Image ScratchCard::GetScratchTexture() const {
     const engine::ScratchMask* m = mask();
-    if (!m) return {};
-    engine::gl::Image image(m->width(), m->height());
-    for (size_t i = 0; i < m->texels().size(); ++i) std::fill_n(image.data() + i * 4, 4, m->texels()[i]);
-    return image;
+    return m ? Rubwick::Core::MaskAsRgba(*m) : engine::gl::Image{};
 }
 
 void ScratchCard::SetScratchTexture(const engine::gl::Image& image) {
@@ -241,29 +231,8 @@ engine::Camera* ScratchCard::ViewCamera() const {
 }
 
 engine::Vector2 ScratchCard::GetScratchPosition(engine::Vector2 s) const {
-    engine::Camera* camera = ViewCamera();
-    engine::Transform* surface = Surface.get();
-    if (!surface || boundsSize.x <= 0.0f || boundsSize.y <= 0.0f) return {0.0f, 0.0f};
-    if (!isCanvasOverlay && !camera) return {0.0f, 0.0f};
-    if (!isCanvasOverlay && !camera->orthographic) {
-        // The ray through the point against the surface's plane, read through the triangle.
-        const engine::Ray ray = camera->ScreenPointToRay(s);
-        engine::Vector3 normal = surface->forward();
-        const float length = glm::length(normal);
-        normal = length < 0.00001f ? engine::Vector3(0.0f) : normal / length;
-        const float facing = glm::dot(ray.direction, normal);
-        if (std::fabs(facing) < 1e-6f) return {0.0f, 0.0f};
-        const float t = glm::dot(surface->position() - ray.origin, normal) / facing;
-        if (t <= 0.0f) return {0.0f, 0.0f};
-        const engine::Vector2 uv = triangle.GetUV(surface->InverseTransformPoint(ray.GetPoint(t)));
-        return {uv.x * imageSize.x, uv.y * imageSize.y};
-    }
-    const engine::Vector3 world = isCanvasOverlay ? engine::Vector3(s.x, s.y, 0.0f)
-                                                  : camera->ScreenToWorldPoint({s.x, s.y, 0.0f});
-    const engine::Vector3 local = surface->InverseTransformPoint(world);
-    const engine::Vector3 scale = surface->lossyScale();
-    const float w = boundsSize.x, h = boundsSize.y;
-    return {(local.x * scale.x + w * 0.5f) * imageSize.x / w, (local.y * scale.y + h * 0.5f) * imageSize.y / h};
+    return Rubwick::Core::SurfaceMapping{ViewCamera(), Surface.get(), boundsSize, imageSize, triangle, isCanvasOverlay}
+        .Map(s);
 }
 
 void ScratchCard::OnScratchStart() { SetIsScratched(false); }
