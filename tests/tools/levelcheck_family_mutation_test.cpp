@@ -240,6 +240,7 @@ const Family kFamilies[] = {
     {"sweeppop", 63, "BubbleSheet/Bubble1", nullptr, "Sounds/Gameplay/PoppitPop1.wav"},
     {"stack", 83, "Stack/Elephant", nullptr, "Sounds/Gameplay/AnimalSizesTada.wav"},
     {"crossing", 82, "Ant", nullptr, "Sounds/Gameplay/AntRoadCrossed.wav"},
+    {"rotate", 126, "Tiles/Car", nullptr, "Sounds/Gameplay/Stonesliding.wav"},
 };
 
 /// Where the kinds that move a piece put it, world units at 1080 x 1920 (the view is 22 units
@@ -310,6 +311,10 @@ const Own kOwn[] = {
     {"toolpick", Kind::UnderTheButtons, nullptr, nullptr, "the spoon's place still shows a thumb across beside Home"},
     {"toolpick", Kind::UnderTheBanner, nullptr, nullptr, "the spoon's place still shows a thumb across above the banner"},
     {"selfdrag", Kind::UnderTheButtons, nullptr, nullptr, "the broccoli's place still shows a thumb across beside Home"},
+    // A part is turned by a finger circling its pivot: shrunk, the circle runs where the part is
+    // not drawn; moved away, the circle leaves the screen.
+    {"rotate", Kind::Speck, nullptr, "is not drawn at pixel", nullptr},
+    {"rotate", Kind::OffScreen, nullptr, "the stroke leaves the screen", nullptr},
 };
 
 void PrintTo(const Row& r, std::ostream* os) { *os << r.family->family << "_" << Name(r.kind); }
@@ -459,6 +464,10 @@ std::vector<Row> Rows() {
     rows.push_back({&FamilyNamed("tap"), Kind::Shortcut, 0,
                     [](LevelFiles& files) { files.Pose("Boat")["components"][1]["currentClickCount"] = 4; },
                     "goal: the boat took its 5 folds"});
+    // A counter that starts with two parts counted completes after the first part's snap.
+    rows.push_back({&FamilyNamed("rotate"), Kind::Shortcut, 0,
+                    [](LevelFiles& files) { files.root()["components"][0]["currentCount"] = 2; },
+                    "has not locked when the level is done"});
     // Pairs whose pictures say which goes where.
     rows.push_back({&FamilyNamed("slotdrag"), Kind::Swapped, 0, SwapSprites("Feet/Foot1", "Feet/Foot2")});
     rows.push_back({&FamilyNamed("faceswap"), Kind::Swapped, 0, SwapSprites("TVs/TV1/Sticker/Want", "TVs/TV2/Sticker/Want")});
