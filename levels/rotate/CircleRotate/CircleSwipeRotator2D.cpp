@@ -9,33 +9,15 @@
 #include "engine/core/Transform.h"
 #include "engine/data/Schema.h"
 #include "engine/physics/Collider2D.h"
-#include "engine/render/Camera.h"
-#include "engine/tween/Tweens.h"
 #include "framework/events/GameBase.h"
-#include "framework/service/ServiceManager.h"
-#include "framework/sound/SoundManager.h"
-#include "framework/sound/SoundManagerConst.h"
 #include "levels/common/GameplaySfx.h"
 #include "levels/common/StepCamera.h"
 #include "levels/common/TouchFirstInput.h"
 #include "levels/rotate/templates/rotate/RotatorAngles.h"
+#include "levels/rotate/templates/rotate/RotatorSnap.h"
+#include "levels/rotate/templates/rotate/RotatorSound.h"
 
 namespace Velmora::Trickset::CircleRotate {
-
-namespace {
-
-using Velmora::Core::AudioSources;
-
-Velmora::Core::SoundManager* Sound() {
-    Velmora::Core::ServiceManager* service = Velmora::Core::ServiceManager::instance();
-    return service ? service->soundManager.get() : nullptr;
-}
-
-bool IsBlank(const std::string& s) { return s.find_first_not_of(" \t\r\n") == std::string::npos; }
-
-constexpr float kSnapShortcut = 0.01f;  // degrees: nearer than this the snap takes no time
-
-}  // namespace
 
 void CircleSwipeRotator2D::Describe(engine::Schema<CircleSwipeRotator2D>& s) {
     s.Base<engine::Behaviour>();
@@ -143,9 +125,7 @@ void CircleSwipeRotator2D::EndDrag() {
 }
 
 engine::Vector2 CircleSwipeRotator2D::ScreenToWorld(engine::Vector2 screenPosition) const {
-    const engine::Camera* camera = InputCamera();
-    if (!camera) return {0.0f, 0.0f};
-    return engine::Vector2(camera->ScreenToWorldPoint(engine::Vector3(screenPosition, 0.0f)));
+    return Rotate::ScreenToWorld(InputCamera(), screenPosition);
 }
 
 void CircleSwipeRotator2D::ApplyRotation(float zRotation) {
@@ -159,16 +139,11 @@ void CircleSwipeRotator2D::UpdateRotationSound() {
 }
 
 void CircleSwipeRotator2D::PlayRotationSound() {
-    if (IsBlank(rotationSfxName)) return;
-    Velmora::Core::SoundManager* sound = Sound();
-    if (!sound) return;
-    if (!sound->isAudioPlaying(rotationAudioSource))
-        sound->PlaySound(rotationAudioSource, Velmora::Core::SoundManagerConst::gameplaySounds, rotationSfxName, true);
-    isRotationSoundPlaying = true;
+    if (Rotate::PlayLoopUnlessPlaying(rotationAudioSource, rotationSfxName)) isRotationSoundPlaying = true;
 }
 
 void CircleSwipeRotator2D::StopRotationSound() {
-    if (Velmora::Core::SoundManager* sound = Sound()) sound->StopSound(rotationAudioSource);
+    Common::StopGameplaySfx(rotationAudioSource);
     isRotationSoundPlaying = false;
 }
 
@@ -181,22 +156,17 @@ void CircleSwipeRotator2D::StartCompleteAnimation() {
     desiredRotationZ = targetRotation;
     StopRotationSound();
     if (touchCollider && disableColliderOnComplete) touchCollider->SetEnabled(false);
-    Common::PlayGameplaySfx(AudioSources::gameplaySounds2, "Stonesliding");
+    Common::PlayGameplaySfx(Velmora::Core::AudioSources::gameplaySounds2, "Stonesliding");
     completeTween.Kill();
-    const float duration = AngleToTarget(currentRotationZ) <= kSnapShortcut ? 0.0f : completeRotateDuration;
-    const engine::Vector3 euler = transform()->eulerAngles();
     const engine::Ref<CircleSwipeRotator2D> self(this);
-    completeTween = engine::tweens::Rotate(transform(), engine::Vector3(euler.x, euler.y, targetRotation), duration)
-                        .SetEase(completeEase)
-                        .SetLink(gameObject())
-                        .OnUpdate([self] {
-                            if (!self) return;
-                            self->currentRotationZ = self->desiredRotationZ =
-                                NormalizeAngle(self->transform()->eulerAngles().z);
-                        })
-                        .OnComplete([self] {
-                            if (self) self->CompleteRotation();
-                        });
+    completeTween = Rotate::StartSnap(
+        transform(), currentRotationZ, targetRotation, completeRotateDuration, completeEase,
+        [self](float angle) {
+            if (self) self->currentRotationZ = self->desiredRotationZ = angle;
+        },
+        [self] {
+            if (self) self->CompleteRotation();
+        });
 }
 
 void CircleSwipeRotator2D::CompleteRotation() {
