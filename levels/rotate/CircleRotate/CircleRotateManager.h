@@ -1,6 +1,5 @@
 #pragma once
-#include "engine/core/Behaviour.h"
-#include "engine/data/SceneEvent.h"
+#include "levels/rotate/templates/rotate/PartCounter.h"
 
 namespace engine {
 template <typename T> class Schema;
@@ -9,28 +8,7 @@ template <typename T> class Schema;
 /// Counts the parts of the circle-rotate level that have snapped (each rotator's `onCompleted`
 /// calls `CompleteLevel`) and asks for the completion once, `levelCompleteDelay` seconds after
 /// the last needed one.
-class CircleRotateManager : public engine::Behaviour {
+class CircleRotateManager : public Velmora::Trickset::Rotate::PartCounter {
 public:
-    bool useCountBasedCompletion = true;
-    /// Parts needed (at least 1).
-    int targetCount = 1;
-    /// Calls past `targetCount` do not count.
-    bool ignoreExtraCompleteCalls = true;
-    int currentCount = 0;
-    /// Raised when the completion is asked for.
-    engine::SceneEvent onLevelCompleteStarted;
-    /// Seconds from the last part to the completion.
-    float levelCompleteDelay = 0.5f;
-    bool isLevelCompleteTriggered = false;
-
-    int CurrentCount() const { return currentCount; }
-    /// The target of every rotator's `onCompleted`.
-    void CompleteLevel();
-    void RegisterCompletedObject();
-    void TriggerLevelComplete();
-
-    static void Describe(engine::Schema<CircleRotateManager>& s);
-
-protected:
-    void Awake() override;
+    static void Describe(engine::Schema<CircleRotateManager>& s) { DescribeShared(s); }
 };
