@@ -17,6 +17,7 @@
 #include "levels/LevelTypes.h"
 #include "levels/rotate/CircleRotate/CircleRotateManager.h"
 #include "levels/rotate/CircleRotate/CircleSwipeRotator2D.h"
+#include "levels/rotate/templates/rotate/RotateSolving.h"
 #include "levels/rotate/templates/rotate/RotatorAngles.h"
 #include "levels/rotate/templates/rotate/SwipePart.h"
 #include "tests/levels/common/GameplayLevelTest.h"
@@ -255,6 +256,7 @@ void PrintTo(const FamilyCase& c, std::ostream* os) { *os << c.level; }
 
 const FamilyCase kCases[] = {
     {"CircleRotate", 3, 0.5f},
+    {"Pigeons", 4, 0.5f},
 };
 
 std::vector<FamilyCase> ListedCases() {
@@ -285,7 +287,7 @@ TEST_P(RotateFamilyTest, WrongTurnsLockNothingAndTheSolverCompletesOnce) {
     ASSERT_EQ(static_cast<int>(parts.size()), c.parts);
     auto* first = dynamic_cast<engine::Component*>(parts.front());
     const float away = parts.front()->TurnToGo() > 0.0f ? -40.0f : 40.0f;
-    ASSERT_TRUE(h->arc(first->gameObject(), 0.8f, 90.0f, 90.0f + away, 0.4f));
+    ASSERT_TRUE(levels::rotate::TurnPart(*h, *first, *parts.front(), away));
     h->Advance(0.6f);
     EXPECT_FALSE(parts.front()->Locked());
     EXPECT_LT(completedAt, 0.0f);
