@@ -1,8 +1,6 @@
 #include "levels/rotate/Pigeons/CircleSwipeRotator2D.h"
 
 #include <algorithm>
-#include <cmath>
-#include <limits>
 
 #include "engine/data/Schema.h"
 #include "levels/common/GameplaySfx.h"
@@ -18,8 +16,6 @@ void CircleSwipeRotator2D::Describe(engine::Schema<CircleSwipeRotator2D>& s) {
     s.Field("rotateOnClick", &CircleSwipeRotator2D::rotateOnClick);
     s.Field("pickSfxName", &CircleSwipeRotator2D::pickSfxName);
     s.Field("placedSfxName", &CircleSwipeRotator2D::placedSfxName);
-    s.Field("isPointerDown", &CircleSwipeRotator2D::isPointerDown);
-    s.Field("hasDragMoved", &CircleSwipeRotator2D::hasDragMoved);
 }
 
 engine::Camera* CircleSwipeRotator2D::InputCamera() {
@@ -66,66 +62,16 @@ void CircleSwipeRotator2D::OnDisable() {
     ReleaseActiveRotatorIfOwned();
 }
 
-void CircleSwipeRotator2D::HandleInput() {
-    ReadFingers({
-        .begin = [this](engine::Vector2 screen, int finger) { TryBeginInteraction(screen, finger); },
-        .update = [this](engine::Vector2 screen) { UpdateInteraction(screen); },
-        // A release counts only for the pigeon held; a tap elsewhere must not swing this one.
-        .end = [this] {
-            if (isPointerDown) EndInteraction();
-        },
-        .holding = [this] { return isPointerDown; },
-    });
-}
+bool CircleSwipeRotator2D::MayTake() const { return !activeRotator || activeRotator.get() == this; }
 
-void CircleSwipeRotator2D::TryBeginInteraction(engine::Vector2 screenPosition, int fingerId) {
-    if (isPointerDown || isCompleted || isCompleting) return;
-    if (activeRotator && activeRotator.get() != this) return;
-    engine::Vector2 offset;
-    if (!PressOnPart(InputCamera(), screenPosition, offset)) return;
-    const bool outOfCentre = OutOfCentre(offset);
-    if (!outOfCentre && !rotateOnClick) return;
-    hasDragMoved = false;
-    isPointerDown = true;
-    isDragging = false;
-    activeFingerId = fingerId;
+void CircleSwipeRotator2D::Taken() {
     activeRotator = engine::Ref<CircleSwipeRotator2D>(this);
     Common::PlayGameplaySfx(AudioSources::gameplaySounds, pickSfxName);
-    if (outOfCentre) BeginDrag(offset);
 }
 
-void CircleSwipeRotator2D::BeginDrag(engine::Vector2 dragDirection) {
-    isDragging = true;
-    previousDirection = Rotate::DirectionOf(dragDirection);
-}
-
-void CircleSwipeRotator2D::UpdateInteraction(engine::Vector2 screenPosition) {
-    if (!InputCamera()) return;
-    const engine::Vector2 offset = PivotOffset(InputCamera(), screenPosition);
-    if (!OutOfCentre(offset)) return;
-    if (!isDragging) {
-        BeginDrag(offset);
-        return;
-    }
-    const engine::Vector2 direction = Rotate::DirectionOf(offset);
-    const float step = Rotate::SignedStepAngle(previousDirection, direction);
-    if (!(std::abs(step) > std::numeric_limits<float>::denorm_min())) return;
-    hasDragMoved = true;
+float CircleSwipeRotator2D::LimitSetAngle(float angle) const {
     // Away from the right angle it stops at the start; past it, at the right angle.
-    desiredRotationZ = std::clamp(desiredRotationZ + step * rotationMultiplier, minDragRotation, maxDragRotation);
-    previousDirection = direction;
-}
-
-void CircleSwipeRotator2D::EndInteraction() {
-    const bool moved = hasDragMoved;
-    ReleasePointer();
-    if ((rotateOnClick && !moved) || AngleToTarget(desiredRotationZ) <= completeWindow) StartCompleteAnimation();
-}
-
-void CircleSwipeRotator2D::ReleasePointer() {
-    isPointerDown = isDragging = hasDragMoved = false;
-    activeFingerId = -1;
-    ReleaseActiveRotatorIfOwned();
+    return std::clamp(angle, minDragRotation, maxDragRotation);
 }
 
 void CircleSwipeRotator2D::ReleaseActiveRotatorIfOwned() {
@@ -135,6 +81,7 @@ void CircleSwipeRotator2D::ReleaseActiveRotatorIfOwned() {
 void CircleSwipeRotator2D::StartCompleteAnimation() {
     if (isCompleted || isCompleting) return;
     ReleasePointer();
+    ReleaseActiveRotatorIfOwned();
     rotationVelocity = 0.0f;
     isCompleting = true;
     desiredRotationZ = targetRotation;
@@ -144,6 +91,7 @@ void CircleSwipeRotator2D::StartCompleteAnimation() {
 
 void CircleSwipeRotator2D::CompleteRotation() {
     ReleasePointer();
+    ReleaseActiveRotatorIfOwned();
     MarkCompleted();
     Common::PlayGameplaySfx(AudioSources::gameplaySounds2, placedSfxName);
     onCompleted.Invoke();

@@ -2,7 +2,7 @@
 #include <string>
 
 #include "engine/core/Event.h"
-#include "levels/rotate/templates/rotate/SwipeRotator.h"
+#include "levels/rotate/templates/rotate/HeldSwipeRotator.h"
 
 namespace engine {
 class Camera;
@@ -15,7 +15,7 @@ namespace Velmora::Trickset::Pigeons {
 /// starting angle and its right angle, one pigeon at a time (`activeRotator`). With
 /// `rotateOnClick` a tap swings it home by itself. A pick sound plays when it is taken, a placed
 /// sound when it has locked; `onCompleted` is raised once then.
-class CircleSwipeRotator2D : public Rotate::SwipeRotator {
+class CircleSwipeRotator2D : public Rotate::HeldSwipeRotator {
 public:
     /// A tap without turning swings the pigeon home.
     bool rotateOnClick = false;
@@ -27,10 +27,6 @@ public:
     /// Seconds the shown angle takes to follow the set one.
     static constexpr float smoothTime = 0.2f;
 
-    /// A pointer holds the pigeon, turning it or not.
-    bool isPointerDown = false;
-    /// The held pointer has turned it.
-    bool hasDragMoved = false;
     /// The shorter arc from the starting angle to the right one, degrees.
     float minDragRotation = 0.0f;
     float maxDragRotation = 0.0f;
@@ -56,15 +52,16 @@ protected:
     void OnDisable() override;
     void CompleteRotation() override;
 
+    engine::Camera* PointerCamera() const override { return InputCamera(); }
+    bool TapTurns() const override { return rotateOnClick; }
+    bool MayTake() const override;
+    void Taken() override;
+    float LimitSetAngle(float angle) const override;
+    void Released() override { ReleaseActiveRotatorIfOwned(); }
+    void StartCompleteAnimation() override;
+
 private:
-    void HandleInput();
-    void TryBeginInteraction(engine::Vector2 screenPosition, int fingerId);
-    void BeginDrag(engine::Vector2 dragDirection);
-    void UpdateInteraction(engine::Vector2 screenPosition);
-    void EndInteraction();
-    void ReleasePointer();
     void ReleaseActiveRotatorIfOwned();
-    void StartCompleteAnimation();
 };
 
 }  // namespace Velmora::Trickset::Pigeons

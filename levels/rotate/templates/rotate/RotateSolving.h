@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/render/Camera.h"
 #include "levels/rotate/templates/rotate/SwipePart.h"
 #include "tools/harness/Harness.h"
 #include "tools/harness/PlayerView.h"
@@ -25,7 +26,8 @@ struct Grip {
 inline std::optional<Grip> GripOn(const harness::Harness& h, const engine::Component& c,
                                   const Velmora::Trickset::Rotate::SwipePart& part) {
     const auto* collider = c.GetComponent<engine::Collider2D>();
-    engine::Camera* camera = h.camera();
+    // The camera the harness places the pointer with.
+    engine::Camera* camera = engine::Camera::main() ? engine::Camera::main() : h.camera();
     if (!collider || !camera) return std::nullopt;
     const harness::PlayerView view(*camera);
     const engine::Vector3 size = collider->bounds().size();
