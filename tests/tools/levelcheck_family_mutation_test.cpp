@@ -460,6 +460,7 @@ std::vector<Row> Rows() {
     rows.push_back({&FamilyNamed("slotdrag"), Kind::Unwired, 3, Unwire("onComplete")});
     rows.push_back({&FamilyNamed("nearesttarget"), Kind::Unwired, 0, Unwire("onAllCapybarasPlaced")});
     rows.push_back({&FamilyNamed("tap"), Kind::Unwired, 110, Unwire("onLevelCompleteStarted")});
+    rows.push_back({&FamilyNamed("rotate"), Kind::Unwired, 128, Unwire("onComplete")});
     // A boat whose counter starts at its fourth fold completes after one tap.
     rows.push_back({&FamilyNamed("tap"), Kind::Shortcut, 0,
                     [](LevelFiles& files) { files.Pose("Boat")["components"][1]["currentClickCount"] = 4; },

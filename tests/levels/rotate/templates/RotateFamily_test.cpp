@@ -257,6 +257,7 @@ void PrintTo(const FamilyCase& c, std::ostream* os) { *os << c.level; }
 const FamilyCase kCases[] = {
     {"CircleRotate", 3, 0.5f},
     {"Pigeons", 4, 0.5f},
+    {"Gramophone", 1, 0.5f},
 };
 
 std::vector<FamilyCase> ListedCases() {
