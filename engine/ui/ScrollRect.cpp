@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/SmoothDamp.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/data/EnumNames.h"
@@ -18,23 +19,6 @@ float RubberDelta(float overStretching, float viewSize) {
     if (viewSize <= 0) return 0.0f;
     return (1.0f - 1.0f / (std::fabs(overStretching) * 0.55f / viewSize + 1.0f)) * viewSize *
            (overStretching < 0 ? -1.0f : 1.0f);
-}
-
-// Critically damped spring towards `target` (seconds `smoothTime`), updating `speed`.
-float SmoothDamp(float current, float target, float& speed, float smoothTime, float dt) {
-    smoothTime = std::max(0.0001f, smoothTime);
-    const float omega = 2.0f / smoothTime;
-    const float x = omega * dt;
-    const float decay = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
-    const float change = current - target;
-    const float temp = (speed + omega * change) * dt;
-    speed = (speed - omega * temp) * decay;
-    float out = target + (change + temp) * decay;
-    if ((target - current > 0.0f) == (out > target)) {
-        out = target;
-        speed = dt > 0 ? (out - target) / dt : 0.0f;
-    }
-    return out;
 }
 }  // namespace
 
@@ -169,7 +153,7 @@ void ScrollRect::LateUpdate() {
         for (int i = 0; i < 2; ++i) {
             if (movementType == MovementType::Elastic && offset[i] != 0) {
                 float speed = velocity_[i];
-                position[i] = SmoothDamp(position[i], position[i] + offset[i], speed, elasticity, dt);
+                position[i] = math::SmoothDamp(position[i], position[i] + offset[i], speed, elasticity, dt);
                 velocity_[i] = std::fabs(speed) < 1.0f ? 0.0f : speed;
             } else if (inertia) {
                 velocity_[i] *= std::pow(decelerationRate, dt);

@@ -249,6 +249,7 @@ const Family kFamilies[] = {
     {"crossing", 82, "Ant", nullptr, "Sounds/Gameplay/AntRoadCrossed.wav"},
     {"railslider", NumberOf("JengaGame"), "Tower/Rod1", nullptr, "Sounds/Gameplay/JengaRod.wav"},
     {"timedcomplete", NumberOf("CarpetCleaning"), "Tools/Detergent", nullptr, "Sounds/Gameplay/Surf.wav"},
+    {"rotate", NumberOf("CircleRotate"), "Tiles/Car", nullptr, "Sounds/Gameplay/Stonesliding.wav"},
 };
 
 /// Where the kinds that move a piece put it, world units at 1080 x 1920 (the view is 22 units
@@ -324,6 +325,10 @@ const Own kOwn[] = {
     // A carried tool draws in its own sorting group, above the background whatever its sprite's
     // order: the first dirt spot it is carried to goes under instead.
     {"timedcomplete", Kind::BehindBackground, "Dirt/Spot1", nullptr, nullptr},
+    // A part is turned by a finger circling its pivot: shrunk, the circle runs where the part is
+    // not drawn; moved away, the circle leaves the screen.
+    {"rotate", Kind::Speck, nullptr, "is not drawn at pixel", nullptr},
+    {"rotate", Kind::OffScreen, nullptr, "the stroke leaves the screen", nullptr},
 };
 
 void PrintTo(const Row& r, std::ostream* os) { *os << r.family->family << "_" << Name(r.kind); }
@@ -470,10 +475,15 @@ std::vector<Row> Rows() {
     rows.push_back({&FamilyNamed("nearesttarget"), Kind::Unwired, 0, Unwire("onAllCapybarasPlaced")});
     rows.push_back({&FamilyNamed("tap"), Kind::Unwired, 110, Unwire("onLevelCompleteStarted")});
     rows.push_back({&FamilyNamed("railslider"), Kind::Unwired, 0, Unwire("onAllTeethPlaced")});
+    rows.push_back({&FamilyNamed("rotate"), Kind::Unwired, NumberOf("Gramophone"), Unwire("onComplete")});
     // A boat whose counter starts at its fourth fold completes after one tap.
     rows.push_back({&FamilyNamed("tap"), Kind::Shortcut, 0,
                     [](LevelFiles& files) { files.Pose("Boat")["components"][1]["currentClickCount"] = 4; },
                     "goal: the boat took its 5 folds"});
+    // A counter that starts with two parts counted completes after the first part's snap.
+    rows.push_back({&FamilyNamed("rotate"), Kind::Shortcut, 0,
+                    [](LevelFiles& files) { files.root()["components"][0]["currentCount"] = 2; },
+                    "has not locked when the level is done"});
     // Pairs whose pictures say which goes where.
     rows.push_back({&FamilyNamed("slotdrag"), Kind::Swapped, 0, SwapSprites("Feet/Foot1", "Feet/Foot2")});
     rows.push_back({&FamilyNamed("faceswap"), Kind::Swapped, 0, SwapSprites("TVs/TV1/Sticker/Want", "TVs/TV2/Sticker/Want")});
