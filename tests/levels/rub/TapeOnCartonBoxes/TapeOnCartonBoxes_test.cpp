@@ -78,7 +78,9 @@ TEST_P(TapeRelease, SealsOnlyAtTheEnd) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ends, TapeRelease,
-                         ::testing::Values(ReleaseCase{"JustAbove", -3.29f, false}, ReleaseCase{"AtTheThreshold", -3.3f, true},
+                         // A touch lands on whole pixels (0.0115 units at 1080x1920): the cases stand
+                         // two pixels either side of the end at -3.3.
+                         ::testing::Values(ReleaseCase{"JustAbove", -3.277f, false}, ReleaseCase{"JustPastTheEnd", -3.323f, true},
                                            ReleaseCase{"FarBelow", -6.0f, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
