@@ -44,4 +44,16 @@ void SendHome(engine::Ref<engine::GameObject>& selectedGameObject, engine::Vecto
     selectedGameObject.reset();
 }
 
+std::function<bool(engine::GameObject& hit)> PickKeepingHome(engine::Vector3& home) {
+    return [&home](engine::GameObject& hit) {
+        home = hit.transform()->localPosition();
+        return true;
+    };
+}
+
+std::function<void(engine::GameObject& released)> ReleaseToHome(engine::Ref<engine::GameObject>& selectedGameObject,
+                                                                const engine::Vector3& home, float seconds) {
+    return [&selectedGameObject, &home, seconds](engine::GameObject&) { SendHome(selectedGameObject, home, seconds); };
+}
+
 }  // namespace Velmora::Trickset::Common

@@ -37,6 +37,14 @@ engine::Vector3 PrimaryPointerWorld(const engine::Camera* camera);
 bool MoveSingleTool(const engine::Camera* camera, const engine::LayerMask& componentsLayer, bool& isDragging,
                     engine::Ref<engine::GameObject>& selectedGameObject, const SingleToolSteps& steps);
 
+/// The usual pick: any hit becomes the selection, its local position kept in `home` (the level's
+/// originalPosition, which outlives the frame).
+std::function<bool(engine::GameObject& hit)> PickKeepingHome(engine::Vector3& home);
+
+/// The usual release: SendHome to `home`.
+std::function<void(engine::GameObject& released)> ReleaseToHome(engine::Ref<engine::GameObject>& selectedGameObject,
+                                                                const engine::Vector3& home, float seconds);
+
 /// The usual release of a tool that missed: the gameplay channel stops, a local move tween takes
 /// the object back to `home` over `seconds` (default ease) and the selection is cleared.
 void SendHome(engine::Ref<engine::GameObject>& selectedGameObject, engine::Vector3 home, float seconds);

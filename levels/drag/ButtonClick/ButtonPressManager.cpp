@@ -35,16 +35,10 @@ void ButtonPressManager::Update() {
 
 void ButtonPressManager::MoveObject() {
     Common::MoveSingleTool(stepCamera(), componentsLayer, isDragging, selectedGameObject,
-                           {.pick =
-                                [this](engine::GameObject& hit) {
-                                    originalPosition = hit.transform()->localPosition();
-                                    return true;
-                                },
+                           {.pick = Common::PickKeepingHome(originalPosition),
                             .pointer = [this] { return MousePos(); },
                             .moved = [this](engine::GameObject&) { CheckDistance(); },
-                            .release = [this](engine::GameObject&) {
-                                Common::SendHome(selectedGameObject, originalPosition, kReturnSeconds);
-                            }});
+                            .release = Common::ReleaseToHome(selectedGameObject, originalPosition, kReturnSeconds)});
 }
 
 engine::Vector3 ButtonPressManager::MousePos() const {

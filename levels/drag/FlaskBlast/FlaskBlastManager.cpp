@@ -34,16 +34,10 @@ void FlaskBlastManager::Update() {
 
 void FlaskBlastManager::MoveObject() {
     Common::MoveSingleTool(stepCamera(), componentsLayer, isDragging, selectedGameObject,
-                           {.pick =
-                                [this](engine::GameObject& hit) {
-                                    originalPosition = hit.transform()->localPosition();
-                                    return true;
-                                },
+                           {.pick = Common::PickKeepingHome(originalPosition),
                             .pointer = [this] { return MousePos(); },
                             // Only the contact places the tube.
-                            .release = [this](engine::GameObject&) {
-                                Common::SendHome(selectedGameObject, originalPosition, kReturnSeconds);
-                            }});
+                            .release = Common::ReleaseToHome(selectedGameObject, originalPosition, kReturnSeconds)});
 }
 
 engine::Vector3 FlaskBlastManager::MousePos() const { return Common::PrimaryPointerWorld(stepCamera()); }

@@ -47,11 +47,7 @@ void ThreadManager::Update() {
 void ThreadManager::MoveObject() {
     const bool released = Common::MoveSingleTool(
         stepCamera(), componentsLayer, isDragging, selectedGameObject,
-        {.pick =
-             [this](engine::GameObject& hit) {
-                 originalPosition = hit.transform()->localPosition();
-                 return true;
-             },
+        {.pick = Common::PickKeepingHome(originalPosition),
          .pointer = [this] { return MousePos(); },
          .release = [this](engine::GameObject&) {
              if (isPlacable) {

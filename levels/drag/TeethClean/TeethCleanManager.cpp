@@ -22,15 +22,9 @@ void TeethCleanManager::Update() {
 
 void TeethCleanManager::MoveObject() {
     Common::MoveSingleTool(stepCamera(), componentsLayer, isDragging, selectedGameObject,
-                           {.pick =
-                                [this](engine::GameObject& hit) {
-                                    originalPosition = hit.transform()->localPosition();
-                                    return true;
-                                },
+                           {.pick = Common::PickKeepingHome(originalPosition),
                             .pointer = [this] { return MousePos(); },
-                            .release = [this](engine::GameObject&) {
-                                Common::SendHome(selectedGameObject, originalPosition, kReturnSeconds);
-                            }});
+                            .release = Common::ReleaseToHome(selectedGameObject, originalPosition, kReturnSeconds)});
 }
 
 engine::Vector3 TeethCleanManager::MousePos() const { return Common::PrimaryPointerWorld(stepCamera()); }

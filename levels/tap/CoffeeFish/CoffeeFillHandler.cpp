@@ -10,6 +10,7 @@
 #include "framework/events/EventsManager.h"
 #include "framework/events/GameBase.h"
 #include "framework/service/ServiceManager.h"
+#include "framework/sound/ServiceSounds.h"
 #include "framework/sound/SoundManager.h"
 #include "framework/sound/SoundManagerConst.h"
 #include "levels/common/CameraPick.h"
@@ -27,18 +28,13 @@ using Velmora::Core::AudioSources;
 constexpr float kShortest = 0.01f;   // seconds
 constexpr float kFullest = 0.999f;   // of the cup, where holding may hand over to the pour
 
-Velmora::Core::SoundManager* Sound() {
-    Velmora::Core::ServiceManager* service = Velmora::Core::ServiceManager::instance();
-    return service ? service->soundManager.get() : nullptr;
-}
-
 void PlayLooped(AudioSources channel, const std::string& clip) {
     if (clip.empty()) return;
-    if (auto* sound = Sound()) sound->PlaySound(channel, Velmora::Core::SoundManagerConst::gameplaySounds, clip, true);
+    if (auto* sound = ServiceSounds()) sound->PlaySound(channel, Velmora::Core::SoundManagerConst::gameplaySounds, clip, true);
 }
 
 void Stop(AudioSources channel) {
-    if (auto* sound = Sound()) sound->StopSound(channel);
+    if (auto* sound = ServiceSounds()) sound->StopSound(channel);
 }
 
 float FillOf(const SpriteRendererVerticalFill* bar) { return bar ? bar->FillAmount() : 0.0f; }
@@ -116,7 +112,7 @@ void CoffeeFillHandler::TryBeginHold(engine::Vector2 screen, int fingerId) {
     if (Common::CameraPick(stepCamera(), screen, componentsLayer.value) != inputCol.get()) return;
     activeFingerId = fingerId;
     isHolding = true;
-    auto* sound = Sound();
+    auto* sound = ServiceSounds();
     if (!holdSoundName.empty() && sound && !sound->isAudioPlaying(holdSoundSource))
         PlayLooped(holdSoundSource, holdSoundName);
 }

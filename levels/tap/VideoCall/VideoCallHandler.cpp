@@ -12,6 +12,7 @@
 #include "engine/tween/Tweens.h"
 #include "framework/events/EventsManager.h"
 #include "framework/service/ServiceManager.h"
+#include "framework/sound/ServiceSounds.h"
 #include "framework/sound/SoundManager.h"
 #include "framework/sound/SoundManagerConst.h"
 #include "levels/common/CameraPick.h"
@@ -23,11 +24,6 @@ namespace Velmora::Trickset::VideoCall {
 namespace {
 
 constexpr float kShakeRandomness = 90.0f;  // degrees
-
-Velmora::Core::SoundManager* Sound() {
-    Velmora::Core::ServiceManager* service = Velmora::Core::ServiceManager::instance();
-    return service ? service->soundManager.get() : nullptr;
-}
 
 bool Blank(const std::string& s) {
     return std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isspace(c) != 0; });
@@ -196,10 +192,10 @@ void VideoCallHandler::HandleAccept() {
 }
 
 engine::Routine VideoCallHandler::CompletionSound() {
-    if (!Sound()) co_return;
+    if (!ServiceSounds()) co_return;
     // Bounded by the completion itself: past it the level is over and nothing more is played.
     float waited = 0.0f;
-    while (Sound() && Sound()->isAudioPlaying(soundSource)) {
+    while (ServiceSounds() && ServiceSounds()->isAudioPlaying(soundSource)) {
         if (waited >= completionDelay) co_return;
         co_await engine::NextFrame();
         waited += engine::Time::deltaTime();
@@ -247,11 +243,11 @@ void VideoCallHandler::OnDisable() {
 
 void VideoCallHandler::PlayClip(const std::string& name, bool loop) const {
     if (Blank(name)) return;
-    if (auto* sound = Sound()) sound->PlaySound(soundSource, Velmora::Core::SoundManagerConst::gameplaySounds, name, loop);
+    if (auto* sound = ServiceSounds()) sound->PlaySound(soundSource, Velmora::Core::SoundManagerConst::gameplaySounds, name, loop);
 }
 
 void VideoCallHandler::StopChannel() const {
-    if (auto* sound = Sound()) sound->StopSound(soundSource);
+    if (auto* sound = ServiceSounds()) sound->StopSound(soundSource);
 }
 
 }  // namespace Velmora::Trickset::VideoCall
