@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -65,6 +66,14 @@ Json WriteObjectReference(const Object* target, bool componentIsDefault, WriteCo
 /// A rotation as Euler degrees [x, y, z] in whole ten-thousandths of a degree, so writing what
 /// was read gives the same text again and a rotation never creeps over write/read cycles.
 Json WriteRotation(const Quaternion& q);
+/// The asset path a field holds: "" for null or an empty string (the field is cleared), the path
+/// for a string, or nothing after reporting any other kind (the field keeps its value).
+inline std::optional<std::string> ReadAssetPath(const Json& j, ReadContext& ctx) {
+    if (j.is_null() || (j.is_string() && j.get_ref<const std::string&>().empty())) return std::string();
+    if (j.is_string()) return j.get<std::string>();
+    ctx.Error(fmt::format("expected an asset path, got {}", JsonKindName(j)));
+    return std::nullopt;
+}
 }  // namespace detail
 
 /// Unsupported field kinds stop the build here.
@@ -333,16 +342,14 @@ private:
 template <typename T>
 struct ValueOps<AssetRef<T>> : PlainValueOps {
     static void Read(AssetRef<T>& v, const Json& j, ReadContext& ctx) {
-        if (j.is_null() || (j.is_string() && j.get_ref<const std::string&>().empty())) {
+        const std::optional<std::string> path = detail::ReadAssetPath(j, ctx);
+        if (!path) return;
+        if (path->empty()) {
             v.reset();
             return;
         }
-        if (!j.is_string()) {
-            ctx.Error(fmt::format("expected an asset path, got {}", detail::JsonKindName(j)));
-            return;
-        }
         std::string error;
-        auto asset = Resources::Load<T>(j.get_ref<const std::string&>(), &error);
+        auto asset = Resources::Load<T>(*path, &error);
         if (asset) v = std::move(asset);
         else ctx.Error(error);
     }

@@ -89,7 +89,9 @@ std::vector<std::string> SceneSpriteIds(std::string_view scenePath) {
         asset.spritePaths = asset.followReferences = true;
         CollectFile(path, asset);  // a missing asset is its real user's to report
         ids.insert(ids.end(), asset.sprites.begin(), asset.sprites.end());
-        queue.insert(queue.end(), asset.references.begin(), asset.references.end());
+        const bool dataAsset = StartsWith(path, "Data/");
+        for (std::string& ref : asset.references)
+            if (!dataAsset || !StartsWith(ref, "Prefabs/")) queue.push_back(std::move(ref));
     }
     std::sort(ids.begin(), ids.end());  // a path can be both a sprite field and a "Sprites/" value
     ids.erase(std::unique(ids.begin(), ids.end()), ids.end());

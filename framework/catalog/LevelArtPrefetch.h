@@ -16,7 +16,9 @@ std::vector<std::string> LevelSpriteIds(std::string_view levelObjectPath);
 /// The sprites loading scene `scenePath` ("Scenes/GamePlayScene") makes: those its file names (as
 /// LevelSpriteIds reads them), and those of every prefab or data asset it refers to ("Prefabs/...",
 /// "Data/..." paths, followed to their own references), where any "Sprites/..." path counts too
-/// (data assets hold pictures under other names). Each file is read once.
+/// (data assets hold pictures under other names). A data asset's "Prefabs/..." paths are not
+/// followed: records name prefabs to load on use (LazyAssetRef), such as the reward levels the
+/// gameplay scene's offer card names. Each file is read once.
 std::vector<std::string> SceneSpriteIds(std::string_view scenePath);
 
 /// Starts making the art of catalogued level `levelNumber` ahead of its entry (a few sprites a

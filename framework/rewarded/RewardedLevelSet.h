@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/data/AssetRef.h"
+#include "engine/data/LazyAssetRef.h"
 #include "engine/render/Sprite.h"
 
 namespace engine { template <typename T> class Schema; }
@@ -17,8 +18,9 @@ struct RewardedLevelData {
     std::string name;
     /// Picture of the offer card.
     engine::AssetRef<engine::Sprite> cardImg;
-    /// The reward level's object template.
-    engine::AssetRef<engine::GameObject> rewardLvlTemplate;
+    /// The reward level's object template, loaded when the reward scene spawns it: the gameplay
+    /// scene reads this set for its offer cards and must not make six levels' art.
+    engine::LazyAssetRef<engine::GameObject> rewardLvlTemplate;
     /// Its hint picture.
     engine::AssetRef<engine::Sprite> hint;
 

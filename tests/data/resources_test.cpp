@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Time.h"
+#include "engine/data/LazyAssetRef.h"
 #include "engine/data/ResourceCache.h"
 #include "engine/data/Schema.h"
 #include "tests/data/DataFixture.h"
@@ -24,6 +25,12 @@ public:
         s.Base<Component>();
         s.Field("prefab", &Holder::prefab);
     }
+};
+
+/// A record naming a prefab to load on use.
+struct Offer {
+    LazyAssetRef<GameObject> level;
+    static void Describe(Schema<Offer>& s) { s.Field("level", &Offer::level); }
 };
 
 class ResourcesTest : public DataTest {
@@ -199,6 +206,51 @@ TEST_F(ResourcesTest, RecordsLoadAsDataAssets) {
     EXPECT_EQ(stray->mode, Mode::Place);
     EXPECT_EQ(capture.Count(LogLevel::Error), 1);
     EXPECT_TRUE(capture.Contains("Data/Stray.json: stray: object references need an object tree", LogLevel::Error));
+}
+
+// A record's lazy prefab is only a path until it is used: reading the record makes nothing of the
+// prefab, the first use loads it (with what it holds) once. Bad paths are refused when read; a
+// missing prefab reads fine and logs once per failed use, and can be mended.
+TEST_F(ResourcesTest, LazyPrefabLoadsOnFirstUse) {
+    RegisterRecord<Offer>("Test.Offer");
+    Write("Prefabs/Big.json", R"({"name": "Big", "components": [{"type": "Test.Manager", "notes": "Art/text"}]})");
+    Write("Art/text.txt", "held by the prefab");
+    Write("Data/Offer.json", R"({"level": "Prefabs/Big"})");
+    LogCapture capture;
+    auto offer = Resources::Load<Offer>("Data/Offer");
+    ASSERT_TRUE(offer);
+    EXPECT_EQ(engine.GetSystem<ResourceCache>().size(), 1);
+    EXPECT_FALSE(offer->level.loaded());
+    EXPECT_EQ(offer->level.path(), "Prefabs/Big");
+    GameObject* big = offer->level.get();
+    ASSERT_TRUE(big);
+    EXPECT_EQ(big->name, "Big");
+    EXPECT_TRUE(offer->level.loaded());
+    EXPECT_EQ(offer->level.get(), big);
+    EXPECT_EQ(engine.GetSystem<ResourceCache>().size(), 3);
+    EXPECT_EQ(capture.lines().size(), 0u);
+
+    struct Case {
+        const char* text;
+        int readErrors, useErrors;
+    };
+    for (const Case& c : {Case{R"({"level": 5})", 1, 0}, Case{R"({"level": "../Outside"})", 1, 0},
+                          Case{R"({"level": ""})", 0, 0}, Case{R"({"level": "Prefabs/Missing"})", 0, 1}}) {
+        SCOPED_TRACE(c.text);
+        LogCapture lines;
+        Offer bad;
+        ReadContext ctx("Data/Bad.json", false);
+        ValueOps<LazyAssetRef<GameObject>>::Read(bad.level, Json::parse(c.text)["level"], ctx);
+        EXPECT_EQ(ctx.errorCount(), c.readErrors);
+        EXPECT_EQ(bad.level.get(), nullptr);
+        EXPECT_EQ(lines.Count(LogLevel::Error), c.readErrors + c.useErrors);
+    }
+
+    Offer mended{LazyAssetRef<GameObject>("Prefabs/Late")};
+    EXPECT_EQ(mended.level.get(), nullptr);
+    Write("Prefabs/Late.json", R"({"name": "Late"})");
+    ASSERT_TRUE(mended.level.get());
+    EXPECT_EQ(mended.level.get()->name, "Late");
 }
 
 }  // namespace

@@ -366,21 +366,25 @@ TEST(LevelArtPrefetchTest, CollectsTheSpritesALevelObjectNames) {
 
 // The gameplay scene's own art: what the scene names, and what the assets it refers to hold, under
 // any field name in those assets (a reward card is a "cardImg"), each file read once even when
-// two refer to each other; a referred asset that is missing adds nothing.
+// two refer to each other; a referred asset that is missing adds nothing. A prefab the scene names
+// itself is followed; one a data record names (a reward level) is loaded on use, so its art is not.
 TEST(LevelArtPrefetchTest, FollowsTheAssetsASceneRefersTo) {
     testutil::TempDir dir;
     for (const char* folder : {"Scenes", "Data", "Prefabs/Rewarded"}) std::filesystem::create_directories(dir.path() / folder);
     std::ofstream(dir.path() / "Scenes/Play.json") << R"({"objects": [{"components": [
         {"type": "Image", "sprite": "emoji:💡@160"},
-        {"type": "RewardedLevelManager", "rewardedLevelData": "Data/Rewards", "spare": "Data/Missing"}]}]})";
+        {"type": "RewardedLevelManager", "rewardedLevelData": "Data/Rewards", "spare": "Data/Missing"},
+        {"type": "Spawner", "prefab": "Prefabs/Bubble"}]}]})";
+    std::ofstream(dir.path() / "Prefabs/Bubble.json") << R"({"name": "Bubble", "components": [
+        {"type": "SpriteRenderer", "sprite": "Sprites/Bubble"}, {"type": "Pool", "table": "Data/Rewards"}]})";
     std::ofstream(dir.path() / "Data/Rewards.json") << R"({"rewardedLevels": [{"name": "Wash",
         "cardImg": "Sprites/Rewarded/WashCard", "rewardLvlTemplate": "Prefabs/Rewarded/Wash", "hint": "Sprites/Rewarded/WashHint"}]})";
     std::ofstream(dir.path() / "Prefabs/Rewarded/Wash.json") << R"({"name": "Wash", "components": [
         {"type": "SpriteRenderer", "sprite": "shape:rect;size=10x10"},
         {"type": "Washer", "dirtSprite": "Sprites/Wash/Dirt", "back": "Data/Rewards"}]})";
     engine::Resources::SetRoot(dir.path());
-    const std::vector<std::string> expected = {"Sprites/Rewarded/WashCard", "Sprites/Rewarded/WashHint", "Sprites/Wash/Dirt",
-                                               "emoji:💡@160", "shape:rect;size=10x10"};
+    const std::vector<std::string> expected = {"Sprites/Bubble", "Sprites/Rewarded/WashCard", "Sprites/Rewarded/WashHint",
+                                               "emoji:💡@160"};
     EXPECT_EQ(Velmora::Core::SceneSpriteIds("Scenes/Play"), expected);
     EXPECT_TRUE(Velmora::Core::SceneSpriteIds("Scenes/Missing").empty());
     engine::Resources::SetRoot({});
