@@ -51,6 +51,9 @@ public:
     virtual float CompletionSeconds() const = 0;
     /// What a release short of the target does.
     virtual RailRelease ShortRelease() const { return RailRelease::Stays; }
+    /// World units short of its target at which a piece may finish and stay (a piece that
+    /// finishes as it comes near enough, without being put on its target); 0: on it.
+    virtual float FinishReach() const { return 0.0f; }
 };
 
 namespace Rail {

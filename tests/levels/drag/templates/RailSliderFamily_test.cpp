@@ -74,7 +74,7 @@ TEST_P(RailSliderFamilyTest, ASlideFarPastTheTargetStopsOnItAndFinishesIt) {
     const size_t pieces = copy->RemainingSlides().size();
     ASSERT_TRUE(Slide(s, std::max(1.6f, s.overshoot * 1.2f)));
     ASSERT_TRUE(h->AdvanceUntil([&] { return copy->RemainingSlides().size() < pieces; }, 1.0f));
-    EXPECT_NEAR(glm::distance(At(s), goal), 0.0f, 1e-3f);
+    EXPECT_LE(glm::distance(At(s), goal), copy->FinishReach() + 1e-3f);
     EXPECT_EQ(copy->RemainingSlides().size(), pieces - 1);
 }
 
