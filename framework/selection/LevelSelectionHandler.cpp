@@ -16,6 +16,7 @@
 #include "engine/ui/PageScroller.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/catalog/LevelArtPrefetch.h"
+#include "framework/selection/NoticeFit.h"
 #include "framework/events/GameBase.h"
 #include "framework/sound/ServiceSounds.h"
 #include "framework/service/ServiceManager.h"
@@ -184,12 +185,20 @@ void LevelSelectionHandler::SetUpComingSoon() {
         AddComingSoonPaddingWidgets();
         engine::Log::Info("This is Last Panel");
         if (!notice) return;
-        if (engine::RectTransform* page = scroller->GetPage(centred)) notice->transform()->SetParent(page->transform(), true);
+        float scale = 1.0f;
+        if (engine::RectTransform* page = scroller->GetPage(centred)) {
+            notice->transform()->SetParent(page->transform(), true);
+            scale = FitNoticeUnderLastRow(*notice, *page, pagination.get());
+        }
+        if (scale <= 0.0f) {
+            engine::Log::Info("No room for the new levels notice on the last page");
+            return;
+        }
         engine::Ref<engine::RectTransform> panel(notice);
-        engine::tweens::DelayedCall(kNoticeDelay, [panel] {
+        engine::tweens::DelayedCall(kNoticeDelay, [panel, scale] {
             if (!panel) return;
             panel->gameObject()->SetActive(true);
-            panel->transform()->SetLocalScale(engine::Vector3(1.0f));
+            panel->transform()->SetLocalScale(engine::Vector3(scale));
         }).SetTarget(this).SetLink(gameObject());
     } else if (notice && notice->gameObject()->activeSelf()) {
         engine::Log::Info("This is Not the Last Panel");

@@ -21,6 +21,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "framework/selection/LockedHandler.h"
+#include "framework/selection/NoticeFit.h"
 #include "framework/selection/SwipeScrollSnap.h"
 #include "framework/selection/WidgetInfo.h"
 #include "framework/state/PlayerPrefsManager.h"
@@ -136,7 +137,20 @@ INSTANTIATE_TEST_SUITE_P(
 struct PaddingCase {
     int levels;
     int blanks;
+    bool noticeShown = true;  // a full last page leaves no room for it
 };
+
+// The notice's box on screen, and whether it covers any level widget of `page`.
+bool CoversAWidget(const engine::RectTransform& notice, const GameObject* page) {
+    engine::Vector3 n[4], w[4];
+    notice.GetWorldCorners(n);
+    for (engine::Transform* t : page->transform()->children()) {
+        if (!t->gameObject()->GetComponent<WidgetInfo>()) continue;
+        t->gameObject()->GetComponent<engine::RectTransform>()->GetWorldCorners(w);
+        if (w[2].x > n[0].x && w[0].x < n[2].x && w[2].y > n[0].y && w[0].y < n[2].y) return true;
+    }
+    return false;
+}
 
 class SelectionPaddingTest : public SelectionTest, public ::testing::WithParamInterface<PaddingCase> {};
 
@@ -155,10 +169,23 @@ TEST_P(SelectionPaddingTest, LastLevelPageGetsBlanksToFillItsRowAndTheNotice) {
     EXPECT_EQ(Named(page, "ComingSoonPaddingWidgets"), c.blanks > 0 ? 1 : 0);
     EXPECT_TRUE(screen()->hasAddedComingSoonPadding);
     engine::RectTransform* notice = screen()->NewLevelsPanel.get();
-    EXPECT_TRUE(notice->gameObject()->activeSelf());
-    EXPECT_EQ(notice->transform()->parent(), page->transform());
-    EXPECT_EQ(notice->sizeDelta(), engine::Vector2(660.0f, 600.0f));  // the page's grid leaves it alone
     EXPECT_GE(Lines("This is Last Panel"), 1);
+    EXPECT_EQ(notice->gameObject()->activeSelf(), c.noticeShown);
+    EXPECT_EQ(notice->transform()->parent(), page->transform());
+    if (!c.noticeShown) {
+        EXPECT_GE(Lines("No room for the new levels notice on the last page"), 1);
+        return;
+    }
+    EXPECT_EQ(notice->sizeDelta(), engine::Vector2(660.0f, 600.0f));  // the page's grid leaves it alone
+    // It covers no level, and stays clear of the page dots; where it covered none it keeps its size.
+    EXPECT_FALSE(CoversAWidget(*notice, page));
+    engine::Vector3 n[4], dots[4];
+    notice->GetWorldCorners(n);
+    screen()->pagination->GetWorldCorners(dots);
+    EXPECT_GT(n[0].y, dots[2].y);
+    const float scale = notice->transform()->localScale().x;
+    if ((c.levels - 1) % 16 < 8) EXPECT_EQ(scale, 1.0f);
+    else EXPECT_GE(scale, Velmora::Trickset::kMinNoticeScale);
 
     // Elsewhere the notice goes; coming back adds no second padding.
     scroller()->GoToPage(0);
@@ -172,8 +199,9 @@ TEST_P(SelectionPaddingTest, LastLevelPageGetsBlanksToFillItsRowAndTheNotice) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, SelectionPaddingTest,
-                         ::testing::Values(PaddingCase{33, 3}, PaddingCase{32, 0}, PaddingCase{34, 2},
-                                           PaddingCase{35, 1}));
+                         ::testing::Values(PaddingCase{33, 3}, PaddingCase{32, 0, false}, PaddingCase{34, 2},
+                                           PaddingCase{35, 1}, PaddingCase{40, 0}, PaddingCase{44, 0},
+                                           PaddingCase{45, 3, false}));
 
 // ---- the page dots ----
 
