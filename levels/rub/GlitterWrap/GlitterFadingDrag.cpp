@@ -276,7 +276,8 @@ std::optional<SingleController::Stroke> GlitterFadingDrag::NextStroke() const {
             return SingleController::Stroke{.kind = SingleController::Stroke::Kind::Rub,
                                             .targets = {engine::Ref<engine::GameObject>(paper.paperTransform->gameObject())},
                                             .passes = kRubPasses,
-                                            .seconds = kRubSeconds};
+                                            .seconds = kRubSeconds,
+                                            .framesPerTarget = 0};
     return std::nullopt;
 }
 

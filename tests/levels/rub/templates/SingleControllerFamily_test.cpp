@@ -44,7 +44,7 @@ TEST(SingleControllerConventions, ThePlanePointLiesOnZZeroAtTheCamerasDistance) 
 TEST(SingleControllerConventions, TheCompletionRunsOnceAndRaisesItsEventOnce) {
     engine::Engine engine;
     auto* go = engine::GameObject::Create("Level");
-    auto* owner = go->AddComponent<engine::Behaviour>();
+    engine::Component* owner = go->transform();
     bool isComplete = false;
     const std::string sfx;
     engine::SceneEvent started;
@@ -68,6 +68,7 @@ void PrintTo(const FamilyCase& c, std::ostream* os) { *os << c.level; }
 
 const FamilyCase kCases[] = {
     {"GlitterWrap", {-4.5f, -7.0f, 0.0f}},
+    {"HidingSheep", {-4.5f, -6.5f, 0.0f}},
 };
 
 std::vector<FamilyCase> ListedCases() {
