@@ -2,6 +2,7 @@
 
 #include <atomic>
 
+#include "engine/core/ComponentAlias.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -54,9 +55,21 @@ void ComponentRegistry::SetName(ComponentType& type, const std::string& name) {
     t.byName[name] = &type;
 }
 
+void AddComponentAlias(ComponentType& type, const std::string& alias) {
+    auto& t = tables();
+    if (auto taken = t.byName.find(alias); taken != t.byName.end() && taken->second != &type) {
+        LogError("Component data name '{}' is already taken by another type; '{}' is not also known by it", alias,
+                 type.name);
+        return;
+    }
+    t.byName[alias] = &type;
+}
+
 std::vector<ComponentType*> ComponentRegistry::All() {
     std::vector<ComponentType*> out;
-    for (auto& [name, type] : tables().byName) out.push_back(type);
+    // An alias is a second key of a type listed under its own name.
+    for (auto& [name, type] : tables().byName)
+        if (name == type->name) out.push_back(type);
     return out;
 }
 

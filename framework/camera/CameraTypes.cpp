@@ -1,5 +1,6 @@
 #include "framework/camera/CameraTypes.h"
 
+#include "engine/core/ComponentAlias.h"
 #include "engine/data/EnumNames.h"
 #include "engine/data/Schema.h"
 #include "engine/render/RenderTypes.h"
@@ -29,7 +30,9 @@ void RegisterCameraTypes() {
                              {"TopRight", A::TopRight}});
     engine::RegisterComponent<CameraViewportHandler>("CameraViewportHandler");
     engine::RegisterComponent<Velmora::Trickset::DeviceChecker>("Velmora.Trickset.DeviceChecker");
-    engine::RegisterComponent<AnchorSceneObject>("AnchorSceneObject");
+    // The later levels name the same component by its other name.
+    engine::AddComponentAlias(engine::RegisterComponent<AnchorSceneObject>("AnchorSceneObject"),
+                                        "AnchorGameObject");
     engine::RegisterComponent<ScaleToFitScreen>("ScaleToFitScreen");
     engine::RegisterComponent<ChangeCameraColor>("ChangeCameraColor");
     engine::RegisterComponent<CameraController>("CameraController");

@@ -1,6 +1,9 @@
 // Registration: what a component's description puts into the core type registry.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "engine/core/ComponentAlias.h"
 #include "engine/data/ObjectReader.h"
 #include "tests/data/DataFixture.h"
 
@@ -32,6 +35,20 @@ public:
 };
 
 class SchemaTest : public DataTest {};
+
+TEST_F(SchemaTest, AnAliasFindsTheTypeWhichKeepsItsNameAndIsListedOnce) {
+    ComponentType& type = RegisterComponent<Piece>("Test.Piece");
+    AddComponentAlias(type, "Test.PieceAgain");
+    EXPECT_EQ(ComponentRegistry::Find("Test.PieceAgain"), &type);
+    EXPECT_EQ(type.name, "Test.Piece");
+    const auto all = ComponentRegistry::All();
+    EXPECT_EQ(std::count(all.begin(), all.end(), &type), 1);
+
+    LogCapture capture;
+    AddComponentAlias(ComponentRegistry::Of(typeid(PieceBase)), "Test.Piece");
+    EXPECT_TRUE(capture.Contains("'Test.Piece' is already taken by another type"));
+    EXPECT_EQ(ComponentRegistry::Find("Test.Piece"), &type);
+}
 
 TEST_F(SchemaTest, RegistrationFillsTheComponentType) {
     ComponentType& type = RegisterComponent<Piece>("Test.Piece");

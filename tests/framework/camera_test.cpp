@@ -355,6 +355,14 @@ TEST_F(CameraFitTest, AnchorRemovesItselfAfterTheDelayOnUnscaledTimeOnlyWhenAske
     EXPECT_NE(kept->GetComponent<AnchorSceneObject>(), nullptr);
 }
 
+TEST_F(CameraFitTest, AnchorIsOneComponentUnderBothItsNames) {
+    RegisterCameraTypes();
+    engine::ComponentType* scene = engine::ComponentRegistry::Find("AnchorSceneObject");
+    ASSERT_NE(scene, nullptr);
+    EXPECT_EQ(engine::ComponentRegistry::Find("AnchorGameObject"), scene);
+    EXPECT_EQ(scene->name, "AnchorSceneObject");  // data is written with its first name
+}
+
 // ---- background scaling ----
 
 std::shared_ptr<engine::Sprite> TwoByFourSprite() {

@@ -250,6 +250,7 @@ const Family kFamilies[] = {
     {"railslider", NumberOf("JengaGame"), "Tower/Rod1", nullptr, "Sounds/Gameplay/JengaRod.wav"},
     {"timedcomplete", NumberOf("CarpetCleaning"), "Tools/Detergent", nullptr, "Sounds/Gameplay/Surf.wav"},
     {"rotate", NumberOf("CircleRotate"), "Tiles/Car", nullptr, "Sounds/Gameplay/Stonesliding.wav"},
+    {"singlecontroller", NumberOf("GlitterWrap"), "Card", nullptr, "Sounds/Gameplay/GlitterWrapRub.wav"},
 };
 
 /// Where the kinds that move a piece put it, world units at 1080 x 1920 (the view is 22 units
@@ -329,6 +330,10 @@ const Own kOwn[] = {
     // not drawn; moved away, the circle leaves the screen.
     {"rotate", Kind::Speck, nullptr, "is not drawn at pixel", nullptr},
     {"rotate", Kind::OffScreen, nullptr, "the stroke leaves the screen", nullptr},
+    // The paper is rubbed where its glitter is seen: its own backing made clear still shows the
+    // glitter a player rubs; moved away, the rub leaves the screen.
+    {"singlecontroller", Kind::Transparent, nullptr, nullptr, "the card's glitter, drawn over its clear backing, is what a player rubs"},
+    {"singlecontroller", Kind::OffScreen, nullptr, "the stroke leaves the screen", nullptr},
 };
 
 void PrintTo(const Row& r, std::ostream* os) { *os << r.family->family << "_" << Name(r.kind); }
