@@ -10,9 +10,8 @@
 #include "engine/tween/Tweens.h"
 #include "framework/events/EventsManager.h"
 #include "framework/events/GameBase.h"
-#include "framework/service/ServiceManager.h"
-#include "framework/sound/SoundManager.h"
 #include "levels/common/CameraPick.h"
+#include "levels/common/ChannelState.h"
 #include "levels/common/GameplaySfx.h"
 #include "levels/common/InputGate.h"
 #include "levels/common/StepCamera.h"
@@ -33,16 +32,6 @@ constexpr float kDeflateSeconds = 0.5f;
 constexpr float kBurstHeight = 0.97f;      // of the full local scale
 constexpr float kPopFrameSeconds = 0.05f;
 constexpr float kCompleteAfterBurst = 1.0f;
-
-Velmora::Core::SoundManager* Sound() {
-    Velmora::Core::ServiceManager* service = Velmora::Core::ServiceManager::instance();
-    return service ? service->soundManager.get() : nullptr;
-}
-
-bool ChannelPlaying() {
-    Velmora::Core::SoundManager* sound = Sound();
-    return sound && sound->isAudioPlaying(AudioSources::gameplaySounds);
-}
 
 // Clip names are the members of SFX.
 void Play(const char* clip) { Common::PlayGameplaySfx(AudioSources::gameplaySounds, clip); }
@@ -138,7 +127,7 @@ void BaloonBlastHandler::Deflate() {
 }
 
 void BaloonBlastHandler::Blow() {
-    if (!ChannelPlaying()) Play("inflate");
+    if (!Common::GameplayChannelPlaying(AudioSources::gameplaySounds)) Play("inflate");
     const float step = scaleSpeed * engine::Time::deltaTime();
     if (headBone) {
         engine::Transform* head = headBone->transform();
