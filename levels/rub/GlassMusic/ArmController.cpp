@@ -6,8 +6,8 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/data/Schema.h"
-#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "levels/common/CameraPick.h"
 #include "levels/common/GameplaySfx.h"
 #include "levels/common/InputGate.h"
 #include "levels/rub/GlassMusic/GlassMusicManager.h"
@@ -41,10 +41,7 @@ void ArmController::Start() {
 }
 
 engine::Vector3 ArmController::PointerWorld() const {
-    if (!mainCamera) return transform()->position();
-    const float depth = mainCamera->WorldToScreenPoint(transform()->position()).z;
-    const engine::Vector2 screen = engine::Input::PrimaryPointer().position;
-    return mainCamera->ScreenToWorldPoint(engine::Vector3(screen.x, screen.y, depth));
+    return Common::PointerWorldAtDepthOf(mainCamera.get(), transform()->position());
 }
 
 void ArmController::OnMouseDown() {

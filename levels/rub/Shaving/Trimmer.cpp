@@ -3,11 +3,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/data/Schema.h"
-#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/Tweens.h"
 #include "framework/service/ServiceManager.h"
 #include "framework/sound/SoundManager.h"
+#include "levels/common/CameraPick.h"
 #include "levels/common/GameplaySfx.h"
 #include "levels/common/InputGate.h"
 #include "levels/rub/Shaving/Hair.h"
@@ -46,10 +46,7 @@ void Trimmer::Start() {
 }
 
 engine::Vector3 Trimmer::PointerWorld() const {
-    if (!_mainCamera) return transform()->position();
-    const float depth = _mainCamera->WorldToScreenPoint(transform()->position()).z;
-    const engine::Vector2 screen = engine::Input::PrimaryPointer().position;
-    return _mainCamera->ScreenToWorldPoint(engine::Vector3(screen.x, screen.y, depth));
+    return Common::PointerWorldAtDepthOf(_mainCamera.get(), transform()->position());
 }
 
 void Trimmer::OnMouseDown() {

@@ -5,11 +5,11 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/data/Schema.h"
-#include "engine/input/Input.h"
 #include "engine/input/PointerAxis.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/Tweens.h"
+#include "levels/common/CameraPick.h"
 #include "levels/common/GameplaySfx.h"
 #include "levels/common/InputGate.h"
 #include "levels/rub/ShawarmaMaking/ShawarmaManager.h"
@@ -49,10 +49,7 @@ void KnifeController::Start() {
 }
 
 engine::Vector3 KnifeController::PointerWorld() const {
-    if (!_mainCamera) return transform()->position();
-    const float depth = _mainCamera->WorldToScreenPoint(transform()->position()).z;
-    const engine::Vector2 screen = engine::Input::PrimaryPointer().position;
-    return _mainCamera->ScreenToWorldPoint(engine::Vector3(screen.x, screen.y, depth));
+    return Common::PointerWorldAtDepthOf(_mainCamera.get(), transform()->position());
 }
 
 void KnifeController::OnMouseDown() {
