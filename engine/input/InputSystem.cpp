@@ -29,6 +29,7 @@ void InputSystem::EarlyUpdate() {
         t.phase = TouchPhase::Stationary;
     }
     for (auto& b : mouse_) b.down = b.up = false;
+    const Vector2 mouseBefore = mousePosition_;
 
     std::vector<InputEvent> events;
     events.swap(waiting_);
@@ -37,6 +38,7 @@ void InputSystem::EarlyUpdate() {
     Deferral d;
     for (const auto& e : events) Apply(e, d);
     waiting_ = std::move(d.events);
+    mouseDelta_ = mousePosition_ - mouseBefore;
     // Any pointer news, or a finger or button still down (a hold may drive what is shown).
     const bool held = std::any_of(mouse_.begin(), mouse_.end(), [](const auto& b) { return b.held; });
     if (!events.empty() || !touches_.empty() || held) FrameChanges::MarkCurrent();

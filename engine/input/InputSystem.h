@@ -38,6 +38,8 @@ public:
     bool mouseButtonDown(int button) const { return Valid(button) && mouse_[button].down; }
     bool mouseButtonUp(int button) const { return Valid(button) && mouse_[button].up; }
     Vector2 mousePosition() const { return mousePosition_; }
+    /// Screen pixels the mouse moved this frame.
+    Vector2 mouseDelta() const { return mouseDelta_; }
     /// True once a mouse event has been seen.
     bool mousePresent() const { return mousePresent_; }
     PointerState primaryPointer() const;
@@ -77,6 +79,7 @@ private:
     std::vector<int> ignoredFingers_;  // down while multi-touch was off and another was tracked
     std::array<Button, kMouseButtons> mouse_{};
     Vector2 mousePosition_{0, 0};
+    Vector2 mouseDelta_{0, 0};
     bool mousePresent_ = false;
     bool multiTouch_ = true;
     SdlInputTranslator sdl_;

@@ -2,6 +2,7 @@
 
 #include "engine/core/LayerMask.h"
 #include "engine/core/Ray.h"
+#include "engine/input/Input.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Camera.h"
@@ -24,6 +25,11 @@ engine::Collider2D* CameraPick(const engine::Camera* camera, engine::Vector2 scr
 engine::Vector3 PointerWorld(const engine::Camera* camera, engine::Vector2 screen, float depth) {
     if (!camera) return engine::Vector3(0.0f);
     return camera->ScreenToWorldPoint(engine::Vector3(screen, depth));
+}
+
+engine::Vector3 PointerWorldAtDepthOf(const engine::Camera* camera, engine::Vector3 object) {
+    if (!camera) return object;
+    return PointerWorld(camera, engine::Input::PrimaryPointer().position, camera->WorldToScreenPoint(object).z);
 }
 
 }  // namespace Velmora::Trickset::Common

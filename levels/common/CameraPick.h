@@ -28,4 +28,8 @@ engine::Collider2D* CameraPick(const engine::Camera* camera, engine::Vector2 scr
 /// (10 for the gameplay camera at z = -10); zero without a camera.
 engine::Vector3 PointerWorld(const engine::Camera* camera, engine::Vector2 screen, float depth = 10.0f);
 
+/// The primary pointer's world point at the depth of `object`'s own screen position (the drag
+/// point of the tools that follow the finger); `object` itself without a camera.
+engine::Vector3 PointerWorldAtDepthOf(const engine::Camera* camera, engine::Vector3 object);
+
 }  // namespace Velmora::Trickset::Common

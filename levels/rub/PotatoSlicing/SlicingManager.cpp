@@ -1,7 +1,6 @@
 #include "levels/rub/PotatoSlicing/SlicingManager.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/core/Bounds.h"
 #include "engine/core/Engine.h"
@@ -15,11 +14,10 @@
 #include "engine/render/RenderTweens.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
-#include "framework/service/ServiceManager.h"
-#include "framework/sound/SoundManager.h"
 #include "levels/common/GameplaySfx.h"
 #include "levels/rub/PotatoSlicing/PotatoDrag.h"
 #include "levels/rub/templates/timedcomplete/CompleteGameSequence.h"
+#include "levels/rub/templates/timedcomplete/SlicingSound.h"
 
 namespace Velmora::Trickset::PotatoSlicing {
 
@@ -28,7 +26,6 @@ namespace {
 using Velmora::Core::AudioSources;
 
 constexpr int kFrameRate = 120;
-constexpr float kMovedPerFrame = 0.005f;  // world units: less is standing still
 constexpr float kFryMinX = -1.7f, kFryMaxX = 1.4f;
 constexpr float kFryFloorY = -2.5f;
 constexpr float kFallSeconds = 0.5f;
@@ -96,31 +93,12 @@ void SlicingManager::Update() {
     if (isGameComplete || !potatoObject->isDragging || !IsPotatoInZone()) return;
     const float y = potatoObject->transform()->position().y;
     const float diff = y - lastY;
-    Sound(diff);
+    UpdateSlicingSound({idleTime, idleThreshold, isSoundPlaying}, diff, "Potato");
     if (engine::Time::time() >= nextSpawnTime && diff < -downwardThreshold) {
         SpawnFry();
         nextSpawnTime = static_cast<float>(engine::Time::time()) + spawnCooldown;
     }
     lastY = y;
-}
-
-void SlicingManager::Sound(float diff) {
-    if (std::abs(diff) > kMovedPerFrame) {
-        idleTime = 0.0f;
-        if (!isSoundPlaying) {
-            if (Velmora::Core::ServiceManager* service = Velmora::Core::ServiceManager::instance())
-                if (Velmora::Core::SoundManager* sound = service->soundManager.get())
-                    sound->PlaySound(AudioSources::gameplaySounds, Velmora::Core::SoundManagerConst::gameplaySounds,
-                                     "Potato", true);
-            isSoundPlaying = true;
-        }
-        return;
-    }
-    idleTime += engine::Time::deltaTime();
-    if (isSoundPlaying && idleTime >= idleThreshold) {
-        Common::StopGameplaySfx(AudioSources::gameplaySounds);
-        isSoundPlaying = false;
-    }
 }
 
 void SlicingManager::SpawnFry() {

@@ -65,7 +65,6 @@ protected:
 
 private:
     bool ValidateReferences() const;
-    void Sound(float diff);
 
     Common::FrameRateCap frameRate_;
 };
