@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Bounds.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -69,6 +70,7 @@ void Rat::Start() {
     ratCollider = GetComponent<engine::Collider2D>();
     if (ratRenderer && aliveSprite) ratRenderer->sprite = aliveSprite;
     TeleportToRandomEdge();
+    if (ratCollider) ratCollider->SetEnabled(WhollyInView());
     const engine::Ref<Rat> self(this);
     if (startDelay > 0.0f) {
         tweens::DelayedCall(startDelay, [self] {
@@ -77,6 +79,19 @@ void Rat::Start() {
     } else {
         MoveToNextPosition();
     }
+}
+
+void Rat::Update() {
+    // A rat is caught only where it is seen whole; beyond the edges it cannot be tapped anyway.
+    if (!isDead && ratCollider) ratCollider->SetEnabled(WhollyInView());
+}
+
+bool Rat::WhollyInView() const {
+    const View v = MainView();
+    if (!ratRenderer || v.h <= 0.0f) return true;
+    const engine::Bounds b = ratRenderer->bounds();
+    return b.min().x >= v.centre.x - v.w && b.max().x <= v.centre.x + v.w && b.min().y >= v.centre.y - v.h &&
+           b.max().y <= v.centre.y + v.h;
 }
 
 void Rat::TeleportToRandomEdge() {

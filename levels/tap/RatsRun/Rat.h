@@ -49,12 +49,15 @@ public:
 
 protected:
     void Start() override;
+    void Update() override;
 
 private:
     void TeleportToRandomEdge();
     void MoveToNextPosition();
     void ApplyDirectionRotation(engine::Vector3 target);
     void PlayDizzyThenFade();
+    /// The whole picture lies inside the main camera's view.
+    bool WhollyInView() const;
 };
 
 }  // namespace Velmora::Trickset::RatsRun
