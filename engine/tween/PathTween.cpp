@@ -4,11 +4,10 @@ namespace engine {
 
 void PathTween::Init() {
     const Vector3 start = local ? transform->localPosition() : transform->position();
-    std::vector<Vector3> points;
-    points.reserve(waypoints.size() + 1);
-    points.push_back(start);
-    for (const Vector3& w : waypoints) points.push_back(relative ? start + w : w);
-    curve_.Build(points, type, false, resolution);
+    std::vector<Vector3> absolute;
+    absolute.reserve(waypoints.size());
+    for (const Vector3& w : waypoints) absolute.push_back(relative ? start + w : w);
+    curve_.Build(PathPoints(start, absolute, mode), type, false, resolution);
     shift_ = Vector3(0);
 }
 

@@ -3,6 +3,7 @@
 
 #include "engine/core/Transform.h"
 #include "engine/tween/PathCurve.h"
+#include "engine/tween/PathMode.h"
 #include "engine/tween/Tween.h"
 
 namespace engine {
@@ -21,6 +22,8 @@ public:
     int resolution = 10;
     /// Local position instead of world position.
     bool local = false;
+    /// The axes it moves (set before it starts).
+    PathMode mode = PathMode::Full3D;
 
 protected:
     void Init() override;
