@@ -3,6 +3,8 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "levels/common/StepCamera.h"
 
 namespace Velmora::Trickset::Common {
 
@@ -14,6 +16,14 @@ void StepShake(engine::Transform* target, const engine::Vector3& rest, float& du
     } else {
         duration = 0.0f;
         target->SetLocalPosition(rest);
+    }
+}
+
+void ShakeCameraUnlessNamed(engine::Ref<engine::Transform>& target, engine::Vector3& rest) {
+    if (target) return;
+    if (engine::Camera* camera = StepCamera()) {
+        target = camera->transform();
+        rest = camera->transform()->localPosition();
     }
 }
 

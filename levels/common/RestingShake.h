@@ -4,6 +4,8 @@
 // over the gameplay camera's own pin to rest.
 #include "engine/core/Math.h"
 
+#include "engine/core/Object.h"
+
 namespace engine { class Transform; }
 
 namespace Velmora::Trickset::Common {
@@ -12,5 +14,9 @@ namespace Velmora::Trickset::Common {
 /// axis while `duration` (seconds) is above 0, which then runs down by the frame time times
 /// `damping`; at `rest` once it is 0 or below (and `duration` is then 0). Nothing without a target.
 void StepShake(engine::Transform* target, const engine::Vector3& rest, float& duration, float magnitude, float damping);
+
+/// A shake's start: with no target named, the gameplay camera's transform becomes the target and
+/// its local position the rest; a named target keeps the rest the data gives.
+void ShakeCameraUnlessNamed(engine::Ref<engine::Transform>& target, engine::Vector3& rest);
 
 }  // namespace Velmora::Trickset::Common

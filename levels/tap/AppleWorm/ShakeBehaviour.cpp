@@ -4,7 +4,6 @@
 #include "engine/data/Schema.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Haptics.h"
-#include "engine/render/Camera.h"
 #include "levels/common/CameraPick.h"
 #include "levels/common/InputGate.h"
 #include "levels/common/RestingShake.h"
@@ -27,13 +26,7 @@ void ShakeBehaviour::Describe(engine::Schema<ShakeBehaviour>& s) {
     s.Field("layerMask", &C::layerMask);
 }
 
-void ShakeBehaviour::Start() {
-    if (shakeObjectTransform) return;
-    if (engine::Camera* camera = Common::StepCamera()) {
-        shakeObjectTransform = camera->transform();
-        initialPosition = camera->transform()->localPosition();
-    }
-}
+void ShakeBehaviour::Start() { Common::ShakeCameraUnlessNamed(shakeObjectTransform, initialPosition); }
 
 void ShakeBehaviour::LateUpdate() {
     engine::Transform* target = shakeObjectTransform.get();
