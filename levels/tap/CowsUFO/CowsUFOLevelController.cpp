@@ -18,6 +18,7 @@
 #include "engine/ui/UiTweens.h"
 #include "framework/events/EventsManager.h"
 #include "framework/events/GameBase.h"
+#include "levels/common/EntryPick.h"
 #include "levels/common/GameplaySfx.h"
 #include "levels/common/InputGate.h"
 #include "levels/common/StepCamera.h"
@@ -188,24 +189,10 @@ void CowsUFOLevelController::Update() {
     if (CowEntry* cow = FindCow(MouseToWorld())) Abduct(*cow);
 }
 
-Vector3 CowsUFOLevelController::MouseToWorld() const {
-    engine::Camera* camera = InputCamera();
-    if (!camera) return Vector3(0.0f);
-    const float levelZ = transform()->position().z;
-    const float depth = std::fabs(camera->transform()->position().z - levelZ);
-    Vector3 p = camera->ScreenToWorldPoint(Vector3(engine::Input::PrimaryPointer().position, depth));
-    p.z = levelZ;
-    return p;
-}
+Vector3 CowsUFOLevelController::MouseToWorld() const { return Common::PointerAtDepthOf(InputCamera(), transform()); }
 
 CowsUFOLevelController::CowEntry* CowsUFOLevelController::FindCow(Vector3 world) {
-    for (size_t i = cows.size(); i-- > 0;) {
-        CowEntry& cow = cows[i];
-        if (!cow.root || !cow.root->gameObject()->activeInHierarchy()) continue;
-        engine::Collider2D* hit = cow.hitArea.get();
-        if (hit && hit->isActiveAndEnabled() && hit->OverlapPoint(engine::Vector2(world))) return &cow;
-    }
-    return nullptr;
+    return Common::LastEntryUnder(cows, world);
 }
 
 void CowsUFOLevelController::Abduct(CowEntry& cow) {

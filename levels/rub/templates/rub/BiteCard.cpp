@@ -1,11 +1,10 @@
 #include "levels/common/InputGate.h"
+#include "levels/common/RestingShake.h"
 #include "levels/rub/templates/rub/BiteCard.h"
 
 #include <string>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Random.h"
-#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider2D.h"
@@ -104,15 +103,7 @@ void BiteController::Update() {
 
 // The shake is written after every Update, so it wins over the camera's own resting shake.
 void BiteController::LateUpdate() {
-    engine::Transform* target = shakeObjectTransform.get();
-    if (!target) return;
-    if (shakeDuration > 0.0f) {
-        target->SetLocalPosition(initialPosition + engine::Random::insideUnitSphere() * shakeMagnitude);
-        shakeDuration -= engine::Time::deltaTime() * dampingSpeed;
-    } else {
-        shakeDuration = 0.0f;
-        target->SetLocalPosition(initialPosition);
-    }
+    Common::StepShake(shakeObjectTransform.get(), initialPosition, shakeDuration, shakeMagnitude, dampingSpeed);
 }
 
 void BiteController::OnDestroy() {
