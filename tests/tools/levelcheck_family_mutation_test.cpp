@@ -217,9 +217,21 @@ struct Family {
     /// What the kinds that move the piece move: a spawned piece's template stands where it is
     /// never seen, so its place is moved instead; the piece when null.
     const char* moved;
-    /// A clip the level plays, as an asset file.
+    /// A clip the level plays, as an asset file; a level that picks its clip at random names each
+    /// one it may pick, separated by ';', and loses them all.
     const char* clip;
 };
+
+std::vector<std::string> Clips(const Family& f) {
+    std::vector<std::string> clips;
+    std::string_view rest = f.clip;
+    while (!rest.empty()) {
+        const std::size_t end = std::min(rest.find(';'), rest.size());
+        clips.emplace_back(rest.substr(0, end));
+        rest.remove_prefix(std::min(end + 1, rest.size()));
+    }
+    return clips;
+}
 
 /// A model level's catalog number by its name (0 when the manifest has none).
 int NumberOf(const char* level) {
@@ -232,7 +244,8 @@ const Family kFamilies[] = {
     {"slotdrag", 1, "Shoes/Shoe1", nullptr, "Sounds/Gameplay/shoeDrop.wav"},
     {"rub", 9, "Paint", nullptr, "Sounds/Gameplay/rollerMove.wav"},
     {"singletool", 15, "SprinkleJar", nullptr, "Sounds/Gameplay/SprinkleBox.wav"},
-    {"tap", 115, "Boat", nullptr, "Sounds/Gameplay/newspaper0.wav"},
+    {"tap", 115, "Boat", nullptr,
+     "Sounds/Gameplay/newspaper0.wav;Sounds/Gameplay/newspaper1.wav;Sounds/Gameplay/newspaper2.wav"},
     {"nearesttarget", 17, "Capybaras/Capybara1", nullptr, "Sounds/Gameplay/Pick.wav"},
     {"knifethrow", 19, "Trunk", nullptr, "Sounds/Gameplay/starHit.wav"},
     {"controller", 24, "Sandals/LeftBig", nullptr, "Sounds/Gameplay/sandalRight.wav"},
@@ -392,8 +405,9 @@ std::vector<std::string> KindFaults(Kind kind, const Family& f) {
         case Kind::Covered: return {"is covered by the sprite 'Cover'", unseen};
         case Kind::MissingClip: {
             // "Sound clip '…' is missing" from the sound table, or a component's "no AudioClip at '…'".
-            const std::string clip = f.clip;
-            return {clip.substr(0, clip.rfind('.')) + "'"};
+            std::vector<std::string> texts;
+            for (const std::string& clip : Clips(f)) texts.push_back(clip.substr(0, clip.rfind('.')) + "'");
+            return texts;
         }
         case Kind::Swapped: return {"meaning:"};
         case Kind::ColliderOff:
@@ -549,7 +563,7 @@ TEST_P(FamilyMutationTest, FailsWithTheErrorThatNamesIt) {
 
     levelcheck::Options options;
     options.overlayRoot = overlay.path();
-    if (row.kind == Kind::MissingClip) options.removedAssets = {f.clip};
+    if (row.kind == Kind::MissingClip) options.removedAssets = Clips(f);
     options.manifest = SourceRoot() / "levels" / "manifest.txt";
     engine::LogCapture log;
     const levelcheck::Result result = levelcheck::CheckLevel(level, options);
