@@ -185,18 +185,18 @@ void LevelSelectionHandler::SetUpComingSoon() {
         AddComingSoonPaddingWidgets();
         engine::Log::Info("This is Last Panel");
         if (!notice) return;
-        float scale = 1.0f;
-        if (engine::RectTransform* page = scroller->GetPage(centred)) {
-            notice->transform()->SetParent(page->transform(), true);
-            scale = FitNoticeUnderLastRow(*notice, *page, pagination.get());
-        }
-        if (scale <= 0.0f) {
-            engine::Log::Info("No room for the new levels notice on the last page");
-            return;
-        }
-        engine::Ref<engine::RectTransform> panel(notice);
-        engine::tweens::DelayedCall(kNoticeDelay, [panel, scale] {
-            if (!panel) return;
+        engine::RectTransform* page = scroller->GetPage(centred);
+        if (page) notice->transform()->SetParent(page->transform(), true);
+        // Fitted when it shows: the page has come to rest by then, and a second call before that
+        // finds it shown.
+        engine::Ref<engine::RectTransform> panel(notice), onPage(page), dots(pagination);
+        engine::tweens::DelayedCall(kNoticeDelay, [panel, onPage, dots] {
+            if (!panel || panel->gameObject()->activeSelf()) return;
+            const float scale = onPage ? FitNoticeUnderLastRow(*panel, *onPage, dots.get()) : 1.0f;
+            if (scale <= 0.0f) {
+                engine::Log::Info("No room for the new levels notice on the last page");
+                return;
+            }
             panel->gameObject()->SetActive(true);
             panel->transform()->SetLocalScale(engine::Vector3(scale));
         }).SetTarget(this).SetLink(gameObject());
