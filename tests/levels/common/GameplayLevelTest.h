@@ -10,6 +10,8 @@
 #include "engine/core/Transform.h"
 #include "engine/render/SpriteRenderer.h"
 #include "framework/events/EventsManager.h"
+#include "framework/events/GameBase.h"
+#include "framework/state/SettingsState.h"
 #include "levels/LevelTypes.h"
 #include "tools/harness/GameplayHarness.h"
 #include "tools/harness/LevelSolutions.h"
@@ -32,6 +34,10 @@ protected:
         });
     }
     void TearDown() override {
+        // The input gates and the sound switch outlive a test: each test leaves them open and on.
+        Velmora::Trickset::GameBase::isInputDisabled = false;
+        Velmora::Trickset::GameBase::isInternetPanel = false;
+        Velmora::Core::SettingsState::SetSoundState(true);
         Velmora::Trickset::EventsManager::levelComplete.Remove(this);
         Velmora::Trickset::EventsManager::disableUI.Remove(this);
         h.reset();

@@ -32,11 +32,6 @@ protected:
         // A copy may still be moving when it takes input (a customer walking in).
         ASSERT_TRUE(levels::SettleController(*h, *copy));
     }
-    void TearDown() override {
-        GameBase::isInputDisabled = false;
-        GameBase::isInternetPanel = false;
-        GameplayLevelTest::TearDown();
-    }
     ControllerMove First() {
         const auto moves = copy->RemainingMoves();
         EXPECT_FALSE(moves.empty());

@@ -32,11 +32,6 @@ protected:
         ASSERT_TRUE(h->WaitForLevelReady());
         ASSERT_GE(copy->SlotCount(), 2);
     }
-    void TearDown() override {
-        GameBase::isInputDisabled = false;
-        GameBase::isInternetPanel = false;
-        GameplayLevelTest::TearDown();
-    }
     using GameplayLevelTest::Play;
     ControllerMove First() const {
         const auto moves = copy->RemainingMoves();

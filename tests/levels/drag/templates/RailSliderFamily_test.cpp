@@ -33,11 +33,6 @@ protected:
         ASSERT_TRUE(h->WaitForLevelReady());
         ASSERT_FALSE(copy->RemainingSlides().empty());
     }
-    void TearDown() override {
-        GameBase::isInputDisabled = false;
-        GameBase::isInternetPanel = false;
-        GameplayLevelTest::TearDown();
-    }
     RailSlide First() { return copy->RemainingSlides().front(); }
     /// Slides the piece `fraction` of its way to its target (beyond 1: past it), at the copy's pace.
     bool Slide(const RailSlide& s, float fraction) {

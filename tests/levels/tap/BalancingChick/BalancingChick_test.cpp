@@ -29,11 +29,6 @@ protected:
         chick = h->levelObject()->GetComponent<BalancingChickLevelController>();
         ASSERT_NE(chick, nullptr);
     }
-    void TearDown() override {
-        GameBase::isInputDisabled = false;
-        GameBase::isInternetPanel = false;
-        GameplayLevelTest::TearDown();
-    }
     /// Holds the stack for `seconds` after the press frame (the press frame counts too).
     void Hold(float seconds) {
         ASSERT_TRUE(h->press(Obj("Stack/Books")));

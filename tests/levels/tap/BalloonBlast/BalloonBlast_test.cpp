@@ -31,11 +31,6 @@ protected:
         level = h->levelObject()->GetComponent<BaloonBlastHandler>();
         ASSERT_NE(level, nullptr);
     }
-    void TearDown() override {
-        GameBase::isInputDisabled = false;
-        GameBase::isInternetPanel = false;
-        GameplayLevelTest::TearDown();
-    }
     float Size() const { return level->balloon->transform()->localScale().y; }
     float Head() const { return level->headBone->transform()->localScale().x; }
     float BodyAngle() const { return level->bodyBone->transform()->localEulerAngles().z; }

@@ -29,11 +29,6 @@ protected:
         ASSERT_NE(level, nullptr);
         rest = level->catRestPos;
     }
-    void TearDown() override {
-        GameBase::isInputDisabled = false;
-        GameBase::isInternetPanel = false;
-        GameplayLevelTest::TearDown();
-    }
     /// A point on the cat's left (-1) or right (+1) half.
     harness::Target Half(int side) const {
         return harness::Target::On(Obj("Cat"), Pos("Cat") + engine::Vector3(0.6f * static_cast<float>(side), 0, 0));

@@ -25,11 +25,6 @@ protected:
         ASSERT_NE(manager, nullptr);
         ASSERT_TRUE(h->WaitForLevelReady());
     }
-    void TearDown() override {
-        GameBase::isInputDisabled = false;
-        GameBase::isInternetPanel = false;
-        GameplayLevelTest::TearDown();
-    }
     DogPaperClick* Step(int n) const {
         return Obj("Canvas/Paper/Step" + std::to_string(n))->GetComponent<DogPaperClick>();
     }

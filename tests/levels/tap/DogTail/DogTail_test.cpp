@@ -25,11 +25,6 @@ protected:
         ASSERT_NE(bar, nullptr);
         ASSERT_TRUE(h->WaitForLevelReady());
     }
-    void TearDown() override {
-        GameBase::isInputDisabled = false;
-        GameBase::isInternetPanel = false;
-        GameplayLevelTest::TearDown();
-    }
     void Tap() {
         ASSERT_TRUE(h->tap(bar->dog->gameObject()));
         h->Step(3);

@@ -29,11 +29,6 @@ protected:
         level = h->levelObject()->GetComponent<EyeDropsLevelController>();
         ASSERT_NE(level, nullptr);
     }
-    void TearDown() override {
-        GameBase::isInputDisabled = false;
-        GameBase::isInternetPanel = false;
-        GameplayLevelTest::TearDown();
-    }
     float NozzleX() const { return level->bottleNozzlePoint->position().x; }
     float EyeX(int eye) const { return (eye == 0 ? level->leftEyeTarget : level->rightEyeTarget)->position().x; }
     bool DropFalling() const { return level->dropRoot->gameObject()->activeSelf(); }

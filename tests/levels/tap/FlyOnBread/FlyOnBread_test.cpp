@@ -30,12 +30,6 @@ protected:
         fly = h->levelObject()->GetComponent<FlyOnBreadLevelController>();
         ASSERT_NE(fly, nullptr);
     }
-    void TearDown() override {
-        GameBase::isInputDisabled = false;
-        GameBase::isInternetPanel = false;
-        SettingsState::SetSoundState(true);
-        GameplayLevelTest::TearDown();
-    }
     /// One swat, tapped once the arm is at rest, waited out.
     bool Swat() {
         if (!h->tapWhen(Obj("Background"), [this] { return !fly->isSwatting; }, 2.0f)) return false;

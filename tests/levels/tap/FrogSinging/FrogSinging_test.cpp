@@ -33,12 +33,6 @@ protected:
         level = h->levelObject()->GetComponent<FrogSingingManager>();
         ASSERT_NE(level, nullptr);
     }
-    void TearDown() override {
-        GameBase::isInputDisabled = false;
-        GameBase::isInternetPanel = false;
-        SettingsState::SetSoundState(true);
-        GameplayLevelTest::TearDown();
-    }
     engine::GameObject* FrogFor(int number) const {
         return number == 101 ? Obj("GreenFrog") : number == 777 ? Obj("YellowFrog") : Obj("PinkFrog");
     }

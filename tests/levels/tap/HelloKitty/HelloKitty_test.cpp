@@ -27,11 +27,6 @@ protected:
         ASSERT_TRUE(h->WaitForLevelReady());
         ASSERT_TRUE(h->WaitUntilIdle());
     }
-    void TearDown() override {
-        GameBase::isInputDisabled = false;
-        GameBase::isInternetPanel = false;
-        GameplayLevelTest::TearDown();
-    }
     void Press(const char* button) {
         ASSERT_TRUE(h->tap(std::string("Buttons/") + button + "Button"));
         h->Advance(0.6f);  // past a drawer's slide

@@ -33,12 +33,6 @@ protected:
         level = h->levelObject()->GetComponent<PeasLevelController>();
         ASSERT_NE(level, nullptr);
     }
-    void TearDown() override {
-        GameBase::isInputDisabled = false;
-        GameBase::isInternetPanel = false;
-        SettingsState::SetSoundState(true);
-        GameplayLevelTest::TearDown();
-    }
     PeaPod* Pod(int i) const { return level->pods[static_cast<size_t>(i)].get(); }
     PeaItem* Pea(int pod, int i) const { return Pod(pod)->peas[static_cast<size_t>(i)].get(); }
     engine::GameObject* Closed(int pod) const { return Pod(pod)->closedRenderer->gameObject(); }

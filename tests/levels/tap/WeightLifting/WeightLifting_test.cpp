@@ -30,11 +30,6 @@ protected:
         top = static_cast<int>(lifter->deadLiftingSprites.size()) - 1;
         ASSERT_GE(top, 1);
     }
-    void TearDown() override {
-        GameBase::isInputDisabled = false;
-        GameBase::isInternetPanel = false;
-        GameplayLevelTest::TearDown();
-    }
     bool Tap() { return h->tap(lifter->gameObject()); }
     /// Taps up to the top picture; the frame clock then stands on the tap that reached it.
     void RaiseToTop() {

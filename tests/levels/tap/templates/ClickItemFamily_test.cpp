@@ -58,11 +58,6 @@ protected:
         ASSERT_TRUE(h->WaitForLevelReady());
         ASSERT_GE(level->ItemCount(), 2);
     }
-    void TearDown() override {
-        GameBase::isInputDisabled = false;
-        GameBase::isInternetPanel = false;
-        GameplayLevelTest::TearDown();
-    }
     engine::GameObject* Area(int i) const { return level->ItemCollider(i)->gameObject(); }
     bool TapItem(int i) { return h->tap(Area(i)); }
     int Taken() const {

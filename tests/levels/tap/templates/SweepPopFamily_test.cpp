@@ -63,11 +63,6 @@ protected:
         objects = counter->Countable();
         ASSERT_GE(static_cast<int>(objects.size()), GetParam().target);
     }
-    void TearDown() override {
-        GameBase::isInputDisabled = false;
-        GameBase::isInternetPanel = false;
-        GameplayLevelTest::TearDown();
-    }
     static bool Popped(engine::GameObject* go) {
         return go->transform()->GetChild(0)->gameObject()->activeSelf() &&
                !go->transform()->GetChild(1)->gameObject()->activeSelf();
