@@ -54,6 +54,11 @@ public:
     /// World units short of its target at which a piece may finish and stay (a piece that
     /// finishes as it comes near enough, without being put on its target); 0: on it.
     virtual float FinishReach() const { return 0.0f; }
+    /// False while the copy ignores presses though the game's gates are open (an intro glide).
+    virtual bool TakesInput() const { return true; }
+    /// True when the win sends the last piece back to its start (a tool put away), so it ends
+    /// there rather than on its target.
+    virtual bool ReturnsHomeWhenWon() const { return false; }
 };
 
 namespace Rail {

@@ -28,6 +28,10 @@ bool RailSlider(harness::Harness& h) {
         return false;
     }
     const engine::Ref<RailSliderCopy> alive(copy);
+    if (!h.AdvanceUntil([&] { return !alive || copy->TakesInput(); }, 5.0f)) {
+        engine::LogError("rail-slider solver: the level '{}' never took input", root->name);
+        return false;
+    }
     const harness::CompletionWatch completion(h);
     const size_t pieces = copy->RemainingSlides().size();
     if (pieces == 0) {

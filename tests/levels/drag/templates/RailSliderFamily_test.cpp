@@ -31,6 +31,7 @@ protected:
         copy = h->levelObject()->GetComponent<RailSliderCopy>();
         ASSERT_NE(copy, nullptr);
         ASSERT_TRUE(h->WaitForLevelReady());
+        ASSERT_TRUE(h->AdvanceUntil([&] { return copy->TakesInput(); }, 5.0f));
         ASSERT_FALSE(copy->RemainingSlides().empty());
     }
     RailSlide First() { return copy->RemainingSlides().front(); }
@@ -69,8 +70,14 @@ TEST_P(RailSliderFamilyTest, ASlideFarPastTheTargetStopsOnItAndFinishesIt) {
     const size_t pieces = copy->RemainingSlides().size();
     ASSERT_TRUE(Slide(s, std::max(1.6f, s.overshoot * 1.2f)));
     ASSERT_TRUE(h->AdvanceUntil([&] { return copy->RemainingSlides().size() < pieces; }, 1.0f));
-    EXPECT_LE(glm::distance(At(s), goal), copy->FinishReach() + 1e-3f);
     EXPECT_EQ(copy->RemainingSlides().size(), pieces - 1);
+    if (copy->LevelWon() && copy->ReturnsHomeWhenWon()) {
+        h->Advance(0.5f);
+        // Put back where it first stood: no nearer its target than where the slide began.
+        EXPECT_GE(glm::distance(At(s), goal), glm::length(s.offset) - 1e-3f) << "the win puts the piece back";
+        return;
+    }
+    EXPECT_LE(glm::distance(At(s), goal), copy->FinishReach() + 1e-3f);
 }
 
 TEST_P(RailSliderFamilyTest, AHeldPieceNeverLeavesItsRail) {
