@@ -26,6 +26,7 @@
 #include "engine/render/gl/Device.h"
 #include "engine/tween/TweenSystem.h"
 #include "tools/harness/PlayerView.h"
+#include "tools/harness/SeenCamera.h"
 
 namespace harness {
 
@@ -263,7 +264,7 @@ void Harness::SetPointer(PointerDevice device) {
 }
 
 engine::Camera* Harness::ViewCamera(const char* what) const {
-    if (engine::Camera* main = engine::Camera::main()) return main;
+    if (engine::Camera* seen = SeenCamera()) return seen;
     if (engine::Camera* own = camera_.get()) return own;
     engine::LogError("Harness: {}: no camera to place the pointer with", what);
     return nullptr;

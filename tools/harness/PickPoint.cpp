@@ -13,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "tools/harness/Harness.h"
 #include "tools/harness/PlayerView.h"
+#include "tools/harness/SeenCamera.h"
 
 namespace harness {
 
@@ -22,7 +23,7 @@ constexpr float kPointerDepth = 10.0f;  // world units in front of the camera
 }  // namespace
 
 std::optional<engine::Vector2> PickablePoint(const engine::GameObject& object, int layerMask) {
-    engine::Camera* camera = engine::Camera::main();
+    engine::Camera* camera = SeenCamera();
     const auto* collider = object.GetComponent<engine::Collider2D>();
     if (!camera || !collider || !collider->enabled()) return std::nullopt;
     const PlayerView view(*camera);

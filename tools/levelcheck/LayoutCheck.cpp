@@ -24,6 +24,7 @@
 #include "framework/service/ServiceManager.h"
 #include "tools/harness/GameplayHarness.h"
 #include "tools/harness/PlayerView.h"
+#include "tools/harness/SeenCamera.h"
 
 namespace levelcheck {
 
@@ -95,7 +96,7 @@ std::vector<std::string> LayoutFaults(harness::GameplayHarness& h, const std::ve
                                       const std::set<const engine::GameObject*>* placed) {
     std::vector<std::string> faults;
     engine::GameObject* level = h.levelObject();
-    engine::Camera* camera = engine::Camera::main();
+    engine::Camera* camera = harness::SeenCamera();
     if (!level || !camera) return {"no level object or no camera to measure with"};
     const float width = static_cast<float>(engine::Screen::width());
     const float height = static_cast<float>(engine::Screen::height());

@@ -38,6 +38,7 @@
 #include "tools/levelcheck/NamedPieces.h"
 #include "tools/levelcheck/ThumbSize.h"
 #include "tools/harness/Manifest.h"
+#include "tools/harness/SeenCamera.h"
 
 namespace levelcheck {
 
@@ -186,7 +187,7 @@ Result CheckLevel(int level, const Options& options) {
         std::optional<EndState> end;
         if (engine::GameObject* root = h.levelObject()) pieces.emplace(*root), end.emplace(*root);
         const auto look = [&] {
-            if (engine::Camera* camera = engine::Camera::main() ? engine::Camera::main() : h.camera())
+            if (engine::Camera* camera = harness::SeenCamera() ? harness::SeenCamera() : h.camera())
                 if (pieces) pieces->Look(*camera);
         };
         look();
