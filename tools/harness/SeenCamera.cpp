@@ -1,20 +1,29 @@
 #include "tools/harness/SeenCamera.h"
 
-#include <vector>
-
 #include "engine/render/Camera.h"
 
 namespace harness {
 
+namespace {
+
+bool PaintsWholeScreen(const engine::Camera& c) {
+    const engine::Rect r = c.rect;
+    return !c.targetTexture && c.clearFlags == engine::CameraClearFlags::SolidColor && r.x <= 0.0f && r.y <= 0.0f &&
+           r.x + r.width >= 1.0f && r.y + r.height >= 1.0f;
+}
+
+}  // namespace
+
 engine::Camera* SeenCamera() {
-    const std::vector<engine::Camera*> cameras = engine::Camera::allCameras();
-    for (auto it = cameras.rbegin(); it != cameras.rend(); ++it) {
-        const engine::Camera* c = *it;
-        const bool full = c->rect == engine::Rect{0.0f, 0.0f, 1.0f, 1.0f};
-        if (!c->targetTexture && full && c->clearFlags == engine::CameraClearFlags::SolidColor && c->cullingMask != 0)
-            return *it;
+    engine::Camera* main = engine::Camera::main();
+    // allCameras() is in draw order: a whole-screen painter hides everything drawn before it, and
+    // the main camera drawn after it stays the one aimed through.
+    engine::Camera* seen = main;
+    for (engine::Camera* c : engine::Camera::allCameras()) {
+        if (c == main) seen = main;
+        else if (c->isActiveAndEnabled() && PaintsWholeScreen(*c)) seen = c;
     }
-    return engine::Camera::main();
+    return seen;
 }
 
 }  // namespace harness

@@ -1,14 +1,16 @@
 #pragma once
-// The camera whose picture the player sees: a level may draw through a camera of its own above
-// the gameplay camera (one that follows its hero), and gestures aim through what is seen.
+// The camera whose picture the player sees: a level may draw itself through a camera of its own
+// over the scene's main camera (a view that follows a flight), and a player aims through that.
 
-namespace engine { class Camera; }
+namespace engine {
+class Camera;
+}  // namespace engine
 
 namespace harness {
 
-/// The last-drawn enabled camera that paints the whole screen anew (no target texture, the full
-/// viewport, a clear of its own, some layer drawn), so nothing drawn before it shows; the scene's
-/// main camera when no camera does, or null.
+/// The last-drawn enabled camera that paints the whole screen (no render texture, a full
+/// viewport, cleared to a solid colour), so every camera drawn before it is hidden; the scene's
+/// main camera when none is drawn after it; null when there is no camera at all.
 engine::Camera* SeenCamera();
 
 }  // namespace harness
