@@ -73,6 +73,7 @@ const FamilyCase kCases[] = {
     {"GlitterWrap", {-4.5f, -7.0f, 0.0f}},
     {"HidingSheep", {-4.5f, -6.5f, 0.0f}},
     {"DogieCutting", {-4.0f, -6.5f, 0.0f}},
+    {"CatHairCut", {}, true},
 };
 
 std::vector<FamilyCase> ListedCases() {
