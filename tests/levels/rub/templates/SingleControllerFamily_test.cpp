@@ -1,6 +1,7 @@
 // The single-controller levels: the conventions' world point and once-only completion, and every
-// level of the family: a press beside its targets and a held finger change nothing, input held by
-// the no-network notice is ignored, and its solver's strokes complete it once.
+// level of the family: a press beside its targets and a held finger change nothing (where the
+// finger's place plays a part), input held by the no-network notice is ignored, and its solver's
+// strokes complete it once.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -62,6 +63,8 @@ struct FamilyCase {
     const char* level;
     /// A world point of the level that touches none of its targets (a corner of the backdrop).
     engine::Vector3 beside;
+    /// A hold anywhere plays the level (the pointer's place plays no part): nothing is beside.
+    bool holdAnywhere = false;
 };
 
 void PrintTo(const FamilyCase& c, std::ostream* os) { *os << c.level; }
@@ -69,6 +72,8 @@ void PrintTo(const FamilyCase& c, std::ostream* os) { *os << c.level; }
 const FamilyCase kCases[] = {
     {"GlitterWrap", {-4.5f, -7.0f, 0.0f}},
     {"HidingSheep", {-4.5f, -6.5f, 0.0f}},
+    {"DogieCutting", {-4.0f, -6.5f, 0.0f}},
+    {"CatHairCut", {}, true},
 };
 
 std::vector<FamilyCase> ListedCases() {
@@ -102,13 +107,15 @@ TEST_P(SingleControllerFamilyTest, MovesBesideTheTargetsOrUnderTheNoticeDoNothin
     Play(c.level);
     SC::StrokePlan* plan = Plan();
     ASSERT_NE(plan, nullptr);
-    const size_t before = h->sounds().size();
-    Down(c.beside);
-    Wiggle(c.beside, 30);
-    Up();
-    h->Advance(1.0f);
-    EXPECT_FALSE(plan->Completed());
-    EXPECT_EQ(h->sounds().size(), before) << "a press beside the targets made a sound";
+    if (!c.holdAnywhere) {
+        const size_t before = h->sounds().size();
+        Down(c.beside);
+        Wiggle(c.beside, 30);
+        Up();
+        h->Advance(1.0f);
+        EXPECT_FALSE(plan->Completed());
+        EXPECT_EQ(h->sounds().size(), before) << "a press beside the targets made a sound";
+    }
 
     const auto stroke = plan->NextStroke();
     ASSERT_TRUE(stroke && !stroke->targets.empty() && stroke->targets.front());
