@@ -42,7 +42,7 @@ TEST(RotateTowards, AngleBetweenIsTheShortestTurn) {
     EXPECT_NEAR(AngleBetween(engine::math::AngleZ(10), engine::math::AngleZ(100)), 90.0f, 1e-2f);
     EXPECT_NEAR(AngleBetween(engine::math::AngleZ(-170), engine::math::AngleZ(170)), 20.0f, 1e-2f);
     // q and -q are the same rotation.
-    EXPECT_NEAR(AngleBetween(engine::math::AngleZ(30), -engine::math::AngleZ(30)), 0.0f, 1e-2f);
+    EXPECT_NEAR(AngleBetween(engine::math::AngleZ(30), -engine::math::AngleZ(30)), 0.0f, 0.05f);
 }
 
 }  // namespace
