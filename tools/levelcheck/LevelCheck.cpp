@@ -187,7 +187,8 @@ Result CheckLevel(int level, const Options& options) {
         std::optional<EndState> end;
         if (engine::GameObject* root = h.levelObject()) pieces.emplace(*root), end.emplace(*root);
         const auto look = [&] {
-            if (engine::Camera* camera = harness::SeenCamera() ? harness::SeenCamera() : h.camera())
+            engine::Camera* seen = harness::SeenCamera();
+            if (engine::Camera* camera = seen ? seen : h.camera())
                 if (pieces) pieces->Look(*camera);
         };
         look();

@@ -10,6 +10,7 @@
 #include "framework/events/EventsManager.h"
 #include "framework/events/GameBase.h"
 #include "levels/common/GameplaySfx.h"
+#include "levels/common/InputGate.h"
 #include "levels/tap/BurgerOutline/StarPath.h"
 
 namespace Velmora::Trickset::BurgerOutline {
@@ -71,7 +72,7 @@ void KetchupBottle::Start() {
 }
 
 void KetchupBottle::OnMouseDown() {
-    if (GameBase::isInputDisabled || GameBase::isInternetPanel) return;
+    if (Common::InputHeld()) return;
     // No outline (logged at the start): the bottle stays where the scene put it.
     if (!pathTween.IsActive() || completed_) return;
     isDragging = true;

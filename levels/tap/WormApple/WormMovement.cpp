@@ -13,6 +13,7 @@
 #include "framework/events/EventsManager.h"
 #include "framework/events/GameBase.h"
 #include "levels/common/GameplaySfx.h"
+#include "levels/common/InputGate.h"
 #include "levels/tap/WormApple/WormFellowCamera.h"
 #include "levels/tap/WormApple/WormManager.h"
 
@@ -118,7 +119,7 @@ engine::Routine WormMovement::SwitchWormSprites(float duration) {
 }
 
 void WormMovement::MoveBackward() {
-    if (GameBase::isInputDisabled || GameBase::isInternetPanel || _currentWaypointIndex <= 0) return;
+    if (Common::InputHeld() || _currentWaypointIndex <= 0) return;
     _isMoving = true;
     engine::Transform* prev = pathPoints[static_cast<size_t>(_currentWaypointIndex) - 1].get();
     engine::tweens::Sequence()
