@@ -81,9 +81,10 @@ void PageHandler::FitTogglesOnScreen(int toggles) {
     const engine::PageScroller* scroller = scrollSnap.get();
     const engine::RectTransform* strip = scroller ? scroller->pagination.get() : nullptr;
     if (!strip || toggles <= 0 || toggleWidth <= 0.0f) return;
-    // Toggle n sits toggleWidth * (n + 1) right of the strip; the last one's half width must fit too.
+    // Toggle n sits toggleWidth * (n + 1) right of the strip, so the first leaves half a width before
+    // it; the last leaves as much after it, or its edge meets the screen's and looks cut.
     const float room = static_cast<float>(engine::Screen::width()) - strip->transform()->position().x;
-    const float fit = room / (static_cast<float>(toggles) + 0.5f);
+    const float fit = room / (static_cast<float>(toggles) + 1.0f);
     if (fit <= 0.0f || fit >= toggleWidth) return;
     toggleScale_ = fit / toggleWidth;
     toggleWidth = fit;

@@ -109,10 +109,11 @@ TEST_P(SelectionPagingTest, OnePagePerSixteenLevelsUpToTheStoredLastPagePlusTheE
     ASSERT_NE(extra, nullptr);
     EXPECT_EQ(Named(extra, "Card"), 1);
 
-    // One numbered toggle per page, each toggleWidth further right.
+    // One numbered toggle per page, each toggleWidth further right: their own width, or closer where
+    // the row with half a width of margin at each end would not fit the screen.
     const auto toggles = scroller()->paginationToggles();
     ASSERT_EQ(toggles.size(), c.widgetsPerPage.size());
-    const float width = 171.0f * 1080.0f / 2048.0f;
+    const float width = std::min(171.0f * 1080.0f / 2048.0f, 1080.0f / (static_cast<float>(toggles.size()) + 1.0f));
     EXPECT_FLOAT_EQ(pages()->toggleWidth, width);
     for (size_t i = 0; i < toggles.size(); ++i) {
         auto* number = dynamic_cast<engine::Text*>(toggles[i]->graphic.get());
@@ -247,6 +248,10 @@ TEST_P(SelectionDotsTest, EachPageMarksItsOwnDotAndEveryDotIsOnTheScreen) {
         EXPECT_GE(x - spacing / 2.0f, -0.5f) << "dot " << i;
         EXPECT_LE(x + spacing / 2.0f, static_cast<float>(engine::Screen::width()) + 0.5f) << "dot " << i;
     }
+    // A row brought closer to fit keeps the same margin at both ends: none at the right looks cut off.
+    const float first = ScreenPoint(toggles.front()->gameObject()).x - spacing / 2.0f;
+    const float afterLast = static_cast<float>(engine::Screen::width()) - (ScreenPoint(toggles.back()->gameObject()).x + spacing / 2.0f);
+    if (spacing < 171.0f * 1080.0f / 2048.0f - 0.01f) EXPECT_NEAR(afterLast, first, 1.0f);
     scroller()->GoToPage(last + 1);
     h.Advance(0.5f);
     EXPECT_EQ(Marked(), std::vector<int>{last + 1});
@@ -255,7 +260,7 @@ TEST_P(SelectionDotsTest, EachPageMarksItsOwnDotAndEveryDotIsOnTheScreen) {
     EXPECT_EQ(Marked(), std::vector<int>{0});
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, SelectionDotsTest, ::testing::Values(125, 256));
+INSTANTIATE_TEST_SUITE_P(Levels, SelectionDotsTest, ::testing::Values(125, 197, 256));
 
 // ---- the page it opens on ----
 
