@@ -99,8 +99,12 @@ TEST_F(RatsRunTest, ACaughtRatCannotBeCaughtAgainAndFadesOut) {
     ASSERT_TRUE(rat->isDead);
     const engine::Vector3 at = rat->transform()->position();
     ASSERT_TRUE(h->tap(harness::Target(at)));
-    EXPECT_EQ(h->soundsPlayed("rathit"), 1) << "its collider is gone";
-    ASSERT_TRUE(h->AdvanceUntil([&] { return level->aliveRatsList.size() == 3; }, 2.0f));
+    // The runs cross near the middle, so another rat may pass under the same point and be caught:
+    // each catch sounds once, and the caught rat is not among them twice.
+    const auto rats = h->levelObject()->GetComponentsInChildren<Rat>(true);
+    const auto dead = static_cast<size_t>(std::count_if(rats.begin(), rats.end(), [](const Rat* r) { return r->isDead; }));
+    EXPECT_EQ(h->soundsPlayed("rathit"), static_cast<int>(dead)) << "its collider is gone";
+    ASSERT_TRUE(h->AdvanceUntil([&] { return level->aliveRatsList.size() == rats.size() - dead; }, 2.0f));
     EXPECT_EQ(rat->transform()->position(), at) << "a caught rat stops running";
     EXPECT_EQ(completions, 0);
 }
