@@ -1,7 +1,10 @@
 // Frame costs of the GPU layer: building and sending a frame of sprites (CPU), and the time a
 // full portrait frame takes to render on this machine's GL (llvmpipe when headless).
+#include <algorithm>
 #include <cmath>
 #include <ctime>
+#include <filesystem>
+#include <string>
 #include <memory>
 #include <vector>
 
@@ -10,8 +13,10 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/Math.h"
+#include "engine/core/ThreadCpuTime.h"
 #include "engine/render/gl/Device.h"
 #include "engine/render/gl/ShapeRaster.h"
+#include "engine/render/gl/SpriteArt.h"
 #include "engine/render/gl/SpriteArtCache.h"
 #include "engine/render/gl/SpriteBatch.h"
 #include "engine/render/gl/TextureAtlas.h"
@@ -345,5 +350,53 @@ void BM_ResizeEmojiStrikeTo400(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(strike.Resized(400, 376));
 }
 BENCHMARK(BM_ResizeEmojiStrikeTo400)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// Every composite picture of the game made step by step, as the prefetcher makes a level's art
+// ahead: the worst single step (thread CPU) is what one frame of a grid or end card may take for
+// it, against the prefetcher's 4 ms a frame. The label names the worst step's picture.
+void BM_CompositeWorstStep(benchmark::State& state) {
+    constexpr double kStepBudgetMs = 4.0;
+    const std::filesystem::path root = TRICKSET_ASSETS_DIR;
+    std::vector<std::string> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root / "Sprites"))
+        if (entry.is_regular_file() && entry.path().string().ends_with(".sprite.json"))
+            files.push_back(std::filesystem::relative(entry.path(), root).string());
+    std::sort(files.begin(), files.end());
+    SpriteArtOptions options;
+    options.resolvePath = [root](const std::string& path) { return (root / path).string(); };
+    for (auto _ : state) {
+        SpriteArt art(options);
+        double worst = 0.0;
+        int steps = 0, over = 0;
+        std::string worstAt;
+        double worstLayer = 0.0;  // a layer's steps together: what one step a layer would cost
+        const auto timed = [&](const std::string& file, auto&& step) {
+            const double start = engine::ThreadCpuMs();
+            step();
+            const double ms = engine::ThreadCpuMs() - start;
+            ++steps;
+            if (ms > kStepBudgetMs) ++over;
+            if (ms > worst) worst = ms, worstAt = file;
+            return ms;
+        };
+        for (const std::string& file : files) {
+            CompositeJob job;
+            timed(file, [&] { job = art.StartComposite(file); });
+            double layerMs = 0.0;
+            while (!job.done()) {
+                const std::size_t layer = job.next;
+                const double ms = timed(file, [&] { art.StepComposite(job); });
+                layerMs = job.next != layer ? ms : layerMs + ms;
+                if (!job.made && !job.shaping) worstLayer = std::max(worstLayer, layerMs);
+            }
+        }
+        state.SetIterationTime(worst / 1000.0);
+        state.counters["steps"] = steps;
+        state.counters["over4ms"] = over;
+        state.counters["worstLayerMs"] = worstLayer;
+        state.SetLabel(worstAt);
+    }
+}
+BENCHMARK(BM_CompositeWorstStep)->UseManualTime()->Iterations(1)->Repetitions(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -81,16 +81,21 @@ void SpritePrefetch::EndOfFrame() {
 void SpritePrefetch::Step() {
     SpriteLibrary* library = SpriteLibrary::current();
     gl::SpriteArtCache& cache = library->art();
+    // A composite's steps are each their own: reading the file and filling the canvas, making
+    // and drawing each layer, then taking it into the library with its sprite.
     if (!job_) {
         const std::string composite = CompositeIdOf(queue_[next_]);
         if (!composite.empty() && !cache.Contains(composite)) {
             job_ = std::make_unique<gl::CompositeJob>(cache.art().StartComposite(composite));
             jobId_ = composite;
+            return;
         }
     }
     if (job_) {
-        cache.art().StepComposite(*job_);  // the first layer goes with reading the file
-        if (!job_->done()) return;
+        if (!job_->done()) {
+            cache.art().StepComposite(*job_);
+            return;
+        }
         library->Adopt(jobId_, std::move(job_->raster));
         job_.reset();
     }

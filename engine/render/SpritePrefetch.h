@@ -40,7 +40,8 @@ public:
     std::size_t madeBytes() const { return madeBytes_; }
 
     /// CPU milliseconds a frame may spend; at least one step is made a frame while any id is
-    /// pending. A composite file is one step a layer, so one large picture spreads over frames.
+    /// pending. A composite file is two steps a layer (its picture made, then drawn) besides
+    /// its start and end, so one large picture spreads over frames.
     double budgetMs = 4.0;
     /// Texel bytes a request may make (4 a texel): once what it made reaches this, the rest of the
     /// queue is dropped and left to the level's own load, so what is held ahead does not depend

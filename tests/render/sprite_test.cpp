@@ -266,7 +266,7 @@ TEST_F(AssetTest, PrefetchedArtIsMadeOverFramesAndHeldUntilTheNextRequest) {
     LogCapture log;
     prefetch->Request({"Sprites/Acorn", "shape:circle;size=20;fill=#0000ff", "Sprites/Missing", "Sprites/Acorn"});
     EXPECT_EQ(prefetch->pending(), 3u) << "duplicates are made once";
-    engine.Step(0.02f);
+    for (int frame = 0; frame < 4; ++frame) engine.Step(0.02f);  // the composite: read, its layer made and drawn, taken in
     EXPECT_EQ(prefetch->pending(), 2u);
     engine.Step(0.02f);
     engine.Step(0.02f);
@@ -311,9 +311,10 @@ TEST_F(AssetTest, PrefetchStopsMakingArtOnceItsByteBoundIsReached) {
     EXPECT_EQ(prefetch->madeBytes(), 20u * 20 * 4);
 }
 
-// A composite is made a layer a frame when a frame's budget allows no more, so one large
-// picture spreads over frames instead of taking one long frame; it is the art a direct load makes.
-TEST_F(AssetTest, APrefetchedCompositeIsMadeALayerAFrameAndIsTheArtALoadMakes) {
+// A composite is made a step a frame when a frame's budget allows no more (the file read, each
+// layer's picture made, then drawn, and the picture taken in), so one large picture, or one large
+// layer, spreads over frames instead of taking one long frame; it is the art a direct load makes.
+TEST_F(AssetTest, APrefetchedCompositeIsMadeAStepAFrameAndIsTheArtALoadMakes) {
     Write("Sprites/Stack.sprite.json", R"({"size": [40, 30], "background": "#ffffff", "layers": [
       {"shape": "rect", "position": [10, 15], "size": [20, 30], "fill": "#ff0000"},
       {"shape": "circle", "position": [30, 15], "size": 16, "fill": "#00ff00"},
@@ -322,10 +323,12 @@ TEST_F(AssetTest, APrefetchedCompositeIsMadeALayerAFrameAndIsTheArtALoadMakes) {
     SpritePrefetch* prefetch = SpritePrefetch::current();
     prefetch->budgetMs = 0;
     prefetch->Request({"Sprites/Stack"});
-    for (std::size_t pendingAfter : {1u, 1u, 0u}) {
+    constexpr int kSteps = 1 + 2 * 3 + 1;
+    for (int frame = 1; frame <= kSteps; ++frame) {
         engine.Step(0.02f);
-        EXPECT_EQ(prefetch->pending(), pendingAfter);
-        EXPECT_EQ(lib->art().Contains("Sprites/Stack.sprite.json"), pendingAfter == 0);
+        const std::size_t pendingAfter = frame < kSteps ? 1u : 0u;
+        EXPECT_EQ(prefetch->pending(), pendingAfter) << "frame " << frame;
+        EXPECT_EQ(lib->art().Contains("Sprites/Stack.sprite.json"), pendingAfter == 0) << "frame " << frame;
     }
     const int made = lib->art().rasterisedCount();
     const AssetRef<Sprite> loaded = Sprite::Load("Sprites/Stack");

@@ -188,6 +188,40 @@ TEST(CompositeLayers, UnrotatedLayerFollowsTheOverRule) {
     }
 }
 
+// A layer drawn a band of rows at a time (as a composite spread over frames draws a large one)
+// gives the canvas drawing it whole gives, rotated or not, and the rows it names are the ones it
+// touches.
+TEST(CompositeLayers, DrawnInBandsItIsTheLayerDrawnWhole) {
+    Image picture(23, 17);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            const auto a = static_cast<std::uint8_t>((x * 11 + y * 5) % 256);
+            const std::uint8_t texel[4] = {static_cast<std::uint8_t>(a / 2), 0, static_cast<std::uint8_t>(a / 3), a};
+            std::copy(texel, texel + 4, picture.row(y) + x * 4);
+        }
+    for (float rotation : {0.0f, 30.0f, 45.0f, -100.0f}) {
+        for (int band : {1, 4, 9}) {
+            SCOPED_TRACE(::testing::Message() << "rotation " << rotation << ", band " << band);
+            Image whole(40, 32), banded(40, 32);
+            whole.Fill(Color(0.2f, 0.4f, 0.6f, 1.0f));
+            banded.Fill(Color(0.2f, 0.4f, 0.6f, 1.0f));
+            const Vector2 at{14.3f, 20.0f};  // the layer hangs over the canvas's top
+            DrawLayer(whole, picture, at, rotation, 0.8f);
+            const RowSpan rows = LayerRows(banded, picture, at, rotation);
+            ASSERT_LT(rows.first, rows.second);
+            for (int row = rows.first; row < rows.second; row += band)
+                DrawLayer(banded, picture, at, rotation, 0.8f, row, std::min(row + band, rows.second));
+            EXPECT_TRUE(std::equal(whole.data(), whole.data() + whole.byteSize(), banded.data()));
+            Image untouched(40, 32);
+            untouched.Fill(Color(0.2f, 0.4f, 0.6f, 1.0f));
+            for (int y = 0; y < 32; ++y) {
+                if (y >= rows.first && y < rows.second) continue;
+                EXPECT_TRUE(std::equal(whole.row(y), whole.row(y) + 40 * 4, untouched.row(y))) << "row " << y;
+            }
+        }
+    }
+}
+
 TEST(ArtIdErrors, HexColours) {
     EXPECT_EQ(ParseHexColor("#ff0000"), Color(1, 0, 0, 1));
     EXPECT_EQ(ParseHexColor("#0f08"), Color(0, 1, 0, 0x8 / 15.0f));
@@ -199,6 +233,43 @@ TEST(ArtIdErrors, HexColours) {
 }
 
 // ---- shapes ----
+
+// A shape made a few rows at a time (a large one spread over frames) is the picture made at once.
+TEST(ShapeRaster, MadeInBandsItIsThePictureMadeAtOnce) {
+    ShapeSpec circle;
+    circle.type = ShapeType::Circle;
+    circle.size = {61, 61};
+    circle.fill = Color(0.9f, 0.6f, 0.3f, 1);
+    circle.outline = Color(0.4f, 0.2f, 0.1f, 1);
+    circle.outlineWidth = 5;
+    ShapeSpec panel;
+    panel.type = ShapeType::RoundedRect;
+    panel.size = {50, 37};
+    panel.cornerRadius = 12;
+    panel.gradient = true;
+    panel.gradientFrom = Color(0.1f, 0.2f, 0.8f, 1);
+    panel.gradientTo = Color(0.9f, 0.9f, 0.2f, 0.5f);
+    panel.gradientAngle = 0;  // across: the columns' colours are shared by every band
+    ShapeSpec star;
+    star.type = ShapeType::Polygon;
+    star.points = {{0, 0}, {40, 10}, {20, 45}, {30, 5}, {5, 30}};
+    star.gradient = true;
+    star.gradientAngle = 30;
+    for (const ShapeSpec& shape : {circle, panel, star}) {
+        const Image whole = RasteriseShape(shape);
+        for (int band : {1, 5, 16}) {
+            SCOPED_TRACE(::testing::Message() << "shape " << static_cast<int>(shape.type) << ", band " << band);
+            ShapeRasteriser rows(shape);
+            ASSERT_EQ(rows.width(), whole.width());
+            ASSERT_EQ(rows.height(), whole.height());
+            int steps = 0;
+            for (; !rows.done(); ++steps) rows.Rows(band);
+            EXPECT_EQ(steps, (whole.height() + band - 1) / band);
+            const Image made = rows.Take();
+            EXPECT_TRUE(std::equal(whole.data(), whole.data() + whole.byteSize(), made.data()));
+        }
+    }
+}
 
 TEST(ShapeRaster, CircleIsFilledInsideClearOutsideAndSoftOnTheEdge) {
     ShapeSpec s;
@@ -308,6 +379,22 @@ INSTANTIATE_TEST_SUITE_P(Sizes, ImageResize,
                                            ResizeCase{"UpOneChannel", PixelFormat::R8, 40, 11},
                                            ResizeCase{"DownOneChannel", PixelFormat::R8, 7, 2}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A fill leaves every texel as the first, whatever the colour's bytes and the format.
+TEST(ImageFillTest, EveryTexelTakesTheColour) {
+    for (PixelFormat format : {PixelFormat::RGBA8, PixelFormat::R8}) {
+        for (Color c : {Color::clear(), Color::white(), Color(1.0f, 0.5f, 0.25f, 1.0f), Color(0.2f, 0.2f, 0.2f, 0.2f)}) {
+            Image img(7, 5, format);
+            img.SetPixel(3, 2, Color(0.1f, 0.9f, 0.3f, 0.7f));  // something to cover
+            img.Fill(c);
+            const int bpp = format == PixelFormat::R8 ? 1 : 4;
+            for (int y = 0; y < img.height(); ++y)
+                for (int x = 0; x < img.width(); ++x)
+                    EXPECT_TRUE(std::equal(img.row(y) + x * bpp, img.row(y) + (x + 1) * bpp, img.row(0)))
+                        << x << "," << y << " of " << bpp << "-byte texels";
+        }
+    }
+}
 
 TEST(ImageResizeTest, ShrinkingByHalfAveragesNeighbours) {
     Image checker(8, 8, PixelFormat::R8);

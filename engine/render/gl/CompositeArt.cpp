@@ -294,19 +294,61 @@ std::optional<CompositeSpec> ParseComposite(std::string_view text, std::vector<s
     return desc;
 }
 
-void DrawLayer(Image& canvas, const Image& picture, Vector2 centre, float rotationDegrees, float opacity) {
-    if (picture.empty() || canvas.format() != PixelFormat::RGBA8 || picture.format() != PixelFormat::RGBA8) return;
-    if (!std::isfinite(centre.x) || !std::isfinite(centre.y) || !std::isfinite(rotationDegrees)) return;
+namespace {
+
+bool Drawable(const Image& canvas, const Image& picture, Vector2 centre, float rotationDegrees) {
+    return !picture.empty() && canvas.format() == PixelFormat::RGBA8 && picture.format() == PixelFormat::RGBA8 &&
+           std::isfinite(centre.x) && std::isfinite(centre.y) && std::isfinite(rotationDegrees);
+}
+
+bool Unrotated(float rotationDegrees) { return std::fmod(std::fabs(rotationDegrees), 360.0f) < 1e-4f; }
+
+// The canvas pixel an unrotated picture's first texel lands on: snapped to whole pixels, and
+// clamped first, as a layer far off the canvas must not overflow the conversion to int.
+int SnappedOrigin(float centre, float half, int canvasSide) {
+    return static_cast<int>(std::lround(std::clamp(centre - half, -2.0f * half - 1.0f, static_cast<float>(canvasSide) + 1.0f)));
+}
+
+// The rotated picture's bounding box on the canvas, clamped as floats before the conversion to
+// int, which a far layer would overflow: [x0, x1) x [y0, y1).
+struct Box {
+    int x0, x1, y0, y1;
+};
+Box RotatedBox(const Image& canvas, Vector2 half, Vector2 centre, float c, float s) {
+    const float ex = std::fabs(c) * half.x + std::fabs(s) * half.y;
+    const float ey = std::fabs(s) * half.x + std::fabs(c) * half.y;
+    const float w = static_cast<float>(canvas.width()), h = static_cast<float>(canvas.height());
+    return {static_cast<int>(std::clamp(std::floor(centre.x - ex), 0.0f, w)),
+            static_cast<int>(std::clamp(std::ceil(centre.x + ex), 0.0f, w)),
+            static_cast<int>(std::clamp(std::floor(centre.y - ey), 0.0f, h)),
+            static_cast<int>(std::clamp(std::ceil(centre.y + ey), 0.0f, h))};
+}
+
+}  // namespace
+
+RowSpan LayerRows(const Image& canvas, const Image& picture, Vector2 centre, float rotationDegrees) {
+    if (!Drawable(canvas, picture, centre, rotationDegrees)) return {};
+    const Vector2 half{picture.width() * 0.5f, picture.height() * 0.5f};
+    if (Unrotated(rotationDegrees)) {
+        const int oy = SnappedOrigin(centre.y, half.y, canvas.height());
+        return {std::max(oy, 0), std::min(oy + picture.height(), canvas.height())};
+    }
+    const float rad = rotationDegrees * math::Deg2Rad;
+    const Box b = RotatedBox(canvas, half, centre, std::cos(rad), std::sin(rad));
+    return {b.y0, b.y1};
+}
+
+void DrawLayer(Image& canvas, const Image& picture, Vector2 centre, float rotationDegrees, float opacity, int rowBegin,
+               int rowEnd) {
+    if (!Drawable(canvas, picture, centre, rotationDegrees)) return;
     opacity = math::Clamp01(opacity);
     const Vector2 half{picture.width() * 0.5f, picture.height() * 0.5f};
-    if (std::fmod(std::fabs(rotationDegrees), 360.0f) < 1e-4f) {
-        // Snap to whole pixels: every canvas pixel takes exactly one picture texel.
-        // Clamped first: a layer far off the canvas must not overflow the conversion to int.
-        const int ox = static_cast<int>(std::lround(std::clamp(centre.x - half.x, -2.0f * half.x - 1.0f,
-                                                               static_cast<float>(canvas.width()) + 1.0f)));
-        const int oy = static_cast<int>(std::lround(std::clamp(centre.y - half.y, -2.0f * half.y - 1.0f,
-                                                               static_cast<float>(canvas.height()) + 1.0f)));
-        for (int y = std::max(oy, 0); y < std::min(oy + picture.height(), canvas.height()); ++y) {
+    if (Unrotated(rotationDegrees)) {
+        // Every canvas pixel takes exactly one picture texel.
+        const int ox = SnappedOrigin(centre.x, half.x, canvas.width());
+        const int oy = SnappedOrigin(centre.y, half.y, canvas.height());
+        const int yEnd = std::min({oy + picture.height(), canvas.height(), rowEnd});
+        for (int y = std::max({oy, 0, rowBegin}); y < yEnd; ++y) {
             for (int x = std::max(ox, 0); x < std::min(ox + picture.width(), canvas.width()); ++x) {
                 const std::uint8_t* p = picture.row(y - oy) + (x - ox) * 4;
                 std::uint8_t* d = canvas.row(y) + x * 4;
@@ -324,16 +366,10 @@ void DrawLayer(Image& canvas, const Image& picture, Vector2 centre, float rotati
     }
     const float rad = rotationDegrees * math::Deg2Rad;
     const float c = std::cos(rad), s = std::sin(rad);
-    const float ex = std::fabs(c) * half.x + std::fabs(s) * half.y;
-    const float ey = std::fabs(s) * half.x + std::fabs(c) * half.y;
-    // Clamped as floats before the conversion to int, which a far layer would overflow.
-    const float w = static_cast<float>(canvas.width()), h = static_cast<float>(canvas.height());
-    const int x0 = static_cast<int>(std::clamp(std::floor(centre.x - ex), 0.0f, w));
-    const int x1 = static_cast<int>(std::clamp(std::ceil(centre.x + ex), 0.0f, w));
-    const int y0 = static_cast<int>(std::clamp(std::floor(centre.y - ey), 0.0f, h));
-    const int y1 = static_cast<int>(std::clamp(std::ceil(centre.y + ey), 0.0f, h));
-    for (int y = y0; y < y1; ++y) {
-        for (int x = x0; x < x1; ++x) {
+    const Box b = RotatedBox(canvas, half, centre, c, s);
+    const int yEnd = std::min(b.y1, rowEnd);
+    for (int y = std::max(b.y0, rowBegin); y < yEnd; ++y) {
+        for (int x = b.x0; x < b.x1; ++x) {
             // Inverse rotation of the pixel centre into picture space.
             const float dx = static_cast<float>(x) + 0.5f - centre.x, dy = static_cast<float>(y) + 0.5f - centre.y;
             const float px = c * dx + s * dy + half.x, py = -s * dx + c * dy + half.y;

@@ -1,4 +1,5 @@
 #pragma once
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -39,9 +40,20 @@ struct CompositeSpec {
 /// layer is left out. Every problem is appended to `errors` as one readable line.
 std::optional<CompositeSpec> ParseComposite(std::string_view json, std::vector<std::string>& errors);
 
+/// Canvas rows a layer is drawn into: [first, second), within the canvas; empty (first >= second)
+/// when the picture misses the canvas or cannot be drawn.
+struct RowSpan {
+    int first = 0, second = 0;
+};
+
+/// The canvas rows DrawLayer touches for this picture, centre (pixels) and rotation (degrees).
+RowSpan LayerRows(const Image& canvas, const Image& picture, Vector2 centre, float rotationDegrees);
+
 /// Draws a premultiplied picture over `canvas` (premultiplied "over"), centred at `centre`,
 /// rotated by `rotationDegrees` and multiplied by `opacity`. Unrotated pictures snap to whole
-/// pixels, so they stay sharp.
-void DrawLayer(Image& canvas, const Image& picture, Vector2 centre, float rotationDegrees, float opacity);
+/// pixels, so they stay sharp. Only canvas rows in [rowBegin, rowEnd) are drawn, so a large layer
+/// can be drawn a band at a time with the same result.
+void DrawLayer(Image& canvas, const Image& picture, Vector2 centre, float rotationDegrees, float opacity,
+               int rowBegin = 0, int rowEnd = std::numeric_limits<int>::max());
 
 }  // namespace engine::gl

@@ -95,8 +95,16 @@ void Image::Fill(Color c) {
     const int bpp = BytesPerPixel(format_);
     std::uint8_t texel[4];
     std::memcpy(texel, data(), static_cast<std::size_t>(bpp));
-    for (std::size_t i = 0; i < pixels_.size(); i += static_cast<std::size_t>(bpp))
-        std::memcpy(&pixels_[i], texel, static_cast<std::size_t>(bpp));
+    // A canvas can be 2048 px square: one colour byte for all, or whole texels of a fixed size,
+    // which the compiler stores as words (a copy of a variable size a texel took milliseconds).
+    if (std::all_of(texel + 1, texel + bpp, [&](std::uint8_t b) { return b == texel[0]; })) {
+        std::memset(pixels_.data(), texel[0], pixels_.size());
+    } else if (bpp == 4) {
+        for (std::size_t i = 0; i < pixels_.size(); i += 4) std::memcpy(&pixels_[i], texel, 4);
+    } else {
+        for (std::size_t i = 0; i < pixels_.size(); i += static_cast<std::size_t>(bpp))
+            std::memcpy(&pixels_[i], texel, static_cast<std::size_t>(bpp));
+    }
 }
 
 void Image::Blit(const Image& src, int x, int y) {

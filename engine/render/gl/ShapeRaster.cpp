@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <memory>
 #include <vector>
 
 namespace engine::gl {
@@ -225,77 +226,107 @@ void PolygonRow(const std::vector<Vector2>& pts, float py, float margin, std::ve
 
 }  // namespace
 
-Image RasteriseShape(const ShapeSpec& s) {
-    Vector2 polyMin{0.0f};
-    const Vector2 size = PictureSize(s, &polyMin);
-    const int w = std::max(1, static_cast<int>(std::ceil(size.x - 1e-3f)));
-    const int h = std::max(1, static_cast<int>(std::ceil(size.y - 1e-3f)));
-    Image img(w, h, PixelFormat::RGBA8);
-
+// What a shape's rows share: its picture, the gradient and the marks' scratch rows.
+struct ShapeRasteriser::State {
+    ShapeSpec s;
+    Vector2 size{0.0f};
+    Image img;
     std::vector<Vector2> localPoly;
-    for (const Vector2& q : s.points) localPoly.push_back(q - polyMin);
-    // Gradient parameter: projection on the direction, spread over the picture's extent along it.
-    const Vector2 dir = GradientDirection(s.gradientAngle);
-    const float extent = std::fabs(dir.x) * size.x * 0.5f + std::fabs(dir.y) * size.y * 0.5f;
-    auto fillAt = [&](Vector2 p) {
+    Vector2 dir{0.0f};
+    float extent = 0.0f;
+    bool rowConstant = true;
+    float margin = 0.0f;  // px: pixels this far inside surely take the whole fill
+    std::vector<Known> known;
+    std::vector<float> crossings;
+    std::vector<std::uint8_t> columns;  // a gradient across: each column's colour, worked out once
+
+    Color FillAt(Vector2 p) const {
         if (!s.gradient) return s.fill;
         const float t = extent > 0 ? math::Clamp01(glm::dot(p - size * 0.5f, dir) / (2.0f * extent) + 0.5f) : 0.0f;
         return Lerp(s.gradientFrom, s.gradientTo, t);
-    };
+    }
     // Premultiplied: the fill inside, the outline in the band between.
-    auto put = [&](std::uint8_t* px, Color fill, float cover, float inner) {
+    void Put(std::uint8_t* px, Color fill, float cover, float inner) const {
         const float fa = fill.a * inner, oa = s.outline.a * (cover - inner);
         px[0] = ToByte(fill.r * fa + s.outline.r * oa);
         px[1] = ToByte(fill.g * fa + s.outline.g * oa);
         px[2] = ToByte(fill.b * fa + s.outline.b * oa);
         px[3] = ToByte(fa + oa);
-    };
-    auto edgePixel = [&](std::uint8_t* row, int x, int y) {
+    }
+    void EdgePixel(std::uint8_t* row, int x, int y) const {
         const Vector2 p{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f};
         const float d = s.type == ShapeType::Polygon ? (localPoly.size() >= 3 ? PolygonDistance(p, localPoly) : 1.0f)
                                                      : ShapeDistance(s, p);
         const float cover = math::Clamp01(0.5f - d);
         if (cover <= 0.0f) return;
         const float inner = s.outlineWidth > 0 ? math::Clamp01(0.5f - (d + s.outlineWidth)) : cover;
-        put(row + x * 4, fillAt(p), cover, inner);
-    };
-    const bool rowConstant = !s.gradient || dir.x == 0.0f;
-    // Pixels that surely take the whole fill: beyond the anti-aliased half pixel and the outline.
-    const float margin = 0.5f + std::max(0.0f, s.outlineWidth) + kSlack;
-    const bool polygon = s.type == ShapeType::Polygon;
-    std::vector<Known> known(static_cast<std::size_t>(w), Known::Edge);  // a polygon of under 3 points stays so
-    std::vector<float> crossings;
-    // A gradient across (0 or 180 degrees) gives each column one full colour, worked out once.
-    std::vector<std::uint8_t> columns;
-    if (s.gradient && dir.y == 0.0f) {
-        columns.resize(static_cast<std::size_t>(w) * 4);
-        for (int x = 0; x < w; ++x) put(columns.data() + x * 4, fillAt({static_cast<float>(x) + 0.5f, 0.5f}), 1.0f, 1.0f);
+        Put(row + x * 4, FillAt(p), cover, inner);
     }
-
-    for (int y = 0; y < h; ++y) {
+    void Row(int y) {
+        const int w = img.width();
         std::uint8_t* row = img.row(y);
         const float py = static_cast<float>(y) + 0.5f;
+        const bool polygon = s.type == ShapeType::Polygon;
         if (s.type == ShapeType::Rect || s.type == ShapeType::RoundedRect) RectRow(s, size, std::fabs(py - size.y * 0.5f), margin, known);
         else if (polygon && localPoly.size() >= 3) PolygonRow(localPoly, py, margin, crossings, known);
         else if (!polygon) RadialRow(s, size, std::fabs(py - size.y * 0.5f), margin, known);
         std::uint8_t solid[4];
-        if (rowConstant) put(solid, fillAt({0.5f, py}), 1.0f, 1.0f);
+        if (rowConstant) Put(solid, FillAt({0.5f, py}), 1.0f, 1.0f);
         for (int x = 0; x < w;) {
             const Known kind = known[static_cast<std::size_t>(x)];
             const int end = RunEnd(known, x);
             if (kind == Known::Edge) {
-                for (; x < end; ++x) edgePixel(row, x, y);
+                for (; x < end; ++x) EdgePixel(row, x, y);
             } else if (kind == Known::Full && rowConstant) {
                 for (; x < end; ++x) std::memcpy(row + x * 4, solid, 4);
             } else if (kind == Known::Full && !columns.empty()) {
                 std::memcpy(row + x * 4, columns.data() + x * 4, static_cast<std::size_t>(end - x) * 4);
             } else if (kind == Known::Full) {
-                for (; x < end; ++x) put(row + x * 4, fillAt({static_cast<float>(x) + 0.5f, py}), 1.0f, 1.0f);
+                for (; x < end; ++x) Put(row + x * 4, FillAt({static_cast<float>(x) + 0.5f, py}), 1.0f, 1.0f);
             }
             x = end;
         }
     }
-    return img;
+};
+
+ShapeRasteriser::ShapeRasteriser(const ShapeSpec& shape) : state_(std::make_unique<State>()) {
+    State& st = *state_;
+    st.s = shape;
+    Vector2 polyMin{0.0f};
+    st.size = PictureSize(shape, &polyMin);
+    const int w = std::max(1, static_cast<int>(std::ceil(st.size.x - 1e-3f)));
+    const int h = std::max(1, static_cast<int>(std::ceil(st.size.y - 1e-3f)));
+    st.img = Image(w, h, PixelFormat::RGBA8);
+    for (const Vector2& q : shape.points) st.localPoly.push_back(q - polyMin);
+    // Gradient parameter: projection on the direction, spread over the picture's extent along it.
+    st.dir = GradientDirection(shape.gradientAngle);
+    st.extent = std::fabs(st.dir.x) * st.size.x * 0.5f + std::fabs(st.dir.y) * st.size.y * 0.5f;
+    st.rowConstant = !shape.gradient || st.dir.x == 0.0f;
+    st.margin = 0.5f + std::max(0.0f, shape.outlineWidth) + kSlack;
+    st.known.assign(static_cast<std::size_t>(w), Known::Edge);  // a polygon of under 3 points stays so
+    if (shape.gradient && st.dir.y == 0.0f) {
+        st.columns.resize(static_cast<std::size_t>(w) * 4);
+        for (int x = 0; x < w; ++x) st.Put(st.columns.data() + x * 4, st.FillAt({static_cast<float>(x) + 0.5f, 0.5f}), 1.0f, 1.0f);
+    }
 }
+
+ShapeRasteriser::~ShapeRasteriser() = default;
+ShapeRasteriser::ShapeRasteriser(ShapeRasteriser&&) noexcept = default;
+ShapeRasteriser& ShapeRasteriser::operator=(ShapeRasteriser&&) noexcept = default;
+
+int ShapeRasteriser::width() const { return state_->img.width(); }
+int ShapeRasteriser::height() const { return state_->img.height(); }
+
+void ShapeRasteriser::Rows(int rows) {
+    const int end = std::min(height(), next_ + std::max(rows, 0));
+    for (; next_ < end; ++next_) state_->Row(next_);
+}
+
+Image ShapeRasteriser::Take() {
+    Rows(height() - next_);
+    return std::move(state_->img);
+}
+
+Image RasteriseShape(const ShapeSpec& s) { return ShapeRasteriser(s).Take(); }
 
 }  // namespace engine::gl

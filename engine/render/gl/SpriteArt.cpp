@@ -275,8 +275,45 @@ CompositeJob SpriteArt::StartComposite(const std::string& path, int width, int h
     return job;
 }
 
+namespace {
+
+// Rows of `width` pixels one step makes or draws.
+int BandRows(int width) { return std::max(1, CompositeJob::kBandPixels / std::max(1, width)); }
+
+// The layer's picture, made, waits to be drawn; one that misses the canvas is done with.
+void Made(CompositeJob& job, Image picture, const CompositeLayer& layer) {
+    const RowSpan rows = LayerRows(job.raster.image, picture, layer.position, layer.rotation);
+    if (rows.first >= rows.second) return;
+    job.made = CompositeJob::Made{std::move(picture), layer.position, layer.rotation, layer.opacity, rows, rows.first};
+}
+
+// The next band of the shape layer being made; once whole, it waits to be drawn.
+void MakeShapeBand(CompositeJob& job) {
+    ShapeRasteriser& shape = job.shaping->raster;
+    shape.Rows(BandRows(shape.width()));
+    if (!shape.done()) return;
+    const CompositeLayer layer = std::move(job.shaping->layer);
+    Image picture = shape.Take();
+    job.shaping.reset();
+    Made(job, std::move(picture), layer);
+}
+
+}  // namespace
+
 void SpriteArt::StepComposite(CompositeJob& job) {
     if (job.done()) return;
+    if (job.made) {
+        CompositeJob::Made& m = *job.made;
+        const int end = std::min(m.rows.second, m.row + BandRows(job.raster.image.width()));
+        DrawLayer(job.raster.image, m.picture, m.position, m.rotation, m.opacity, m.row, end);
+        m.row = end;
+        if (m.row >= m.rows.second) job.made.reset();
+        return;
+    }
+    if (job.shaping) {
+        MakeShapeBand(job);
+        return;
+    }
     const std::size_t i = job.next++;
     CompositeLayer layer = job.layers[i];
     ArtRaster& r = job.raster;
@@ -286,6 +323,13 @@ void SpriteArt::StepComposite(CompositeJob& job) {
     if (layer.size && art.kind == ArtKind::Shape && art.shape.type != ShapeType::Polygon) art.shape.size = *layer.size;
     if (layer.size && art.kind == ArtKind::Emoji)
         art.emojiSize = static_cast<int>(std::lround(std::max(layer.size->x, layer.size->y)));
+    if (art.kind == ArtKind::Shape) {
+        // A large shape is made a band of rows a step.
+        ShapeRasteriser shape(art.shape);
+        job.shaping = CompositeJob::Shaping{std::move(shape), std::move(layer)};
+        MakeShapeBand(job);
+        return;
+    }
     ArtRaster part = Rasterise(art);
     for (auto& e : part.errors) r.errors.push_back(fmt::format("layer {}: {}", i, e));
     for (auto& w : part.warnings) r.warnings.push_back(fmt::format("layer {}: {}", i, w));
@@ -297,7 +341,7 @@ void SpriteArt::StepComposite(CompositeJob& job) {
         const int h = std::max(1, static_cast<int>(std::lround(layer.size->y)));
         picture = art.kind == ArtKind::Picture ? picture.Resized(w, h) : FitCentred(picture, w, h);
     }
-    DrawLayer(r.image, picture, layer.position, layer.rotation, layer.opacity);
+    Made(job, std::move(picture), layer);
 }
 
 ArtRaster SpriteArt::RasteriseToCover(const ArtDescriptor& desc, int width, int height) {

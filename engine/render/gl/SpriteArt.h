@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "engine/render/gl/CompositeArt.h"
 #include "engine/render/gl/FontLibrary.h"
 #include "engine/render/gl/Image.h"
+#include "engine/render/gl/ShapeRaster.h"
 
 namespace engine::gl {
 
@@ -45,16 +47,36 @@ struct ArtRaster {
 /// art of `pixelsPerUnit`.
 float TexelPixelsPerUnit(float pixelsPerUnit, float artPixelsPerTexel);
 
-/// A composite being composed a layer at a time (SpriteArt::StartComposite), so a large one can
-/// be spread over frames.
+/// A composite being composed a step at a time (SpriteArt::StartComposite), so a large one can
+/// be spread over frames: each layer's picture is made, then drawn, in steps of at most
+/// kBandPixels pixels where the picture is a shape or the drawing is large.
 struct CompositeJob {
     /// The canvas so far, with the composite's settings and the problems met.
     ArtRaster raster;
-    /// The layers, already scaled to the canvas; `next` is the one to draw.
+    /// The layers, already scaled to the canvas; `next` is the one to make.
     std::vector<CompositeLayer> layers;
     std::size_t next = 0;
+    /// The picture of layer next - 1, made and not yet wholly drawn, with where it goes; it is
+    /// drawn a band of canvas rows a step, from `row` to the end of `rows`.
+    struct Made {
+        Image picture;
+        Vector2 position;
+        float rotation = 0.0f;  // degrees
+        float opacity = 1.0f;
+        RowSpan rows;
+        int row = 0;
+    };
+    /// A shape layer being made, a band of rows a step, before it is drawn.
+    struct Shaping {
+        ShapeRasteriser raster;
+        CompositeLayer layer;
+    };
+    std::optional<Shaping> shaping;
+    /// Pixels (a band of rows of the picture made or the canvas drawn) one step covers at most.
+    static constexpr int kBandPixels = 1 << 15;
+    std::optional<Made> made;
     /// True when every layer is drawn (or the composite could not be read).
-    bool done() const { return next >= layers.size(); }
+    bool done() const { return next >= layers.size() && !made && !shaping; }
 };
 
 /// Rasterises art descs on the CPU: picture files (SDL_image), colour emoji and text (SDL_ttf),
@@ -92,7 +114,8 @@ public:
     /// Reads the composite and fills its canvas (at CompositeAt's scale for the box), ready for
     /// StepComposite; a composite that cannot be read gives a done job holding the placeholder.
     CompositeJob StartComposite(const std::string& path, int width = 0, int height = 0);
-    /// Draws the job's next layer.
+    /// One step of the job: makes the next layer's picture, or draws a band of the one made onto
+    /// the canvas.
     void StepComposite(CompositeJob& job);
     /// Any art made to cover a box of width x height pixels (see CompositeAt); other kinds are
     /// rasterised and shrunk, never enlarged.
