@@ -2,6 +2,7 @@
 // full portrait frame takes to render on this machine's GL (llvmpipe when headless).
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <ctime>
 #include <filesystem>
 #include <string>
@@ -395,6 +396,9 @@ void BM_CompositeWorstStep(benchmark::State& state) {
         state.counters["over4ms"] = over;
         state.counters["worstLayerMs"] = worstLayer;
         state.SetLabel(worstAt);
+        std::fprintf(stderr, "BM_CompositeWorstStep worst step: %.1f ms (budget %.1f ms)%s\n", worst, kStepBudgetMs,
+                     worst > kStepBudgetMs ? "  OVER BUDGET" : "");
+        if (worst > kStepBudgetMs) state.SkipWithError("worst step over budget");
     }
 }
 BENCHMARK(BM_CompositeWorstStep)->UseManualTime()->Iterations(1)->Repetitions(3)->Unit(benchmark::kMillisecond);
