@@ -1,6 +1,7 @@
 // The reward levels: the offer card in the gameplay scene, the rotation through the stored index,
 // the reward scene's reduced life cycle, its hint bulb with the time scale held at 0 while the
 // paper is open, and the missing or empty set, played through the real scene files.
+#include <array>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -14,6 +15,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/data/Resources.h"
+#include "engine/platform/AdaptiveBanner.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/KeyValueStore.h"
 #include "engine/render/Camera.h"
@@ -283,6 +285,52 @@ TEST_P(RewardHeldVideoTest, TheEndCardWaitsForTheOfferVideo) {
 
 INSTANTIATE_TEST_SUITE_P(Rewarded, RewardHeldVideoTest,
                          ::testing::Values(HeldVideoCase{"Earned", true}, HeldVideoCase{"ClosedEarly", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The end card's offer stands between the card and the banner on every screen: none of it is
+// under the banner (as tall as the ad networks make it there), and it covers none of the card.
+struct OfferScreen {
+    const char* name;
+    int width, height;
+    float dpi;
+};
+
+class RewardOfferLayoutTest : public ::testing::TestWithParam<OfferScreen> {};
+
+TEST_P(RewardOfferLayoutTest, TheOfferIsClearOfTheBannerAndTheCard) {
+    harness::GameplayConfig c = Config();
+    c.harness.screenWidth = GetParam().width;
+    c.harness.screenHeight = GetParam().height;
+    c.harness.dpi = GetParam().dpi;
+    GameplayHarness h(c);
+    engine::SceneManager::SetBuildList({{"Bootstrap", "", [](engine::Scene&) {}},
+                                        {"LevelSelection", "", [](engine::Scene&) {}},
+                                        {"GamePlayScene", "Scenes/GamePlayScene", nullptr},
+                                        {kRewardScene, "Scenes/RewardLevelGamePlay", nullptr}});
+    h.SetLevels(std::vector<std::string>(kLevels, "Prefabs/RewardedTest/Numbered"));
+    h.InstallAds();
+    ASSERT_TRUE(h.PlayLevel(4));
+    EventsManager::onLevelComplete();
+    ASSERT_TRUE(h.AdvanceUntil([&] {
+        GameObject* card = h.Find("Canvas/EndCard/RewardedLevelPanel/Card");
+        return card && card->activeInHierarchy();
+    }, 2.5f));
+    h.Step(60);  // the end card's entrance
+    const auto corners = [&](const char* path) {
+        std::array<engine::Vector3, 4> out{};
+        GameObject* go = h.Find(path);
+        if (go) go->GetComponent<engine::RectTransform>()->GetWorldCorners(out.data());
+        return out;
+    };
+    const auto offer = corners("Canvas/EndCard/RewardedLevelPanel");
+    const auto card = corners("Canvas/EndCard/Card");
+    EXPECT_GE(offer[0].y, engine::AdaptiveBanner::HeightPixelsForScreen()) << "the offer's lower edge, screen px";
+    EXPECT_LE(offer[1].y, card[0].y) << "the offer's top against the card's lower edge, screen px";
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, RewardOfferLayoutTest,
+                         ::testing::Values(OfferScreen{"Phone", 1080, 1920, 367.15f}, OfferScreen{"TallPhone", 1080, 2340, 400.0f},
+                                           OfferScreen{"Tablet", 1536, 2048, 264.0f}, OfferScreen{"Window", 540, 960, 183.58f}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // ---- the reward scene's life cycle ----
