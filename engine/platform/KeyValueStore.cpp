@@ -81,7 +81,11 @@ bool WriteAll(int fd, const std::string& text) { return WriteAllBytes(fd, text.d
 
 KeyValueStore::KeyValueStore(fs::path folder) : folder_(std::move(folder)) {}
 
-fs::path KeyValueStore::tempPath() const { return folder_ / (std::string(kFileName) + ".tmp"); }
+// Named for the process: two games (or test runs) saving into one folder at once must not remove
+// or rename each other's half-written files.
+fs::path KeyValueStore::tempPath() const {
+    return folder_ / (std::string(kFileName) + "." + std::to_string(::getpid()) + ".tmp");
+}
 fs::path KeyValueStore::backupPath() const { return folder_ / (std::string(kFileName) + ".bak"); }
 
 void KeyValueStore::EnsureLoaded() const {
@@ -389,7 +393,7 @@ void KeyValueStore::KeepBackup() const {
     if (!fileIsGood_) return;
     const fs::path path = filePath(), backup = backupPath();
     fs::path staged = backup;
-    staged += ".tmp";
+    staged += "." + std::to_string(::getpid()) + ".tmp";
     ::unlink(staged.c_str());
     // A hard link costs no copy; where links are not supported the file is copied.
     bool ok = ::link(path.c_str(), staged.c_str()) == 0;

@@ -70,8 +70,9 @@ public:
 
     std::filesystem::path folder() const { return folder_; }
     std::filesystem::path filePath() const { return folder_ / kFileName; }
-    /// The temporary file a save writes first; a save that finds something there it cannot
-    /// remove (a directory) writes through a unique name beside it instead, reported once.
+    /// The temporary file a save writes first, named for this process; a save that finds
+    /// something there it cannot remove (a directory) writes through a unique name beside it
+    /// instead, reported once.
     std::filesystem::path tempPath() const;
     /// The last good generation: the file as it was before the latest save replaced it.
     std::filesystem::path backupPath() const;

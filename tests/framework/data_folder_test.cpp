@@ -27,6 +27,12 @@ constexpr int kLevel = 7;         // the store's latest save
 constexpr const char* kStore = "keyvalues.json";
 constexpr const char* kSettings = "settings.json";
 
+/// The store's temporary file, named for the saving process (this one).
+const char* StoreTemporaryName() {
+    static const std::string name = KeyValueStore(".").tempPath().filename().string();
+    return name.c_str();
+}
+
 struct DamageCase {
     const char* name;
     const char* file;  // the damaged file's name in the data folder
@@ -144,9 +150,9 @@ INSTANTIATE_TEST_SUITE_P(
                    kEarlierLevel, "unknown layout"},
         DamageCase{"StoreDanglingLink", kStore, [](const fs::path& f) { Link(f, f.parent_path() / "gone.json"); },
                    kEarlierLevel, "link to nothing"},
-        DamageCase{"LinkAtTheStoreTemporaryName", "keyvalues.json.tmp",
+        DamageCase{"LinkAtTheStoreTemporaryName", StoreTemporaryName(),
                    [](const fs::path& f) { Link(f, f.parent_path() / "victim.txt"); }, kLevel, nullptr},
-        DamageCase{"DirectoryAtTheStoreTemporaryName", "keyvalues.json.tmp", Directory, kLevel,
+        DamageCase{"DirectoryAtTheStoreTemporaryName", StoreTemporaryName(), Directory, kLevel,
                    "unique temporary names"},
         DamageCase{"SettingsFifo", kSettings, Fifo, kLevel, "named pipe"},
         DamageCase{"SettingsLinkedToADevice", kSettings, [](const fs::path& f) { Link(f, "/dev/zero"); }, kLevel,

@@ -4,8 +4,12 @@
 #include <cfloat>
 #include <climits>
 #include <cmath>
+#include <algorithm>
 #include <string>
 #include <vector>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "engine/core/Log.h"
 #include "engine/platform/KeyValueStore.h"
@@ -367,7 +371,7 @@ TEST_F(KeyValueStoreTest, SaveInterruptedBeforeRenameLeavesPreviousFile) {
         EXPECT_TRUE(s.dirty()) << "the change stays pending for a later save";
     }
     EXPECT_EQ(testutil::ReadFile(file()), before);
-    EXPECT_TRUE(fs::exists(dir.path() / (std::string(KeyValueStore::kFileName) + ".tmp")));
+    EXPECT_TRUE(fs::exists(KeyValueStore(dir.path()).tempPath()));
 
     LogCapture log;
     KeyValueStore r(dir.path());
@@ -386,6 +390,34 @@ TEST_F(KeyValueStoreTest, HalfWrittenTemporaryFileIsIgnored) {
     EXPECT_EQ(KeyValueStore(dir.path()).GetInt("level"), 9);
     EXPECT_FALSE(fs::exists(s.tempPath()));
     EXPECT_EQ(log.Count(LogLevel::Error), 0);
+}
+
+// Two games saving into one folder at once (two windows, or test runs side by side) each complete
+// every save: neither removes nor renames the other's half-written file.
+TEST_F(KeyValueStoreTest, TwoProcessesSavingAtOnceBothSucceed) {
+    constexpr int kSaves = 100;
+    const auto saveMany = [&](const char* key) {
+        KeyValueStore s(dir.path());
+        int failed = 0;
+        for (int i = 0; i < kSaves; ++i) {
+            s.SetInt(key, i);
+            if (!s.Save()) ++failed;
+        }
+        return failed;
+    };
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) _exit(std::min(saveMany("child"), 100));
+    const int parentFailed = saveMany("parent");
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the other process's failed saves";
+    EXPECT_EQ(parentFailed, 0);
+    LogCapture log;
+    KeyValueStore r(dir.path());
+    EXPECT_TRUE(r.HasKey("parent") || r.HasKey("child"));
+    EXPECT_EQ(log.Count(LogLevel::Error), 0) << "the file left is whole";
 }
 
 TEST_F(KeyValueStoreTest, UnwritableFolderLogsOneErrorAndKeepsChanges) {
