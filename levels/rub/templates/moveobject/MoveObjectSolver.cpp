@@ -19,7 +19,7 @@ using Velmora::Trickset::MoveObject::MovePlan;
 
 constexpr int kMaxMoves = 20;
 constexpr float kCompletionWait = 5.0f;  // seconds after the last drag
-constexpr float kBetweenMoves = 0.5f;    // seconds: what the last drag touched settles
+constexpr float kBetweenMoves = 0.75f;   // seconds: the tool settles home, what it touched settles
 
 MovePlan* PlanOf(engine::GameObject* root) {
     if (!root) return nullptr;
@@ -47,18 +47,20 @@ bool Play(harness::Harness& h, const Move& m) {
 
 bool MoveObject(harness::Harness& h) {
     if (!h.WaitForLevelReady()) return false;
-    MovePlan* plan = PlanOf(h.levelRoot());
-    if (!plan) {
+    if (!PlanOf(h.levelRoot())) {
         engine::LogError("move-object solver: the level has no controller that plans its drags");
         return false;
     }
     harness::CompletionWatch watch(h);
     int moves = 0;
-    for (; moves < kMaxMoves && !plan->Completed(); ++moves) {
+    // The plan is looked up again after each wait: a completed level may be gone by then.
+    for (; moves < kMaxMoves && !watch.completed(); ++moves) {
+        const MovePlan* plan = PlanOf(h.levelRoot());
+        if (!plan || plan->Completed()) break;
         const auto next = plan->NextMove();
         if (!next) break;
         if (!Play(h, *next)) return false;
-        h.Advance(kBetweenMoves);
+        h.AdvanceUntil([&] { return watch.completed(); }, kBetweenMoves);
     }
     if (!watch.Await(kCompletionWait)) {
         engine::LogError("move-object solver: the level did not complete after {} drags", moves);

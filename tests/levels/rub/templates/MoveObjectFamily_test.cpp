@@ -70,6 +70,7 @@ void PrintTo(const FamilyCase& c, std::ostream* os) { *os << c.level; }
 
 const FamilyCase kCases[] = {
     {"GrassCut", {-4.5f, -7.5f, 0.0f}},
+    {"CatHairBrush", {-4.5f, -7.5f, 0.0f}},
 };
 
 std::vector<FamilyCase> ListedCases() {
@@ -122,8 +123,8 @@ TEST_P(MoveObjectFamilyTest, DragsBesideTheToolOrUnderTheNoticeMoveNothingAndThe
     EXPECT_FALSE(plan->Completed());
 
     ASSERT_TRUE(Solve(c.level));
-    h->Advance(2.0f);
     EXPECT_TRUE(plan->Completed());
+    h->Advance(2.0f);  // the level may be gone after this: the count tells
     EXPECT_EQ(completions, 1);
 }
 
