@@ -71,6 +71,7 @@ void PrintTo(const FamilyCase& c, std::ostream* os) { *os << c.level; }
 const FamilyCase kCases[] = {
     {"GrassCut", {-4.5f, -7.5f, 0.0f}},
     {"CatHairBrush", {-4.5f, -7.5f, 0.0f}},
+    {"BagZipOpen", {-4.5f, -7.5f, 0.0f}},
 };
 
 std::vector<FamilyCase> ListedCases() {
