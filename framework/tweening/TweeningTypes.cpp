@@ -4,6 +4,7 @@
 #include "engine/data/Schema.h"
 #include "engine/tween/TweenOptions.h"
 #include "engine/ui/UiTypes.h"
+#include "framework/tweening/Path2DData.h"
 #include "framework/tweening/RectTweener.h"
 #include "framework/tweening/TransformTweener.h"
 #include "framework/tweening/TransformTweenerLocal.h"
@@ -28,4 +29,5 @@ void RegisterTweeningTypes() {
     engine::RegisterComponent<TransformTweener>("TransformTweener");
     engine::RegisterComponent<RectTweener>("RectTweener");
     engine::RegisterComponent<Velmora::TransformTweenerLocal>("Velmora.TransformTweenerLocal");
+    RegisterPath2DData();
 }
