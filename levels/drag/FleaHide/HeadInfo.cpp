@@ -89,7 +89,13 @@ void HeadInfo::OnDisable() {
     isMovementPaused = false;
 }
 
-void HeadInfo::OnTriggerEnter2D(engine::Collider2D* other) {
+void HeadInfo::OnTriggerEnter2D(engine::Collider2D* other) { TryCatch(other); }
+
+// A flea the lens already lay on while the hunt was held (a catch's block, the glass let go) is
+// caught once the glass is held again, without leaving and entering anew.
+void HeadInfo::OnTriggerStay2D(engine::Collider2D* other) { TryCatch(other); }
+
+void HeadInfo::TryCatch(engine::Collider2D* other) {
     HideAndSeekHandler* handler = hiderHandler.get();
     if (!other || other->gameObject()->tag != "CollisionObject" || isEscaping || !handler) return;
     if (!handler->CanHeadsMove()) return;

@@ -55,8 +55,11 @@ protected:
     void Update() override;
     void OnDisable() override;
     void OnTriggerEnter2D(engine::Collider2D* other) override;
+    void OnTriggerStay2D(engine::Collider2D* other) override;
 
 private:
+    /// The lens on the flea catches it while the hunt is on.
+    void TryCatch(engine::Collider2D* other);
     void CacheSizeData();
     engine::Routine MoveInsideScreen();
     engine::Routine CaughtSequence(engine::Vector3 caughtTargetPosition, float catchMoveDuration,

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -39,17 +40,22 @@ protected:
         h->Step();
         finger = Pos("Glass") - Grip();
     }
-    /// Chases the flea with the lens, the glass held, until it is caught (true) or 3 s pass.
-    bool ChaseAndCatch(HeadInfo* flea) {
-        for (int f = 0; f < 180; ++f) {
-            if (flea->isEscaping) return true;
+    /// Chases the flea with the lens, the glass held, until a flea is caught: this one, or another
+    /// the lens runs into on the way. The flea caught, or none after 3 s.
+    HeadInfo* ChaseAndCatch(HeadInfo* flea) {
+        std::vector<HeadInfo*> out;
+        for (const auto& head : handler->activeHeads) out.push_back(head.get());
+        const int before = handler->capturedHeadCount;
+        for (int f = 0; f < 180 && handler->capturedHeadCount == before; ++f) {
             const engine::Vector3 reach = Pos("Glass/Lens") - (Pos("Glass") - Grip());
             finger = flea->transform()->position() - reach;
             finger.z = 0.0f;
-            if (!h->touchMove(0, finger)) return false;
+            if (!h->touchMove(0, finger)) return nullptr;
             h->Step();
         }
-        return flea->isEscaping;
+        for (HeadInfo* head : out)
+            if (head->isEscaping) return head;
+        return nullptr;
     }
     /// Catches one flea that is out, then lifts the finger.
     void CatchOne() {
@@ -95,9 +101,9 @@ TEST_F(FleaHideTest, FleasRunOnlyWhileTheGlassIsHeld) {
 // A catch: the glass drops, the counter goes up, input and fleas hold until the next flea shows
 // up 1.32 s later; the caught flea leaves the screen and never comes back.
 TEST_F(FleaHideTest, ACatchBlocksUntilTheNextFlea) {
-    HeadInfo* flea = handler->activeHeads.front().get();
     TakeGlass();
-    ASSERT_TRUE(ChaseAndCatch(flea));
+    HeadInfo* flea = ChaseAndCatch(handler->activeHeads.front().get());
+    ASSERT_NE(flea, nullptr);
     const float caught = Now();
     EXPECT_FALSE(handler->isDragging) << "the glass is dropped";
     EXPECT_TRUE(handler->isInputBlockedForCaughtSequence);
@@ -110,6 +116,25 @@ TEST_F(FleaHideTest, ACatchBlocksUntilTheNextFlea) {
     EXPECT_EQ(handler->activeHeads.size(), 2u);
     EXPECT_FALSE(flea->gameObject()->activeSelf()) << "gone";
     EXPECT_EQ(std::ranges::count(handler->pool, engine::Ref<HeadInfo>(flea)), 0);
+}
+
+// A flea the lens came onto while the hunt was held (a catch's block) is caught as soon as the
+// hunt goes on, without the lens leaving it first.
+TEST_F(FleaHideTest, AFleaAlreadyUnderTheLensIsCaughtWhenTheHuntGoesOn) {
+    HeadInfo* flea = handler->activeHeads.front().get();
+    TakeGlass();
+    handler->isInputBlockedForCaughtSequence = true;
+    const engine::Vector3 reach = Pos("Glass/Lens") - (Pos("Glass") - Grip());
+    finger = flea->transform()->position() - reach;
+    finger.z = 0.0f;
+    ASSERT_TRUE(h->touchMove(0, finger));
+    Obj("Glass")->transform()->SetPosition(finger + Grip());
+    h->Step(3);
+    EXPECT_FALSE(flea->isEscaping) << "no catch while blocked";
+    handler->isInputBlockedForCaughtSequence = false;
+    h->Step(2);
+    EXPECT_TRUE(flea->isEscaping);
+    EXPECT_EQ(Counter(), "1/6");
 }
 
 // The counter's format is authored text: the tokens and the numbered holes are filled by hand,
