@@ -1,6 +1,5 @@
 // Holds the glass and chases the nearest flea with its lens at a finger's pace; after each catch,
 // once input is back, takes the glass up again, until the last flea is caught.
-#include <cmath>
 #include <limits>
 
 #include "engine/core/GameObject.h"
@@ -9,6 +8,7 @@
 #include "levels/drag/FleaHide/HeadInfo.h"
 #include "levels/drag/FleaHide/HideAndSeekHandler.h"
 #include "tools/harness/CompletionWatch.h"
+#include "tools/harness/FingerPace.h"
 #include "tools/harness/Harness.h"
 #include "tools/harness/LevelSolutions.h"
 
@@ -69,10 +69,7 @@ bool FleaHide(harness::Harness& h) {
         // The lens from the finger, the glass's tilt included.
         const engine::Vector3 reach = lens->transform()->position() - (glass->transform()->position() - grip);
         if (const HeadInfo* flea = NearestFlea(*handler, lens->transform()->position())) {
-            const engine::Vector3 step = flea->transform()->position() - reach - finger;
-            const float length = std::hypot(step.x, step.y);
-            finger += length > kFingerStep ? step * (kFingerStep / length) : step;
-            finger.z = 0.0f;
+            finger = harness::StepAtPace(finger, flea->transform()->position() - reach, kFingerStep);
             if (!h.touchMove(0, finger)) return false;
         }
         h.Step();

@@ -1,7 +1,5 @@
 // Holds the torch and carries its beam onto each head while it is up, at a finger's pace, until
 // the last one is found; the completion comes 0.75 s after that find.
-#include <cmath>
-
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -10,6 +8,7 @@
 #include "levels/drag/HideAndSeek/HeadInfo.h"
 #include "levels/drag/HideAndSeek/HideAndSeekHandler.h"
 #include "tools/harness/CompletionWatch.h"
+#include "tools/harness/FingerPace.h"
 #include "tools/harness/Harness.h"
 #include "tools/harness/LevelSolutions.h"
 
@@ -59,11 +58,7 @@ bool HideAndSeek(harness::Harness& h) {
     const int frames = static_cast<int>(60.0f / h.config().frameSeconds);
     for (int i = 0; i < frames && !handler->isCompleting; ++i) {
         if (const HeadInfo* head = HeadUp(*handler)) {
-            const engine::Vector3 goal = head->transform()->position() - reach;
-            const engine::Vector3 step = goal - finger;
-            const float length = std::hypot(step.x, step.y);
-            finger += length > kFingerStep ? step * (kFingerStep / length) : step;
-            finger.z = 0.0f;
+            finger = harness::StepAtPace(finger, head->transform()->position() - reach, kFingerStep);
             if (!h.touchMove(0, finger)) return false;
         }
         h.Step();
