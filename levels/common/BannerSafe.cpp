@@ -1,5 +1,7 @@
 #include "levels/common/BannerSafe.h"
 
+#include <algorithm>
+
 #include <glm/common.hpp>
 
 #include "ads/AdsManager.h"
@@ -29,6 +31,14 @@ float HalfHeight(const engine::GameObject* object) {
     if (const auto* r = object->GetComponent<engine::SpriteRenderer>()) return r->bounds().extents.y;
     if (const auto* c = object->GetComponent<engine::Collider2D>()) return c->bounds().extents.y;
     return 0.0f;
+}
+
+float TallestRendererHalfHeight(const engine::GameObject* object) {
+    float half = 0.0f;
+    if (!object) return half;
+    for (const engine::Renderer* r : object->GetComponentsInChildren<engine::Renderer>())
+        if (r->isActiveAndEnabled()) half = std::max(half, r->bounds().extents.y);
+    return half;
 }
 
 std::optional<engine::Bounds> JoinedRendererBounds(const engine::GameObject& object) {

@@ -26,6 +26,10 @@ float BannerFloor(const engine::Camera& camera, float bottomOffset);
 /// Half the height of the object's sprite bounds, else of its 2D collider's, else 0.
 float HalfHeight(const engine::GameObject* object);
 
+/// The largest vertical half extent among the enabled renderers on active objects of `object` and
+/// below it (a torch's beam counts while it is lit); 0 without an object or a renderer.
+float TallestRendererHalfHeight(const engine::GameObject* object);
+
 /// The world bounds of every enabled renderer on active objects of `object` and below it, joined
 /// into one box; nothing when there is none.
 std::optional<engine::Bounds> JoinedRendererBounds(const engine::GameObject& object);
