@@ -18,6 +18,7 @@
 #include "levels/common/InputGate.h"
 #include "levels/common/StepCamera.h"
 #include "levels/rotate/PaintingRotate/PaintingRotateManager.h"
+#include "levels/rotate/templates/rotate/RotatorAngles.h"
 
 namespace Velmora::Trickset::PaintingRotate {
 
@@ -36,11 +37,7 @@ void PaintingSlide::Start() {
                          gameObject()->name);
 }
 
-float PaintingSlide::Tilt() const {
-    float z = transform()->localEulerAngles().z;
-    if (z > 180.0f) z -= 360.0f;
-    return z;
-}
+float PaintingSlide::Tilt() const { return Rotate::NormalizeAngle(transform()->localEulerAngles().z); }
 
 void PaintingSlide::Update() {
     if (Common::InputHeldOrOverUI() || isDisplaced || isClickRotating) return;
