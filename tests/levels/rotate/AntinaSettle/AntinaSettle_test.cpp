@@ -10,68 +10,38 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider2D.h"
-#include "engine/render/Camera.h"
 #include "framework/events/GameBase.h"
-#include "levels/common/StepCamera.h"
 #include "levels/rotate/AntinaSettle/AntennaRotation.h"
-#include "tests/levels/common/GameplayLevelTest.h"
+#include "tests/levels/common/PixelFingerTest.h"
 
 namespace {
 
 using Velmora::Trickset::GameBase;
 using Velmora::Trickset::AntinaSettle::AntennaRotation;
 
-class AntinaSettleTest : public level_test::GameplayLevelTest {
+class AntinaSettleTest : public level_test::PixelFingerTest {
 protected:
     void SetUp() override {
-        GameplayLevelTest::SetUp();
-        Play("AntinaSettle");
-        ASSERT_TRUE(h->WaitForLevelReady());
+        PixelFingerTest::SetUp();
+        PlayLevel("AntinaSettle");
         antenna = Obj("Antenna")->GetComponent<AntennaRotation>();
         ASSERT_NE(antenna, nullptr);
-        camera = Velmora::Trickset::Common::StepCamera(Velmora::Trickset::Common::CameraFallback::MainCamera);
-        ASSERT_NE(camera, nullptr);
         h->Advance(0.2f);  // the static has started
-    }
-    void TearDown() override {
-        GameBase::isInputDisabled = false;
-        GameplayLevelTest::TearDown();
     }
     float Tilt() const {
         const float z = antenna->transform()->localEulerAngles().z;
         return z > 180.0f ? z - 360.0f : z;
     }
     void SetTilt(float degrees) { antenna->transform()->SetLocalEulerAngles(engine::Vector3(0.0f, 0.0f, degrees)); }
-    engine::Vector3 World(engine::Vector2 pixels) const {
-        engine::Vector3 w = camera->ScreenToWorldPoint(engine::Vector3(pixels, 10.0f));
-        w.z = 0.0f;
-        return w;
-    }
     /// Down on the rod's middle.
     void Down() {
         const engine::Vector2 offset = antenna->GetComponent<engine::Collider2D>()->offset();
-        finger = engine::Vector2(camera->WorldToScreenPoint(antenna->transform()->TransformPoint(engine::Vector3(offset, 0.0f))));
-        ASSERT_TRUE(h->touchDown(0, World(finger)));
-        h->Step();
-    }
-    /// `frames` moves of `pixelsPerFrame` sideways, kept down.
-    void Move(float pixelsPerFrame, int frames) {
-        for (int k = 0; k < frames; ++k) {
-            finger.x += pixelsPerFrame;
-            ASSERT_TRUE(h->touchMove(0, World(finger)));
-            h->Step();
-        }
-    }
-    void Lift() {
-        ASSERT_TRUE(h->touchUp(0));
-        h->Step();
+        PixelFingerTest::Down(Pixels(antenna->transform()->TransformPoint(engine::Vector3(offset, 0.0f))));
     }
     float MarkerX() const { return Obj("Marker")->transform()->localPosition().x; }
     bool NotesShown() const { return Obj("Notes")->activeSelf(); }
 
     AntennaRotation* antenna = nullptr;
-    engine::Camera* camera = nullptr;
-    engine::Vector2 finger{0.0f};
 };
 
 // About 0.1 degree a pixel at a steady frame rate; leftward travel tilts it up.
@@ -150,9 +120,7 @@ TEST_F(AntinaSettleTest, TheAntennaStopsAtThirtyEitherWayAndTheMarkerSpansTheDia
 
 TEST_F(AntinaSettleTest, APressOffTheAntennaTurnsNothing) {
     const float before = Tilt();
-    finger = engine::Vector2(camera->WorldToScreenPoint(engine::Vector3(3.5f, 3.0f, 0.0f)));
-    ASSERT_TRUE(h->touchDown(0, World(finger)));
-    h->Step();
+    PixelFingerTest::Down(Pixels(engine::Vector3(3.5f, 3.0f, 0.0f)));
     Move(-10.0f, 10);
     Lift();
     EXPECT_FLOAT_EQ(Tilt(), before);

@@ -8,12 +8,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/render/Camera.h"
 #include "framework/events/GameBase.h"
 #include "levels/common/ChannelState.h"
-#include "levels/common/StepCamera.h"
 #include "levels/rotate/BreadBake/TimerNeedleRotation.h"
-#include "tests/levels/common/GameplayLevelTest.h"
+#include "tests/levels/common/PixelFingerTest.h"
 
 namespace {
 
@@ -21,48 +19,25 @@ using Velmora::Core::AudioSources;
 using Velmora::Trickset::GameBase;
 using Velmora::Trickset::BreadBake::TimerNeedleRotation;
 
-class BreadBakeTest : public level_test::GameplayLevelTest {
+class BreadBakeTest : public level_test::PixelFingerTest {
 protected:
     void SetUp() override {
-        GameplayLevelTest::SetUp();
-        Play("BreadBake");
-        ASSERT_TRUE(h->WaitForLevelReady());
+        PixelFingerTest::SetUp();
+        PlayLevel("BreadBake");
         timer = Obj("Toaster")->GetComponent<TimerNeedleRotation>();
         ASSERT_NE(timer, nullptr);
-        camera = Velmora::Trickset::Common::StepCamera(Velmora::Trickset::Common::CameraFallback::MainCamera);
-        ASSERT_NE(camera, nullptr);
-    }
-    void TearDown() override {
-        GameBase::isInputDisabled = false;
-        GameplayLevelTest::TearDown();
-    }
-    engine::Vector3 World(engine::Vector2 pixels) const {
-        engine::Vector3 w = camera->ScreenToWorldPoint(engine::Vector3(pixels, 10.0f));
-        w.z = 0.0f;
-        return w;
     }
     void Down() {
-        start = engine::Vector2(camera->WorldToScreenPoint(Pos("Needle")));
-        ASSERT_TRUE(h->touchDown(0, World(start)));
-        h->Step();
+        start = Pixels(Pos("Needle"));
+        PixelFingerTest::Down(start);
     }
     /// Moves to `offset` pixels from the press, one frame.
-    void To(engine::Vector2 offset) {
-        ASSERT_TRUE(h->touchMove(0, World(start + offset)));
-        h->Step();
-    }
+    void ToOffset(engine::Vector2 offset) { To(start + offset); }
     /// `strokes` frames going back and forth `pixels` sideways.
     void Wind(float pixels, int strokes) {
-        for (int k = 0; k < strokes; ++k) To(engine::Vector2(k % 2 == 0 ? pixels : 0.0f, 0.0f));
+        for (int k = 0; k < strokes; ++k) ToOffset(engine::Vector2(k % 2 == 0 ? pixels : 0.0f, 0.0f));
     }
-    void Lift() {
-        ASSERT_TRUE(h->touchUp(0));
-        h->Step();
-    }
-    float Step(float pixels) const { return 0.5f * pixels * 5.0f * h->config().frameSeconds; }
-
     TimerNeedleRotation* timer = nullptr;
-    engine::Camera* camera = nullptr;
     engine::Vector2 start{0.0f};
 };
 
@@ -77,7 +52,7 @@ class ToasterMove : public BreadBakeTest, public ::testing::WithParamInterface<M
 TEST_P(ToasterMove, OnlyATravelPastTwentyPixelsWindsAndOnlyItsSidewaysPart) {
     const MoveCase& c = GetParam();
     Down();
-    To(c.offset);
+    ToOffset(c.offset);
     EXPECT_NEAR(timer->currentAngle, c.wound, 1e-3f);
     // Every applied step ticks, an upward one too.
     EXPECT_EQ(h->soundsPlayed("toasterTick"), glm::length(c.offset) > 20.0f ? 1 : 0);
@@ -97,7 +72,7 @@ TEST_F(BreadBakeTest, ItNeverWindsBackAndTheNeedleShowsTheWoundAngleClockwise) {
     Wind(40.0f, 30);
     const float wound = timer->currentAngle;
     EXPECT_GT(wound, 0.0f);
-    To(engine::Vector2(0.0f, 40.0f));  // a step with no sideways travel
+    ToOffset(engine::Vector2(0.0f, 40.0f));  // a step with no sideways travel
     EXPECT_FLOAT_EQ(timer->currentAngle, wound);
     const float z = Obj("Needle")->transform()->eulerAngles().z;
     EXPECT_NEAR(z, 360.0f - wound, 0.01f);
@@ -107,18 +82,18 @@ TEST_F(BreadBakeTest, ItNeverWindsBackAndTheNeedleShowsTheWoundAngleClockwise) {
 
 TEST_F(BreadBakeTest, HoldingStillASecondStopsTheTickAndTheNextStepStartsItAgain) {
     Down();
-    To(engine::Vector2(40.0f, 0.0f));
+    ToOffset(engine::Vector2(40.0f, 0.0f));
     EXPECT_EQ(h->soundsPlayed("toasterTick"), 1);
     h->Advance(1.1f);  // still on the last step
     EXPECT_FALSE(Velmora::Trickset::Common::GameplayChannelPlaying(AudioSources::gameplaySounds));
-    To(engine::Vector2(0.0f, 0.0f));
+    ToOffset(engine::Vector2(0.0f, 0.0f));
     EXPECT_EQ(h->soundsPlayed("toasterTick"), 2);
     Lift();
 }
 
 TEST_F(BreadBakeTest, AFullTurnRunsItDownPopsTheToastAndCompletesThreeSecondsLater) {
     Down();
-    for (int k = 0; k < 1200 && !GameBase::isInputDisabled; ++k) To(engine::Vector2(k % 2 == 0 ? 40.0f : 0.0f, 0.0f));
+    for (int k = 0; k < 1200 && !GameBase::isInputDisabled; ++k) ToOffset(engine::Vector2(k % 2 == 0 ? 40.0f : 0.0f, 0.0f));
     ASSERT_TRUE(GameBase::isInputDisabled);
     EXPECT_LE(timer->currentAngle, 360.0f);
     const float woundAt = Now();
@@ -135,9 +110,8 @@ TEST_F(BreadBakeTest, AFullTurnRunsItDownPopsTheToastAndCompletesThreeSecondsLat
 }
 
 TEST_F(BreadBakeTest, APressOffTheDialWindsNothing) {
-    start = engine::Vector2(camera->WorldToScreenPoint(Pos("Toaster/Label")));
-    ASSERT_TRUE(h->touchDown(0, World(start)));
-    h->Step();
+    start = Pixels(Pos("Toaster/Label"));
+    PixelFingerTest::Down(start);
     Wind(40.0f, 10);
     Lift();
     EXPECT_FLOAT_EQ(timer->currentAngle, 0.0f);

@@ -11,27 +11,22 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/platform/Haptics.h"
-#include "engine/render/Camera.h"
-#include "levels/common/StepCamera.h"
 #include "levels/rotate/PaintingRotate/PaintingRotateManager.h"
 #include "levels/rotate/PaintingRotate/PaintingSlide.h"
-#include "tests/levels/common/GameplayLevelTest.h"
+#include "tests/levels/common/PixelFingerTest.h"
 
 namespace {
 
 using Velmora::Trickset::PaintingRotate::PaintingRotateManager;
 using Velmora::Trickset::PaintingRotate::PaintingSlide;
 
-class PaintingRotateTest : public level_test::GameplayLevelTest {
+class PaintingRotateTest : public level_test::PixelFingerTest {
 protected:
     void SetUp() override {
-        GameplayLevelTest::SetUp();
-        Play("PaintingRotate");
-        ASSERT_TRUE(h->WaitForLevelReady());
+        PixelFingerTest::SetUp();
+        PlayLevel("PaintingRotate");
         manager = h->levelObject()->GetComponent<PaintingRotateManager>();
         ASSERT_NE(manager, nullptr);
-        camera = Velmora::Trickset::Common::StepCamera(Velmora::Trickset::Common::CameraFallback::MainCamera);
-        ASSERT_NE(camera, nullptr);
         engine::Haptics::ClearHistory();
     }
     PaintingSlide* Painting(int i) const {
@@ -45,33 +40,16 @@ protected:
     engine::Vector2 FramePixels(int i) const {
         PaintingSlide* p = Painting(i);
         const engine::Vector2 offset = p->GetComponent<engine::Collider2D>()->offset();
-        return engine::Vector2(camera->WorldToScreenPoint(p->transform()->TransformPoint(engine::Vector3(offset, 0.0f))));
-    }
-    engine::Vector3 World(engine::Vector2 pixels) const {
-        engine::Vector3 w = camera->ScreenToWorldPoint(engine::Vector3(pixels, 10.0f));
-        w.z = 0.0f;
-        return w;
+        return Pixels(p->transform()->TransformPoint(engine::Vector3(offset, 0.0f)));
     }
     void Tap(int i) {
-        ASSERT_TRUE(h->touchDown(0, World(FramePixels(i))));
-        h->Step();
-        ASSERT_TRUE(h->touchUp(0));
-        h->Step();
+        Down(FramePixels(i));
+        Lift();
     }
     /// Down on painting `i`'s frame, then `frames` moves of `pixelsPerFrame` sideways; kept down.
     void Drag(int i, float pixelsPerFrame, int frames) {
-        engine::Vector2 at = FramePixels(i);
-        ASSERT_TRUE(h->touchDown(0, World(at)));
-        h->Step();
-        for (int k = 0; k < frames; ++k) {
-            at.x += pixelsPerFrame;
-            ASSERT_TRUE(h->touchMove(0, World(at)));
-            h->Step();
-        }
-    }
-    void Lift() {
-        ASSERT_TRUE(h->touchUp(0));
-        h->Step();
+        Down(FramePixels(i));
+        Move(pixelsPerFrame, frames);
     }
     int HeavyPulses() const {
         int n = 0;
@@ -80,7 +58,6 @@ protected:
     }
 
     PaintingRotateManager* manager = nullptr;
-    engine::Camera* camera = nullptr;
 };
 
 TEST_F(PaintingRotateTest, ATapSwingsEachLevelAndTheThirdCompletesOnceOneAndAHalfSecondsLater) {
@@ -155,8 +132,7 @@ TEST_F(PaintingRotateTest, ADragToLevelCountsAtOnceOnceAndThenTheMovesAreIgnored
     EXPECT_NEAR(Tilt(3), 0.0f, 1.0f);
     const float levelAt = Tilt(3);
     for (int k = 0; k < 5; ++k) {
-        ASSERT_TRUE(h->touchMove(0, World(FramePixels(3) + engine::Vector2(-100.0f - 10.0f * k, 0.0f))));
-        h->Step();
+        To(FramePixels(3) + engine::Vector2(-100.0f - 10.0f * k, 0.0f));
     }
     Lift();
     Tap(3);
