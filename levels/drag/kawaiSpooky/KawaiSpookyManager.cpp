@@ -9,9 +9,9 @@
 #include "engine/data/Schema.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Graphic.h"
-#include "framework/events/EventsManager.h"
 #include "levels/common/GameplaySfx.h"
 #include "levels/common/InterfaceCanvas.h"
+#include "levels/drag/templates/canvasdrag/CountedWin.h"
 #include "levels/drag/kawaiSpooky/ItemMover.h"
 
 namespace Velmora::Trickset::kawaiSpooky {
@@ -99,14 +99,8 @@ void KawaiSpookyManager::Dip(engine::Transform* container) {
 }
 
 engine::Routine KawaiSpookyManager::LevelCompleted() {
-    co_await engine::WaitForSeconds(kWaitSeconds);
-    if (counter != kItems || completing_) co_return;
-    // Completion is requested once, by the first drop's routine that finds all four in.
-    completing_ = true;
-    EventsManager::onDisableUI();
-    if (stepCanvas) stepCanvas->renderMode = engine::RenderMode::WorldSpace;
-    co_await engine::WaitForSeconds(kWaitSeconds);
-    EventsManager::onLevelComplete();
+    // Completion is requested once, by the first routine that finds all four in.
+    return CanvasDrag::CountedWin(counter, kItems, completing_, stepCanvas, kWaitSeconds);
 }
 
 std::vector<CanvasMove> KawaiSpookyManager::RemainingMoves() const {
