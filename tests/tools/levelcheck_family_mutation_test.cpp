@@ -134,19 +134,34 @@ public:
                     at[1] += c["anchoredPosition"][1].get<double>();
                 }
         });
+        // A prefab copy (a canvas drag's piece) places itself through its fields.
+        const json& node = Pose(path);
+        if (node.contains("fields") && node["fields"].contains("RectTransform")) {
+            const json& rect = node["fields"]["RectTransform"];
+            if (rect.contains("anchoredPosition")) {
+                at[0] += rect["anchoredPosition"][0].get<double>();
+                at[1] += rect["anchoredPosition"][1].get<double>();
+            }
+        }
         return at;
     }
 
     /// Moves the interface element at `path` to the canvas point (x, y).
     void MoveOnCanvasTo(std::string_view path, double x, double y) {
         const std::vector<double> now = CanvasPoint(path);
-        for (json& c : Pose(path)["components"])
-            if (c.value("type", "") == "RectTransform") {
-                json p = c.value("anchoredPosition", json::array({0, 0}));
-                p[0] = p[0].get<double>() + x - now[0];
-                p[1] = p[1].get<double>() + y - now[1];
-                c["anchoredPosition"] = p;
-            }
+        const auto move = [&](json& rect) {
+            json p = rect.value("anchoredPosition", json::array({0, 0}));
+            p[0] = p[0].get<double>() + x - now[0];
+            p[1] = p[1].get<double>() + y - now[1];
+            rect["anchoredPosition"] = p;
+        };
+        json& node = Pose(path);
+        if (node.contains("prefab")) {
+            move(node["fields"]["RectTransform"]);
+            return;
+        }
+        for (json& c : node["components"])
+            if (c.value("type", "") == "RectTransform") move(c);
     }
 
     /// True when a piece file a copy reads is patched too.
@@ -265,6 +280,7 @@ const Family kFamilies[] = {
     {"rotate", NumberOf("CircleRotate"), "Tiles/Car", nullptr, "Sounds/Gameplay/Stonesliding.wav"},
     {"singlecontroller", NumberOf("GlitterWrap"), "Card", nullptr, "Sounds/Gameplay/GlitterWrapRub.wav"},
     {"moveobject", NumberOf("GrassCut"), "Mower", nullptr, "Sounds/Gameplay/machineClick.wav"},
+    {"canvasdrag", NumberOf("BrushSort"), "Canvas/Brushes/Brush 1", nullptr, "Sounds/Gameplay/brushClick.wav"},
 };
 
 /// Where the kinds that move a piece put it, world units at 1080 x 1920 (the view is 22 units
@@ -441,6 +457,37 @@ std::function<void(LevelFiles&)> Unwire(const char* event) {
     return [event](LevelFiles& files) { files.root()["components"][0][event] = json::array(); };
 }
 
+/// The kinds that move or hide a piece, which an interface element on a camera's canvas answers
+/// through its canvas (its anchored position, the canvas's order).
+bool CanvasPlacementKind(Kind k) {
+    return k == Kind::BehindBackground || k == Kind::UnderTheButtons || k == Kind::UnderTheBanner ||
+           k == Kind::OffScreen || k == Kind::Covered;
+}
+
+/// Those kinds' rows for a family whose piece is an interface element on the level's "Canvas",
+/// covered by a sprite of `cover`.
+void CanvasPlacementRows(const Family& f, const char* cover, std::vector<Row>& rows) {
+    const std::string piece = f.piece;
+    const auto moveTo = [piece](double x, double y) {
+        return [piece, x, y](LevelFiles& files) { files.MoveOnCanvasTo(piece, x * kCanvasPerUnit, y * kCanvasPerUnit); };
+    };
+    rows.push_back({&f, Kind::BehindBackground, 0, [](LevelFiles& files) {
+                        for (json& c : files.Pose("Canvas")["components"])
+                            if (c.value("type", "") == "Canvas") c["sortingOrder"] = -30;
+                    }});
+    rows.push_back({&f, Kind::UnderTheButtons, 0, moveTo(kHomeX, kHomeY)});
+    rows.push_back({&f, Kind::UnderTheBanner, 0, moveTo(0.0, kBannerY)});
+    // Higher than a sprite's: a brush reaches 3.2 units above and below its middle.
+    rows.push_back({&f, Kind::OffScreen, 0, moveTo(0.0, kAboveTheViewY + 4.0)});
+    rows.push_back({&f, Kind::Covered, 0, [piece, cover = std::string(cover)](LevelFiles& files) {
+                        const std::vector<double> at = files.CanvasPoint(piece);
+                        files.root()["children"].push_back(
+                            {{"name", "Cover"},
+                             {"transform", {{"position", {at[0] / kCanvasPerUnit, at[1] / kCanvasPerUnit, 0}}}},
+                             {"components", {{{"type", "SpriteRenderer"}, {"sprite", cover}, {"sortingOrder", 1000}}}}});
+                    }});
+}
+
 /// Every family's breakages, with the rows that need a patch of their own.
 std::vector<Row> Rows() {
     std::vector<Row> rows;
@@ -450,6 +497,7 @@ std::vector<Row> Rows() {
     for (const Family& f : kFamilies)
         for (Kind k : generic) {
             if (f.family == std::string_view("keyboardword")) continue;
+            if (f.family == std::string_view("canvasdrag") && CanvasPlacementKind(k)) continue;
             Row row{&f, k};
             for (const Own& own : kOwn)
                 if (own.family == std::string_view(f.family) && own.kind == k) {
@@ -461,35 +509,17 @@ std::vector<Row> Rows() {
         }
     // The keyboard is interface on a camera's canvas: its patches are of its own kind.
     const Family& keys = FamilyNamed("keyboardword");
-    const auto moveKey = [](double x, double y) {
-        return [x, y](LevelFiles& files) {
-            files.MoveOnCanvasTo("Canvas/Keyboard/Keys/KeyH", x * kCanvasPerUnit, y * kCanvasPerUnit);
-        };
-    };
     rows.push_back({&keys, Kind::Speck});
-    rows.push_back({&keys, Kind::BehindBackground, 0, [](LevelFiles& files) {
-                        for (json& c : files.Pose("Canvas")["components"])
-                            if (c.value("type", "") == "Canvas") c["sortingOrder"] = -30;
-                    }});
     rows.push_back({&keys, Kind::Transparent});
-    rows.push_back({&keys, Kind::UnderTheButtons, 0, moveKey(kHomeX, kHomeY)});
-    rows.push_back({&keys, Kind::UnderTheBanner, 0, moveKey(0.0, kBannerY)});
-    rows.push_back({&keys, Kind::OffScreen, 0, moveKey(0.0, kAboveTheViewY)});
-    rows.push_back({&keys, Kind::Covered, 0, [](LevelFiles& files) {
-                        const std::vector<double> at = files.CanvasPoint("Canvas/Keyboard/Keys/KeyH");
-                        files.root()["children"].push_back(
-                            {{"name", "Cover"},
-                             {"transform", {{"position", {at[0] / kCanvasPerUnit, at[1] / kCanvasPerUnit, 0}}}},
-                             {"components",
-                              {{{"type", "SpriteRenderer"}, {"sprite", "shape:rect;size=400x400;fill=#6d4c41"},
-                                {"sortingOrder", 1000}}}}});
-                    }});
+    CanvasPlacementRows(keys, "shape:rect;size=400x400;fill=#6d4c41", rows);
     // A key is picked by its picture's raycast.
     rows.push_back({&keys, Kind::ColliderOff, 0, [](LevelFiles& files) {
                         ForEachComponent(files.Pose("Canvas/Keyboard/Keys/KeyH"), {"Image"},
                                          [](json& c) { c["raycastTarget"] = false; });
                     }});
     rows.push_back({&keys, Kind::MissingClip});
+    // A brush is taller than the key's cover: a 9-unit one hides it.
+    CanvasPlacementRows(FamilyNamed("canvasdrag"), "shape:rect;size=900x900;fill=#6d4c41", rows);
     // Completions whose data switches something on (the slot-drag model's completion is code).
     rows.push_back({&FamilyNamed("slotdrag"), Kind::Unwired, 3, Unwire("onComplete")});
     rows.push_back({&FamilyNamed("nearesttarget"), Kind::Unwired, 0, Unwire("onAllCapybarasPlaced")});

@@ -142,7 +142,8 @@ class PaperBoatController {
     std::ofstream(root() / ("assets/Prefabs/Level" + std::to_string(model) + ".json"))
         << R"({"name": "Level115", "components": [{"type": "Velmora.Trickset.PaperBoat.PaperBoatController"}],
               "children": [{"name": "PaperBoat", "components": [{"type": "SpriteRenderer", "sprite": "Sprites/PaperBoat/boat"}]},
-                           {"prefab": "Prefabs/Pieces/PaperBoat/Sail", "name": "Sail1"}]})";
+                           {"prefab": "Prefabs/Pieces/PaperBoat/Sail", "name": "Sail1",
+                            "fields": {"Velmora.Trickset.PaperBoat.PaperBoatSail": {"folds": 2}}}]})";
     fs::create_directories(root() / "assets/Prefabs/Pieces/PaperBoat");
     std::ofstream(root() / "assets/Prefabs/Pieces/PaperBoat/Sail.json")
         << R"({"name": "Sail", "components": [{"type": "Velmora.Trickset.PaperBoat.PaperBoatSail"}]})";
@@ -170,6 +171,8 @@ class KiteController {
     EXPECT_EQ(object["children"][0]["name"], "PaperBoat");
     EXPECT_EQ(object["children"][0]["components"][0]["sprite"], "Sprites/PaperBoat/boat");
     EXPECT_EQ(object["children"][1]["prefab"], "Prefabs/Pieces/Kite/Sail");
+    // The copy's fields are keyed by its own piece's type.
+    EXPECT_EQ(object["children"][1]["fields"]["Velmora.Trickset.Kite.KiteSail"]["folds"], 2);
     EXPECT_EQ(json::parse(Read(root() / "assets/Prefabs/Pieces/Kite/Sail.json"))["components"][0]["type"],
               "Velmora.Trickset.Kite.KiteSail");
     EXPECT_EQ(Read(root() / ("assets/Sprites/hints/Hint" + n + ".sprite.json")), R"({"size": [8, 8]})");

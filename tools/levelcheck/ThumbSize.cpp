@@ -25,6 +25,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
+#include "levels/drag/templates/canvasdrag/CanvasDragLevel.h"
 #include "levels/drag/templates/controller/ControllerCopy.h"
 #include "levels/drag/templates/railslider/RailSlider.h"
 #include "levels/drag/templates/slotdrag/SlotDragManager.h"
@@ -252,6 +253,29 @@ void OwnCodeFaults(const GameObject& level, std::vector<std::string>& faults) {
                                          units, Mm(units), kDropToleranceMm));
 }
 
+/// An interface element's rectangle on the phone's screen through its canvas's scaler, on its
+/// shorter side (mm); false, with a fault naming it as `what`, when it is not laid out on a canvas.
+bool CanvasRectMm(const GameObject& object, const char* what, float& shorter, std::vector<std::string>& faults) {
+    const harness::HarnessConfig phone;
+    const engine::Vector2 screen(static_cast<float>(phone.screenWidth), static_cast<float>(phone.screenHeight));
+    const auto* rect = object.GetComponent<engine::RectTransform>();
+    const engine::Canvas* canvas = object.GetComponentInParent<engine::Canvas>();
+    if (canvas) canvas = canvas->rootCanvas();
+    if (!rect || !canvas) {
+        faults.push_back(fmt::format("{} '{}' is not laid out on a canvas", what, harness::PlayerView::PathOf(object)));
+        return false;
+    }
+    const auto* scaler = canvas->gameObject()->GetComponent<engine::CanvasScaler>();
+    const float factor = scaler ? scaler->ComputeScaleFactor(screen) : 1.0f;
+    // Canvas units to pixels: the scaler's factor and every scale between the element and its canvas.
+    engine::Vector2 scale(factor);
+    for (const engine::Transform* t = object.transform(); t && t->gameObject() != canvas->gameObject(); t = t->parent())
+        scale *= engine::Vector2(glm::abs(t->localScale()));
+    const engine::Rect r = rect->rect();
+    shorter = std::min(r.width * scale.x, r.height * scale.y) / phone.dpi * kMmPerInch;
+    return true;
+}
+
 /// The keyboard family: each key is an interface element, measured by its rectangle on the
 /// phone's screen through its canvas (the canvas scaler's factor at the phone's resolution).
 void KeyboardFaults(const GameObject& level, std::vector<std::string>& faults) {
@@ -260,29 +284,30 @@ void KeyboardFaults(const GameObject& level, std::vector<std::string>& faults) {
         faults.push_back("no keyboard key in the level object to measure");
         return;
     }
-    const harness::HarnessConfig phone;
-    const engine::Vector2 screen(static_cast<float>(phone.screenWidth), static_cast<float>(phone.screenHeight));
     for (const auto* key : keys) {
         const GameObject& object = *key->gameObject();
-        const auto* rect = object.GetComponent<engine::RectTransform>();
-        const engine::Canvas* canvas = object.GetComponentInParent<engine::Canvas>();
-        if (canvas) canvas = canvas->rootCanvas();
-        if (!rect || !canvas) {
-            faults.push_back(fmt::format("key '{}' is not laid out on a canvas", harness::PlayerView::PathOf(object)));
-            continue;
-        }
-        const auto* scaler = canvas->gameObject()->GetComponent<engine::CanvasScaler>();
-        const float factor = scaler ? scaler->ComputeScaleFactor(screen) : 1.0f;
-        // Canvas units to pixels: the scaler's factor and every scale between the key and its canvas.
-        engine::Vector2 scale(factor);
-        for (const engine::Transform* t = object.transform(); t && t->gameObject() != canvas->gameObject(); t = t->parent())
-            scale *= engine::Vector2(glm::abs(t->localScale()));
-        const engine::Rect r = rect->rect();
-        const float shorter = std::min(r.width * scale.x, r.height * scale.y) / phone.dpi * kMmPerInch;
-        if (shorter < kThumbMm)
+        float shorter = 0.0f;
+        if (CanvasRectMm(object, "key", shorter, faults) && shorter < kThumbMm)
             faults.push_back(fmt::format("key '{}' is {:.1f} mm across (a thumb needs {:.0f} mm)",
                                          harness::PlayerView::PathOf(object), shorter, kThumbMm));
     }
+}
+
+/// The canvas drags: each piece still to place and its place, by its rectangle on the phone's
+/// screen through its canvas.
+void CanvasDragFaults(const GameObject& level, std::vector<std::string>& faults) {
+    const auto* copy = level.GetComponent<Velmora::Trickset::CanvasDragLevel>();
+    if (!copy) {
+        faults.push_back("no canvas-drag manager on the level object's root to measure");
+        return;
+    }
+    for (const auto& move : copy->RemainingMoves())
+        for (const auto& [object, what] : {std::pair{move.piece.get(), "piece"}, std::pair{move.place.get(), "place"}}) {
+            float shorter = 0.0f;
+            if (object && CanvasRectMm(*object, what, shorter, faults) && shorter < kThumbMm)
+                faults.push_back(fmt::format("{} '{}' is {:.1f} mm across (a thumb needs {:.0f} mm)", what,
+                                             harness::PlayerView::PathOf(*object), shorter, kThumbMm));
+        }
 }
 
 /// The narrowest width of the convex hull of `points` (the least distance between two parallel
@@ -449,7 +474,8 @@ constexpr Rule kRules[] = {{"slotdrag", &SlotDragFaults},       {"controller", &
                            {"triggersort", &TriggerSortFaults}, {"toolpick", &ToolPickFaults},
                            {"sweeppop", &SweepPopFaults},       {"clickitem", &ClickItemFaults},
                            {"colliders", &OwnCodeFaults},       {"keyboard", &KeyboardFaults},
-                           {"anywhere", &AnywhereFaults},       {"railslider", &RailSliderFaults}};
+                           {"anywhere", &AnywhereFaults},       {"railslider", &RailSliderFaults},
+                           {"canvasdrag", &CanvasDragFaults}};
 
 }  // namespace
 

@@ -40,7 +40,8 @@ bool StartsBeforeMeasuring(const std::string& rule);
 /// "colliders" (levels of their own code: every pickable, drawn collider by its tap area, and a
 /// drop tolerance the level keeps as a data field), "keyboard" (each key by its rectangle on the
 /// screen through its canvas), "railslider" (each piece still to slide, by its collider, else its
-/// picture) and "anywhere" (a gesture that lands anywhere: nothing to measure). What the player aims at must
+/// picture), "canvasdrag" (each piece still to place and its place, by its rectangle on the screen
+/// through its canvas) and "anywhere" (a gesture that lands anywhere: nothing to measure). What the player aims at must
 /// also be seen a thumb long when a gesture aims at it (the harness refuses it otherwise).
 bool IsThumbRule(const std::string& rule);
 

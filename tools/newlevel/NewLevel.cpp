@@ -284,7 +284,17 @@ void RenameTypes(Json& j, const Level& l) {
         const std::string& s = j.get_ref<const std::string&>();
         if (s.starts_with(prefix)) j = "Velmora.Trickset." + l.name + "." + Renamed(s.substr(prefix.size()), l.model, l.name);
         else if (s.starts_with(pieces)) j = "Prefabs/Pieces/" + l.name + "/" + s.substr(pieces.size());
-    } else if (j.is_structured()) {
+    } else if (j.is_object()) {
+        // A prefab copy's "fields" are keyed by component type: the keys are renamed too.
+        Json renamed = Json::object();
+        for (auto& [key, value] : j.items()) {
+            Json name = key;
+            RenameTypes(name, l);
+            RenameTypes(value, l);
+            renamed[name.get<std::string>()] = std::move(value);
+        }
+        j = std::move(renamed);
+    } else if (j.is_array()) {
         for (Json& child : j) RenameTypes(child, l);
     }
 }
