@@ -264,6 +264,7 @@ const Family kFamilies[] = {
     {"timedcomplete", NumberOf("CarpetCleaning"), "Tools/Detergent", nullptr, "Sounds/Gameplay/Surf.wav"},
     {"rotate", NumberOf("CircleRotate"), "Tiles/Car", nullptr, "Sounds/Gameplay/Stonesliding.wav"},
     {"singlecontroller", NumberOf("GlitterWrap"), "Card", nullptr, "Sounds/Gameplay/GlitterWrapRub.wav"},
+    {"swipeguard", NumberOf("HairPluck"), "Head/Hairs/Hair1", nullptr, "Sounds/Gameplay/hairPlucked.wav"},
 };
 
 /// Where the kinds that move a piece put it, world units at 1080 x 1920 (the view is 22 units
