@@ -10,25 +10,19 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/data/Schema.h"
-#include "engine/input/Input.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/platform/Haptics.h"
-#include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
 #include "framework/events/EventsManager.h"
-#include "framework/events/GameBase.h"
-#include "framework/gameplay/GameManager.h"
-#include "levels/common/CameraPick.h"
 #include "levels/common/GameplaySfx.h"
-#include "levels/common/ChannelState.h"
 #include "levels/rub/templates/swipeguard/SwipeGuard.h"
 
 namespace Velmora::Trickset::HairPluck {
 
 namespace {
 using Channel = Velmora::Core::AudioSources;
-constexpr float kTiny = std::numeric_limits<float>::denorm_min();  // the pointer exactly on the pivot
+constexpr float kTiny = std::numeric_limits<float>::denorm_min();  // a direction of no length
 constexpr float kReleaseSeconds = 0.25f, kBoneBackSeconds = 0.2f;
 constexpr float kFallDistance = 30.0f, kFallSeconds = 3.5f;  // world units down, seconds
 constexpr int kFallOrderRaise = 10;
@@ -61,16 +55,6 @@ engine::Vector3 HairPluckManager::HairState::GetBoneStretchDirection(const engin
     return Unit(parent ? parent->InverseTransformDirection(up) : up);
 }
 
-engine::Camera* HairPluckManager::stepCamera() const {
-    if (GameManager* gm = GameManager::instance.get(); gm && gm->mainCamera) return gm->mainCamera.get();
-    return engine::Camera::main();
-}
-
-void HairPluckManager::Awake() {
-    SwipeGuard::BeginStartupGuard(inputAllowedTime, lastStartupPointerHeldTime, startupInputDelay);
-    InitializeHairStates();
-}
-
 void HairPluckManager::InitializeHairStates() {
     hairStates.clear();
     for (size_t i = 0; i < hairObjects.size(); ++i) {
@@ -99,84 +83,24 @@ HairPluckManager::HairState* HairPluckManager::ActiveState() {
     return it == hairStates.end() ? nullptr : &it->second;
 }
 
-void HairPluckManager::Update() {
-    if (hasCompleted || SwipeGuard::FrameHeld()) return;
-    if (!SwipeGuard::StartupGuardOpen(startupPointerSettled, lastStartupPointerHeldTime, inputAllowedTime,
-                                      startupPointerQuietDuration))
-        return;
-    const engine::PointerState pointer = engine::Input::PrimaryPointer();
-    if (pointer.up) {
-        StopDragging();
-        return;
-    }
-    if (!pointer.held) return;
-    const engine::Vector3 p(pointer.position, 0.0f);
-    if (pointer.down) {
-        engine::Collider2D* hit =
-            Common::CameraPick(stepCamera(), pointer.position, Common::MaskOrEveryLayer(componentsLayer));
-        if (IsWoodHit(hit)) BeginDragging(hit->gameObject(), p);
-    }
-    if (!isDragging) return;
-    const float u = UpdateHairVisual(p);
-    const SwipeGuard::SwipeRule rule{dragThreshold, minDragSamples, minDragDisplacement, minDragDuration};
-    if (SwipeGuard::SwipeComplete(rule, u, dragSamples, u, engine::Time::time() - dragStartTime)) RemoveHair(p);
-}
-
 bool HairPluckManager::IsWoodHit(const engine::Collider2D* hit) const {
     return hit && ResolveHairObject(hit->gameObject());
-}
-
-engine::GameObject* HairPluckManager::ResolveHairObject(engine::GameObject* clicked) const {
-    for (const auto& hair : hairObjects)
-        for (engine::Transform* t = clicked ? clicked->transform() : nullptr; hair && t; t = t->parent())
-            if (t->gameObject() == hair.get()) return hair.get();
-    return nullptr;
-}
-
-void HairPluckManager::BeginDragging(engine::GameObject* clicked, engine::Vector3 screenPoint) {
-    engine::GameObject* hair = ResolveHairObject(clicked);
-    if (!hair || !hairStates.contains(hair)) return;
-    activeHair = hair;
-    isDragging = true;
-    dragStartTime = engine::Time::time();
-    dragSamples = 0;
-    startDragPosition = lastPointerScreenPosition = screenPoint;
-    engine::tweens::Kill(hair->transform());
-}
-
-engine::Vector3 HairPluckManager::GetPointerWorldPosition(engine::Vector3 reference, engine::Vector3 screenPoint) const {
-    const engine::Camera* camera = stepCamera();
-    if (!camera) return reference;
-    const float depth = camera->WorldToScreenPoint(reference).z;
-    return camera->ScreenToWorldPoint({screenPoint.x, screenPoint.y, depth});
 }
 
 float HairPluckManager::UpdateHairVisual(engine::Vector3 screenPoint) {
     HairState* state = ActiveState();
     if (!state) return 0.0f;
+    const auto held = MeasureHeld(screenPoint);
+    if (!held) return 0.0f;
     engine::Transform* t = activeHair->transform();
-    const engine::Vector3 h = t->position();
-    const engine::Vector3 d = GetPointerWorldPosition(h, screenPoint) - h;
-    UpdateStretchHairSound(screenPoint);
-    if (glm::dot(d, d) <= kTiny) {
-        ResetHairPoseInstant();
-        return 0.0f;
-    }
-    ++dragSamples;
-    const float u = std::max(0.0f, screenPoint.y - startDragPosition.y);
-    if (u == 0.0f) {
-        ResetHairPoseInstant();
-        return 0.0f;
-    }
+    const engine::Vector3 d = held->offset;
+    const float u = held->up;
     const float towards = glm::degrees(std::atan2(d.y, d.x)) - 90.0f - state->BaseLocalRotationZ;
     const float bend = std::clamp(Wrap180(towards), minRotationOffset, maxRotationOffset);
     t->SetLocalRotation(engine::math::Euler({0.0f, 0.0f, bend + state->BaseLocalRotationZ}));
     const float up = std::max(0.0f, d.y);
-    const float stretch = std::clamp(1.0f + up * stretchPerWorldUnit, 1.0f, maxStretchMultiplier);
-    engine::Vector3 scale = t->localScale();
-    const float follow = std::clamp(engine::Time::deltaTime() * stretchSmoothSpeed, 0.0f, 1.0f);
-    scale.y += (stretch * state->InitialLocalScale.y - scale.y) * follow;
-    t->SetLocalScale(scale);
+    SwipeGuard::StretchHeight(*t, state->InitialLocalScale.y, up, stretchPerWorldUnit, maxStretchMultiplier,
+                              stretchSmoothSpeed);
     UpdateBoneStretch(*state, up);
     return u;
 }
@@ -198,18 +122,6 @@ void HairPluckManager::ResetBonePosition(HairState& state, bool instant) {
     if (instant) bone->SetLocalPosition(state.InitialBoneLocalPosition);
     else engine::tweens::LocalMove(bone, state.InitialBoneLocalPosition, kBoneBackSeconds).SetLink(bone->gameObject());
 }
-
-void HairPluckManager::UpdateStretchHairSound(engine::Vector3 screenPoint) {
-    if (glm::distance(screenPoint, lastPointerScreenPosition) > swipeMovementThreshold) {
-        if (!Common::GameplayChannelPlaying(Channel::gameplaySounds))
-            Common::PlayGameplaySfx(Channel::gameplaySounds, "WebStretch");
-    } else {
-        StopStretchHairSound();
-    }
-    lastPointerScreenPosition = screenPoint;
-}
-
-void HairPluckManager::StopStretchHairSound() { Common::StopGameplaySfx(Channel::gameplaySounds); }
 
 void HairPluckManager::PlayHairPluckSoundSequence() {
     Common::StopGameplaySfx(Channel::gameplaySounds2);
@@ -258,10 +170,7 @@ void HairPluckManager::RemoveHair(engine::Vector3 screenPoint) {
     engine::tweens::MoveY(t, t->position().y - kFallDistance, kFallSeconds).SetLink(t->gameObject());
     if (engine::SpriteRenderer* r = state->SpriteRenderer.get()) r->sortingOrder += kFallOrderRaise;
     activeHair = nullptr;
-    ++removedHairCount;
-    if (removedHairCount < static_cast<int>(hairStates.size())) return;
-    hasCompleted = true;
-    GameBase::isInputDisabled = true;
+    if (!CountPulledOff()) return;
     onComplete.Invoke();
     OnActivityComplete();
 }
@@ -274,35 +183,15 @@ void HairPluckManager::OnActivityComplete() {
     EventsManager::ScheduleLevelComplete(this, kCompleteAfter);
 }
 
-std::optional<SwipeGuard::Swipe> HairPluckManager::NextSwipe() const {
-    for (const auto& [hair, state] : hairStates)
-        if (state.Collider && state.Collider->enabled())
-            for (const auto& h : hairObjects)
-                if (h.get() == hair) return SwipeGuard::Swipe{SwipeGuard::Swipe::Kind::Up, h};
-    return std::nullopt;
-}
-
 void HairPluckManager::Describe(engine::Schema<HairPluckManager>& s) {
     using C = HairPluckManager;
-    s.Base<engine::Behaviour>();
-    s.Field("hairObjects", &C::hairObjects);
+    s.Base<SwipeGuard::SwipePuller>();
     s.Field("hairBones", &C::hairBones);
     s.Field("hairBoneTargets", &C::hairBoneTargets);
-    s.Field("dragThreshold", &C::dragThreshold);
     s.Field("minRotationOffset", &C::minRotationOffset);
     s.Field("maxRotationOffset", &C::maxRotationOffset);
-    s.Field("stretchPerWorldUnit", &C::stretchPerWorldUnit);
-    s.Field("maxStretchMultiplier", &C::maxStretchMultiplier);
-    s.Field("stretchSmoothSpeed", &C::stretchSmoothSpeed);
     s.Field("boneStretchDistance", &C::boneStretchDistance);
     s.Field("boneStretchSmoothSpeed", &C::boneStretchSmoothSpeed);
-    s.Field("swipeMovementThreshold", &C::swipeMovementThreshold);
-    s.Field("startupInputDelay", &C::startupInputDelay);
-    s.Field("startupPointerQuietDuration", &C::startupPointerQuietDuration);
-    s.Field("minDragDuration", &C::minDragDuration);
-    s.Field("minDragDisplacement", &C::minDragDisplacement);
-    s.Field("minDragSamples", &C::minDragSamples);
-    s.Field("componentsLayer", &C::componentsLayer);
     s.Field("onComplete", &C::onComplete);
 }
 

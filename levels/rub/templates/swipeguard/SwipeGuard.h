@@ -3,6 +3,12 @@
 // out): the start-up guard that keeps a finger still down from the last screen from grabbing
 // anything, and the swipe test of four conditions. Each level keeps the fields under its own
 // names; these read and write them.
+#include "engine/core/Math.h"
+
+namespace engine {
+class Camera;
+class Transform;
+}  // namespace engine
 
 namespace Velmora::Trickset::SwipeGuard {
 
@@ -27,6 +33,16 @@ struct SwipeRule {
 /// All four hold: `measured` (the level's own swipe measure, pixels) above the threshold, enough
 /// samples, `displacement` (pixels) at least the least displacement, and the swipe long enough.
 bool SwipeComplete(const SwipeRule& rule, float measured, int dragSamples, float displacement, float elapsed);
+
+/// The stretch of a pulled piece: its local height moves towards `restHeight` x (1 + `up` x
+/// `perWorldUnit`, at most `maxMultiplier`) by the fraction `smoothSpeed` x frame time; width and
+/// depth keep their values. `up`: world units the finger is above the piece's pivot (0 or more).
+void StretchHeight(engine::Transform& piece, float restHeight, float up, float perWorldUnit, float maxMultiplier,
+                   float smoothSpeed);
+
+/// A screen point (pixels) in the world at the depth `reference` has in front of `camera`;
+/// `reference` itself without a camera.
+engine::Vector3 PointerWorldAt(const engine::Camera* camera, engine::Vector3 reference, engine::Vector3 screenPoint);
 
 /// Level input is held this frame: the game disables input, the no-network notice is up, or
 /// the pointer is over the interface.
