@@ -97,6 +97,7 @@ void PrintTo(const FamilyCase& c, std::ostream* os) { *os << c.level; }
 const FamilyCase kCases[] = {
     {"HairPluck", {-4.0f, -6.0f, 0.0f}},
     {"PantStealPullOff", {-4.0f, -3.0f, 0.0f}},
+    {"FeetWoodWiggle", {-4.0f, 3.0f, 0.0f}},
 };
 
 std::vector<FamilyCase> ListedCases() {
