@@ -195,9 +195,10 @@ protected:
         ASSERT_TRUE(m->CucumbersUsable());
         a = m->cucumbers[0].get();
         b = m->cucumbers[1].get();
-        // Where the cream step leaves them: shown, slid in, enabled, clickable.
-        a->transform()->SetPosition({0.0f, -6.0f, 0.0f});
-        b->transform()->SetPosition({2.8f, -6.0f, 0.0f});
+        // Shown, enabled and clickable as the cream step leaves them, in the clear between the
+        // face and the tools (the bottle still stands where the first slice slides to).
+        a->transform()->SetPosition({0.0f, -3.6f, 0.0f});
+        b->transform()->SetPosition({2.8f, -3.6f, 0.0f});
         for (M::Cucumber* c : {a, b}) {
             c->gameObject()->SetActive(true);
             c->SetEnabled(true);
