@@ -281,6 +281,7 @@ const Family kFamilies[] = {
     {"singlecontroller", NumberOf("GlitterWrap"), "Card", nullptr, "Sounds/Gameplay/GlitterWrapRub.wav"},
     {"moveobject", NumberOf("GrassCut"), "Mower", nullptr, "Sounds/Gameplay/machineClick.wav"},
     {"canvasdrag", NumberOf("BrushSort"), "Canvas/Brushes/Brush 1", nullptr, "Sounds/Gameplay/brushClick.wav"},
+    {"swipeguard", NumberOf("HairPluck"), "Head/Hairs/Hair1", nullptr, "Sounds/Gameplay/hairPlucked.wav"},
 };
 
 /// Where the kinds that move a piece put it, world units at 1080 x 1920 (the view is 22 units

@@ -395,6 +395,8 @@ protected:
         std::string family = "drag";
         /// The family table beside the manifest; empty: one row for "drag" modelled on this level.
         std::string families;
+        /// A second manifest line, when given.
+        std::string alsoListed;
     };
 
     /// Writes the source tree, the manifest and the assets for `level` (plus catalog-only
@@ -408,7 +410,8 @@ protected:
         if (level.folder) std::filesystem::create_directories(src / folder);
         if (level.folder && level.typeList) testutil::WriteFile(src / folder / "Types.h", "#pragma once\n");
         testutil::WriteFile(temp.path() / "manifest.txt", "# test\n" + std::to_string(level.number) + " " +
-                                                              level.family + " " + level.name + " " + folder + "\n");
+                                                              level.family + " " + level.name + " " + folder + "\n" +
+                                                              level.alsoListed);
         testutil::WriteFile(temp.path() / "families.txt",
                             level.families.empty() ? "drag - own - - - " + level.name + "\n" : level.families);
         std::filesystem::create_directories(assets / "Prefabs");
@@ -502,6 +505,21 @@ TEST_F(LevelLintTest, EverySoundOfTheLevelNeedsItsClip) {
         EXPECT_EQ(l.find("'nailDrop'"), std::string::npos) << l;
     }
     EXPECT_EQ(clips, 1);
+}
+
+// A second level in a listed level's namespace (PantStealPullOff in PantSteal's) may name that
+// level on its root; a name it merely begins with, unlisted, is no excuse.
+TEST_F(LevelLintTest, ASecondLevelMayNameTheListedLevelItsNameBeginsWith) {
+    Level second;
+    second.name = "CheckerDonePullOff";
+    const auto ownComponentLines = [&](const Level& level) {
+        int n = 0;
+        for (const auto& l : Lint(level)) n += l.starts_with("level 1 (CheckerDonePullOff): own component:") ? 1 : 0;
+        return n;
+    };
+    EXPECT_EQ(ownComponentLines(second), 1) << "CheckerDone is not listed";
+    second.alsoListed = "2 drag CheckerDone levels/drag/CheckerDone\n";
+    EXPECT_EQ(ownComponentLines(second), 0);
 }
 
 TEST_F(LevelLintTest, ALevelWithoutASolutionAndACatalogLevelOutsideTheManifestAreReported) {

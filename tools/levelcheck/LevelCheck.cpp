@@ -102,6 +102,18 @@ std::string LevelName(const engine::GameObject& root) {
     return root.name;
 }
 
+namespace {
+
+/// The root's level name is the manifest line's, or that of another listed level whose name the
+/// line's begins with (a second level in the first one's namespace: PantStealPullOff in PantSteal).
+bool NamesLevel(const std::string& named, const harness::ManifestEntry& e, const std::vector<harness::ManifestEntry>& all) {
+    if (named == e.name) return true;
+    if (named.empty() || !e.name.starts_with(named)) return false;
+    return std::any_of(all.begin(), all.end(), [&](const harness::ManifestEntry& other) { return other.name == named; });
+}
+
+}  // namespace
+
 std::string ToJsonLine(const Result& r) {
     nlohmann::ordered_json j;
     j["level"] = r.level;
@@ -337,7 +349,7 @@ int Lint(const LintOptions& options, std::ostream& out) {
         } else {
             auto prefab = engine::Resources::Load<engine::GameObject>(record->LevelNamePath);
             if (!prefab) report(e, "level object", "'" + record->LevelNamePath + "' does not load");
-            else if (LevelName(*prefab) != e.name)
+            else if (!NamesLevel(LevelName(*prefab), e, *manifest))
                 report(e, "own component",
                        fmt::format("the root of '{}' has no component of Velmora.Trickset.{} (it names '{}')",
                                    record->LevelNamePath, e.name, LevelName(*prefab)));
