@@ -6,6 +6,7 @@
 #include "engine/render/RenderTweens.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/fx/ParticleSystem.h"
+#include "framework/events/GameBase.h"
 #include "framework/service/ServiceManager.h"
 #include "framework/sound/SoundManager.h"
 #include "levels/common/GameplaySfx.h"
@@ -54,7 +55,8 @@ void Cloud::SetDarkAlpha(float alpha) {
 }
 
 void Cloud::OnMouseDown() {
-    if (!isCompleted) StartRaining();
+    // The clouds pass over the input gate, but not over the no-network notice.
+    if (!isCompleted && !GameBase::isInternetPanel) StartRaining();
 }
 
 void Cloud::OnMouseUp() {

@@ -25,7 +25,7 @@ using Velmora::Trickset::ArrangingFace::ArrangingSkinHandler;
 using Velmora::Trickset::ArrangingFace::FaceManager;
 using Velmora::Trickset::ArrangingFace::MatchSkin;
 
-constexpr float kSlideStartX = -8.0f;  // the parts' local start in the level object
+constexpr float kSlideStartX = -4.1f;  // the parts' local start in the level object
 
 class ArrangingFaceTest : public level_test::GameplayLevelTest {
 protected:

@@ -3,7 +3,8 @@
 // its two levels, the boat bobbing up to three times as fast; the rain loop starts when "RainStart"
 // ends (a short fixed wait without a clip) and a release first cancels it; a cloud done while held
 // stops raining but its loop plays to the release; the clouds take presses whatever the input gate
-// says, and none after the win; a hold across a pause of the app loses nothing.
+// says, but none under the no-network notice and none after the win; a hold across a pause of
+// the app loses nothing.
 #include <numeric>
 #include <string>
 #include <vector>
@@ -174,6 +175,13 @@ TEST_F(CloudRainingTest, TheCloudsTakePressesWhateverTheGateButNoneAfterTheWin) 
     EXPECT_NEAR(completedAt - done, 0.8f, 0.05f);
     h->Advance(1.0f);
     EXPECT_EQ(completions, 1);
+}
+
+TEST_F(CloudRainingTest, TheNoNetworkNoticeHoldsThePresses) {
+    GameBase::isInternetPanel = true;
+    ASSERT_TRUE(h->hold(CloudAt(0)->gameObject(), 0.5f));
+    EXPECT_FLOAT_EQ(CloudAt(0)->currentProgress, 0.0f);
+    EXPECT_EQ(h->soundsPlayed("RainStart"), 0);
 }
 
 TEST_F(CloudRainingTest, APauseOfTheAppMidHoldLosesNothing) {
