@@ -161,7 +161,7 @@ bool Tween::Arm(TweenRecord& r) const {
     // Inside a loop that has begun, playing, nothing to fire on the way and one life to watch:
     // the mid-loop branch of Advance, with the guard as the only liveness check of Alive.
     if (killed_ || parent_ || !playing_ || complete_ || !delayDone_ || !initialized_ || !started_ || loopFresh_ ||
-        completeRequested_ || hasLink_ || hasChildren_ || !hasGuard_ || !guard_ || onUpdate)
+        completeRequested_ || hasLink_ || hasChildren_ || !hasGuard_ || !guard_ || onUpdate || timeScale != 1.0f)
         return false;
     if (hasTarget_ && target_.token() != guard_.token()) return false;
     const double D = LoopLength();

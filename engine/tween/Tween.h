@@ -48,6 +48,9 @@ public:
     bool relative = false;
     /// Round tweened values to whole numbers.
     bool snapping = false;
+    /// This tween's own speed: each frame's seconds are multiplied by it (1 = as the clock,
+    /// 0 = held); changeable while it plays (see TweenTimeScale.h). Top-level tweens only.
+    float timeScale = 1;
 
 private:
     // What the tween pass reads every frame, kept beside the settings in the first cache lines

@@ -72,7 +72,7 @@ void TweenSystem::PostLateUpdate() {
             t->KillNow(false);  // target or link destroyed: dropped without a word
             continue;
         }
-        if (t->playing_ && !t->complete_) t->Tick(t->unscaled ? udt : dt);
+        if (t->playing_ && !t->complete_) t->Tick((t->unscaled ? udt : dt) * t->timeScale);
         if (r.armable && !r.armed) t->Arm(r);
     }
     if (dirty_) {
