@@ -15,7 +15,6 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/fx/Animator.h"
-#include "framework/events/GameBase.h"
 #include "levels/common/InputGate.h"
 #include "levels/common/OwnLoop.h"
 
@@ -58,7 +57,8 @@ void ScissorsManager::OnMouseDown() {
 }
 
 void ScissorsManager::Update() {
-    if (isTapped && !GameBase::isInputDisabled) ReadTouch();
+    // The no-network notice holds the drag too, as it holds the press.
+    if (isTapped && !Common::InputHeld()) ReadTouch();
     if (isDragging) {
         MoveScissor();
         RotateScissor();

@@ -131,6 +131,17 @@ TEST_F(ButtonRippingTest, TheScissorsNeverOutrunFiveUnitsASecondNorTurnFasterTha
     EXPECT_GT(mostTurn, scissors->maxRotationSpeed * 0.9f);
 }
 
+TEST_F(ButtonRippingTest, TheNoNetworkNoticeHoldsTheDrag) {
+    Press();
+    const engine::Vector3 start = scissors->transform()->position();
+    Velmora::Trickset::GameBase::isInternetPanel = true;
+    HoldAt(start + engine::Vector3(0.0f, 3.0f, 0.0f), 10);
+    EXPECT_NEAR(glm::length(scissors->targetPosition - start), 0.0f, 1e-5f);
+    Velmora::Trickset::GameBase::isInternetPanel = false;
+    HoldAt(start + engine::Vector3(0.0f, 3.0f, 0.0f), 2);
+    EXPECT_NEAR(scissors->targetPosition.y, start.y + 3.0f, 1e-3f);
+}
+
 TEST_F(ButtonRippingTest, AMoveWithinATenthOfAUnitKeepsTheFacing) {
     Press();
     const engine::Vector3 at = scissors->transform()->position();
