@@ -144,10 +144,7 @@ void HairPluckManager::StopDragging() {
     if (!state) return;
     isDragging = false;
     StopStretchHairSound();
-    engine::Transform* t = activeHair->transform();
-    engine::tweens::Kill(t);
-    engine::tweens::LocalRotateQuaternion(t, state->InitialLocalRotation, kReleaseSeconds).SetLink(t->gameObject());
-    engine::tweens::Scale(t, state->InitialLocalScale, kReleaseSeconds).SetLink(t->gameObject());
+    EaseHeldHome(state->InitialLocalRotation, state->InitialLocalScale, kReleaseSeconds);
     ResetBonePosition(*state, false);
     activeHair = nullptr;
 }

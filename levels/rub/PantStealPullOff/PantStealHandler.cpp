@@ -70,10 +70,7 @@ void PantStealHandler::StopDragging() {
     if (!state) return;
     isDragging = false;
     StopStretchHairSound();
-    engine::Transform* t = activeHair->transform();
-    engine::tweens::Kill(t);
-    engine::tweens::LocalRotateQuaternion(t, state->InitialLocalRotation, kReleaseSeconds).SetLink(t->gameObject());
-    engine::tweens::Scale(t, state->InitialLocalScale, kReleaseSeconds).SetLink(t->gameObject());
+    EaseHeldHome(state->InitialLocalRotation, state->InitialLocalScale, kReleaseSeconds);
     activeHair = nullptr;
 }
 

@@ -143,4 +143,12 @@ void SwipePuller::Describe(engine::Schema<SwipePuller>& s) {
     s.Field("componentsLayer", &C::componentsLayer);
 }
 
+void SwipePuller::EaseHeldHome(const engine::Quaternion& rotation, engine::Vector3 scale, float seconds) {
+    engine::Transform* t = activeHair ? activeHair->transform() : nullptr;
+    if (!t) return;
+    engine::tweens::Kill(t);
+    engine::tweens::LocalRotateQuaternion(t, rotation, seconds).SetLink(t->gameObject());
+    engine::tweens::Scale(t, scale, seconds).SetLink(t->gameObject());
+}
+
 }  // namespace Velmora::Trickset::SwipeGuard

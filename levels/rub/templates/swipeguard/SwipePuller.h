@@ -102,6 +102,8 @@ protected:
     /// Counts a pull-off; true (after setting hasCompleted and locking the game's input) when it
     /// was the last piece.
     bool CountPulledOff();
+    /// The held piece eases back to its resting pose over `seconds`, its tweens tied to it.
+    void EaseHeldHome(const engine::Quaternion& rotation, engine::Vector3 scale, float seconds);
 };
 
 }  // namespace Velmora::Trickset::SwipeGuard
