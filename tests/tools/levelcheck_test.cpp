@@ -91,7 +91,7 @@ void AddCheckerSolutions() {
                          return h.tap("Goal");
                      }});
         for (const char* name : {"CheckerSlow", "CheckerSpaced", "CheckerRenamed", "CheckerBehind", "CheckerPeek",
-                                 "CheckerUnwired", "CheckerUndone"})
+                                 "CheckerUnwired", "CheckerUndone", "CheckerSpacedTwo"})
             levels::Add({name, TapGoal});
         return true;
     }();
@@ -140,6 +140,7 @@ TEST_F(LevelCheckTest, EveryCatalogedLevelGetsALineAndAnyFailureFailsTheRun) {
         {9, "CheckerPeek", true, true, 0},
         {10, "CheckerUnwired", true, true, 1},    // its completion changes nothing
         {11, "CheckerUndone", true, true, 1},     // it undoes what its completion switched
+        {12, "CheckerSpacedTwo", true, true, 0},  // a second level in CheckerSpaced's namespace: its own name
     };
     const std::vector<std::string> lines = Run();
     ASSERT_EQ(lines.size(), table.size() + 1);

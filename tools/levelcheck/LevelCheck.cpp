@@ -151,7 +151,8 @@ Result CheckLevel(int level, const Options& options) {
     result.screenHeight = config.harness.screenHeight;
     std::optional<harness::ManifestEntry> entry;
     std::string manifestError;
-    if (const auto manifest = harness::ReadManifest(options.manifest, manifestError)) {
+    const auto manifest = harness::ReadManifest(options.manifest, manifestError);
+    if (manifest) {
         for (const harness::ManifestEntry& e : *manifest)
             if (e.number == level) entry = e;
     } else {
@@ -190,6 +191,8 @@ Result CheckLevel(int level, const Options& options) {
             result.loadMs = *placing + clock.MillisOf(placedFrame + 1).value_or(0.0);
         const double placedAt = engine::Time::unscaledTimeAsDouble();
         result.name = LevelName(*h.levelObject());
+        // A second level in another's namespace reports its own name, not the namespace's.
+        if (entry && manifest && NamesLevel(result.name, *entry, *manifest)) result.name = entry->name;
         // The first frame and the solution wait for the level to take input (the interface's
         // fade-in over), so the frame shows the level as the player first can touch it.
         h.WaitForLevelReady();
