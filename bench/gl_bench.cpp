@@ -11,6 +11,7 @@
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/Math.h"
@@ -21,6 +22,7 @@
 #include "engine/render/gl/SpriteArtCache.h"
 #include "engine/render/gl/SpriteBatch.h"
 #include "engine/render/gl/TextureAtlas.h"
+#include "OverBudget.h"
 
 using namespace engine;
 using namespace engine::gl;
@@ -398,7 +400,8 @@ void BM_CompositeWorstStep(benchmark::State& state) {
         state.SetLabel(worstAt);
         std::fprintf(stderr, "BM_CompositeWorstStep worst step: %.1f ms (budget %.1f ms)%s\n", worst, kStepBudgetMs,
                      worst > kStepBudgetMs ? "  OVER BUDGET" : "");
-        if (worst > kStepBudgetMs) state.SkipWithError("worst step over budget");
+        if (worst > kStepBudgetMs)
+            bench::NoteOverBudget(fmt::format("BM_CompositeWorstStep worst step: {:.1f} ms (budget {:.1f} ms)", worst, kStepBudgetMs));
     }
 }
 BENCHMARK(BM_CompositeWorstStep)->UseManualTime()->Iterations(1)->Repetitions(3)->Unit(benchmark::kMillisecond);

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
 
 #include "app/GameApp.h"
 #include "engine/core/Engine.h"
@@ -47,6 +48,7 @@
 #include "sdk/ads/AdNetworkSimulation.h"
 #include "sdk/consent/ConsentSimulation.h"
 #include "tools/harness/LoopbackHttpServer.h"
+#include "OverBudget.h"
 
 namespace {
 
@@ -106,7 +108,7 @@ void Budget(benchmark::State& state, const char* row, const char* what, double v
     const bool over = value > budget;
     std::fprintf(stderr, "%s/%lld %s: %.1f %s (budget %.1f %s)%s\n", row, static_cast<long long>(state.range(0)), what,
                  value, unit, budget, unit, over ? "  OVER BUDGET" : "");
-    if (over) state.SkipWithError((std::string(what) + " over budget").c_str());
+    if (over) bench::NoteOverBudget(fmt::format("{}/{} {}: {:.1f} {} (budget {:.1f} {})", row, state.range(0), what, value, unit, budget, unit));
 }
 
 // The game window, booted and past its start screen into the level selection.
