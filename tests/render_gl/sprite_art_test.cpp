@@ -562,6 +562,30 @@ TEST(TextureAtlasTest, PicturesArePaddedAndSpillToNewPages) {
     EXPECT_EQ(big.texture->width(), 64);
 }
 
+// Pictures made and given back over and over (the grid's tiles while it is swiped) take the
+// rooms released before them and fill no new pages; a picture of another size leaves them be.
+TEST(TextureAtlasTest, AReleasedRoomIsTakenByAPictureOfItsSize) {
+    TextureAtlas atlas(64, 2);
+    std::vector<TextureAtlas::Placement> placed;
+    for (int i = 0; i < 4; ++i) placed.push_back(atlas.Add(Solid(30, 30, kRed)));  // one full page
+    ASSERT_EQ(atlas.pageCount(), 1);
+    for (int round = 0; round < 10; ++round) {
+        const RectInt was = placed[1].rect;
+        atlas.Release(placed[1]);
+        placed[1] = atlas.Add(Solid(30, 30, {0, 0, 1, 1}));
+        EXPECT_EQ(placed[1].page, 0);
+        EXPECT_EQ(placed[1].rect, was);
+        EXPECT_EQ(placed[1].texture->ReadPixel(was.x, was.y), placed[1].texture->ReadPixel(was.x - 1, was.y));
+    }
+    EXPECT_EQ(atlas.pageCount(), 1);
+    atlas.Release(placed[2]);
+    const auto other = atlas.Add(Solid(20, 20, kRed));  // not the room's size: a new page
+    EXPECT_EQ(other.page, 1);
+    // A closed page keeps its rooms for what it holds; later pictures go to new pages.
+    atlas.CloseOpenPages();
+    EXPECT_GE(atlas.Add(Solid(30, 30, kRed)).page, 1);
+}
+
 // ---- emoji, text, composites, the cache ----
 
 TEST(SpriteArtTest, EmojiIsColourfulWithTransparentCorners) {

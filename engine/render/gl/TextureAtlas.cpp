@@ -61,8 +61,19 @@ TextureAtlas::Placement TextureAtlas::Add(const Image& art) {
     }
     std::optional<RectInt> cell;
     std::size_t page = 0;
-    for (; page < pages_.size(); ++page)
-        if (pages_[page].texture && pages_[page].open && (cell = pages_[page].packer.Insert(cellW, cellH))) break;
+    for (; page < pages_.size() && !cell; ++page) {
+        Page& p = pages_[page];
+        if (!p.texture || !p.open) continue;
+        const auto room = std::find_if(p.freeRooms.begin(), p.freeRooms.end(),
+                                       [&](const RectInt& r) { return r.width == cellW && r.height == cellH; });
+        if (room != p.freeRooms.end()) {
+            cell = *room;
+            p.freeRooms.erase(room);
+        } else {
+            cell = p.packer.Insert(cellW, cellH);
+        }
+        if (cell) break;
+    }
     if (!cell) {
         // A new page, in the slot of a dropped one when there is one. Allocated on the GPU only:
         // nothing is zeroed or kept for the empty room.
@@ -91,7 +102,13 @@ void TextureAtlas::Release(const Placement& placement) {
     Page& page = pages_[static_cast<std::size_t>(placement.page)];
     if (!page.texture || page.texture != placement.texture) return;
     page.texture->Unplace(placement.area);
-    if (page.texture->placedCount() == 0) page = Page{SkylinePacker(1, 1), nullptr, false};
+    if (page.texture->placedCount() == 0) {
+        page = Page{SkylinePacker(1, 1), nullptr, false, {}};
+        return;
+    }
+    const int half = padding_ / 2;
+    page.freeRooms.push_back(
+        {placement.rect.x - half, placement.rect.y - half, placement.rect.width + padding_, placement.rect.height + padding_});
 }
 
 void TextureAtlas::CloseOpenPages() {

@@ -10,8 +10,10 @@ namespace engine::gl {
 /// Pages of premultiplied RGBA art (pageSize x pageSize paged textures: GPU storage that keeps
 /// only the pictures placed in it), filled with a skyline packer. Each picture gets `padding`
 /// pixels of room, half of it filled by repeating the picture's edge texels, so linear filtering
-/// never reads a neighbour. A released picture leaves its room unused; a page whose pictures are
-/// all released is dropped (its texture goes with the last sprite reading it). Closing the open
+/// never reads a neighbour. A released picture's room is taken again only by a picture of the
+/// same size on a page still open (pictures made and given back over and over, like the level
+/// grid's tiles while it is swiped, then fill no new pages); a page whose pictures are all
+/// released is dropped (its texture goes with the last sprite reading it). Closing the open
 /// pages sends later pictures to new ones, so art made together can go together.
 class TextureAtlas {
 public:
@@ -55,6 +57,7 @@ private:
         SkylinePacker packer;
         std::shared_ptr<Texture> texture;  // null once dropped (the slot is reused)
         bool open = true;
+        std::vector<RectInt> freeRooms;  // released cells (padding included), for a picture of their size
     };
     int pageSize_, padding_;
     std::vector<Page> pages_;
