@@ -171,7 +171,7 @@ TEST_F(LevelCheckTest, EveryCatalogedLevelGetsALineAndAnyFailureFailsTheRun) {
     const double seconds = json::parse(lines[0])["seconds"].get<double>();
     EXPECT_GE(seconds, 2.0 / 60.0 + 1.0 - 1e-6);
     EXPECT_LE(seconds, 0.25 + 3.0 / 60.0 + 1.0 + 1e-6);
-    EXPECT_EQ(lines.back(), "3 passed, 8 failed");
+    EXPECT_EQ(lines.back(), "4 passed, 8 failed");
     EXPECT_EQ(status, 1);
 }
 
