@@ -81,12 +81,13 @@ void FlowerBloomHandler::Update() {
             selectedObject = hit->gameObject();
             StartCoroutine(Tilt(selectedObject));
         }
-    } else if (pointer.up) {
+    }
+    if (pointer.up) {
         StopAllCoroutines();
         if (selectedObject) StartCoroutine(Untilt(selectedObject));
         selectedObject = nullptr;
         isBlooming = false;
-    } else if (isBlooming) {
+    } else if (!pointer.down && isBlooming) {
         BloomStep();
     }
 }

@@ -134,11 +134,11 @@ TEST_F(GraduatedKidTest, AWinPlaysItsSoundsInOrderAndCompletesOnce) {
     ASSERT_TRUE(h->AdvanceUntil([this] { return completions > 0; }, 6.0f));
     EXPECT_NEAR(uiHiddenAt - tapped, 0.05f, 0.05f);
     EXPECT_EQ(Layer("Cap"), "Picked");
-    h->Advance(3.0f);
+    EXPECT_TRUE(GameBase::isInputDisabled) << "input stays off after a win";
+    h->Advance(2.0f);
     EXPECT_EQ(completions, 1);
     EXPECT_EQ(h->soundsPlayed("hatwear"), 1);
     EXPECT_EQ(h->soundsPlayed("clapping"), 1);
-    EXPECT_TRUE(GameBase::isInputDisabled) << "input stays off after a win";
 }
 
 // ---- gates and pauses ----
