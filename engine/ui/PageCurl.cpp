@@ -70,8 +70,10 @@ void PageCurl::Start() {
         if (!fronts[i] || !backs[i]) LogError("PageCurl '{}': paper {} lacks its front or back", gameObject()->name, i);
     checked_ = true;
     if (current_ < static_cast<int>(n) && backs[current_]) backRest_ = LocalXY(backs[current_]);
-    for (std::size_t i = 0; i < n; ++i)
+    for (std::size_t i = 0; i < n; ++i) {
+        MaskOf(fronts[i]);
         if (UiClipMask* m = MaskOf(backs[i])) m->HideAll();
+    }
 }
 
 void PageCurl::PullTo(Vector2 localPoint) {
