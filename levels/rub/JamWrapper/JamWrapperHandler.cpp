@@ -11,11 +11,9 @@
 #include "engine/ui/PageCurl.h"
 #include "framework/events/EventsManager.h"
 #include "framework/events/GameBase.h"
-#include "levels/common/ChannelState.h"
 #include "levels/common/GameplaySfx.h"
 #include "levels/common/InterfaceCanvas.h"
-#include "levels/common/StepCamera.h"
-#include "levels/rub/templates/moveobject/MoveObjectSteps.h"
+#include "levels/rub/templates/moveobject/FilmPeel.h"
 
 namespace Velmora::Trickset::JamWrapper {
 
@@ -28,7 +26,6 @@ constexpr float kFlyUp = 1400.0f;       // canvas units, in the film's own space
 constexpr float kFlySeconds = 1.25f;
 constexpr float kCloseSeconds = 2.0f;
 constexpr int kFilms = 2;
-constexpr int kFramesPerPull = 30;      // the solver's finger: a steady peel, not a flick
 
 bool Peelable(const engine::PageCurl* book) {
     return book && book->currentPaper() < static_cast<int>(book->fronts.size());
@@ -80,22 +77,11 @@ void JamWrapperHandler::HoldBooks(bool gated) {
 }
 
 void JamWrapperHandler::MoveObject() {
-    const engine::PointerState pointer = engine::Input::PrimaryPointer();
-    const engine::Vector3 screen(pointer.position, 0.0f);
-    if (pointer.down && MoveObject::PressPick(Common::StepCamera(), pointer.position, componentsLayer)) {
-        lastMousePosition = screen;
-        isDragging = true;
-    }
-    if (pointer.held && isDragging) {
-        const bool moved = MoveObject::RestStep(
-            {lastMousePosition, stationaryTime, stationaryThreshold, stationaryDuration, AudioSources::gameplaySounds},
-            screen);
-        if (moved && !Common::GameplayChannelPlaying(AudioSources::gameplaySounds))
-            Common::PlayGameplaySfx(AudioSources::gameplaySounds, "protectorOff");
-        lastMousePosition = screen;
-    }
+    if (MoveObject::PeelStep({lastMousePosition, isDragging, stationaryTime, stationaryThreshold, stationaryDuration,
+                              componentsLayer}))
+        Common::PlayGameplaySfx(AudioSources::gameplaySounds, "protectorOff");
     // A playing peel runs to its end.
-    if (pointer.up) isDragging = false;
+    if (engine::Input::PrimaryPointer().up) isDragging = false;
 }
 
 void JamWrapperHandler::pageFlipped(engine::PageCurl* book) {
@@ -117,18 +103,8 @@ void JamWrapperHandler::pageFlipped(engine::PageCurl* book) {
 
 std::optional<MoveObject::Move> JamWrapperHandler::NextMove() const {
     if (closing_) return std::nullopt;
-    for (const engine::PageCurl* book : {BookJam.get(), BookJuice.get()}) {
-        if (!Peelable(book)) continue;
-        // From the tab at the pulled corner to the arrow printed on the film.
-        engine::Transform* tab = book->transform()->Find("Front/Tab");
-        engine::Transform* arrow = book->transform()->Find("Front/Arrow");
-        if (!tab || !arrow) continue;
-        MoveObject::Move m;
-        m.tool = tab->gameObject();
-        m.over.emplace_back(arrow->gameObject());
-        m.framesPerTarget = kFramesPerPull;
-        return m;
-    }
+    for (const engine::PageCurl* book : {BookJam.get(), BookJuice.get()})
+        if (auto m = MoveObject::PeelMove(book)) return m;
     return std::nullopt;
 }
 
