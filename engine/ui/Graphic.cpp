@@ -1,5 +1,7 @@
 #include "engine/ui/Graphic.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/data/Schema.h"
@@ -8,6 +10,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiClipMask.h"
 #include "engine/ui/UiSystem.h"
 
 namespace engine {
@@ -66,7 +69,29 @@ void Graphic::SubmitQuad(UiDrawContext& dc, const Matrix4& m, const std::shared_
     }
     Vector2 world[4];
     for (int i = 0; i < 4; ++i) world[i] = Vector2(m * Vector4(local[i] + offset, 0.0f, 1.0f));
-    dc.ctx.SubmitQuad(texture, world, uv, c, material);
+    if (!dc.clip) {
+        dc.ctx.SubmitQuad(texture, world, uv, c, material);
+        return;
+    }
+    static const Vector2 kQuad[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    std::vector<ClipVertex> poly(4);
+    for (int i = 0; i < 4; ++i) poly[i] = {world[i], uv[i], kQuad[i]};
+    poly = UiClipMask::Clip(std::move(poly), *dc.clip);
+    // The convex remainder as a fan of quads (a last triangle repeats its final corner).
+    for (std::size_t i = 1; i + 1 < poly.size(); i += 2) {
+        const std::size_t j = std::min(i + 2, poly.size() - 1);
+        const ClipVertex* v[4] = {&poly[0], &poly[i], &poly[i + 1], &poly[j]};
+        Vector2 p[4], t[4], q[4];
+        for (int k = 0; k < 4; ++k) {
+            p[k] = v[k]->position;
+            t[k] = v[k]->uv;
+            q[k] = v[k]->quad;
+        }
+        if (material.mask)
+            dc.ctx.SubmitQuad(texture, p, t, q, c, material);
+        else
+            dc.ctx.SubmitQuad(texture, p, t, c, material);
+    }
 }
 
 void Graphic::Awake() {

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
@@ -11,6 +12,7 @@ class Camera;
 class Canvas;
 class DrawFingerprint;
 class RectTransform;
+struct ClipPlane;
 struct RenderContext;
 template <typename T> class Schema;
 namespace gl {
@@ -31,6 +33,8 @@ struct UiDrawContext {
     bool shadow = false;
     Vector2 shadowOffset{0.0f};
     Color shadowColor{0.0f, 0.0f, 0.0f, 0.5f};
+    /// World-space half-planes quads are clipped to (a UiClipMask above the graphic); null: none.
+    const std::vector<ClipPlane>* clip = nullptr;
 };
 
 /// Base of everything drawn on a canvas (Image, Text): a colour, whether pointer ray casts hit

@@ -21,6 +21,7 @@
 #include "engine/ui/LinearLayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/UiClipMask.h"
 
 namespace engine {
 
@@ -70,7 +71,7 @@ struct TreeWalk {
 
     // `parentRect` is the parent's rectangle, current once the parent was visited.
     void Visit(Transform* t, size_t unit, float alpha, bool blocks, bool interactable, Canvas* raycastCanvas,
-               Rect parentRect, bool isRoot) {
+               Rect parentRect, bool isRoot, UiClipMask* clip = nullptr) {
         GameObject* go = t->gameObject();
         if (!go->activeInHierarchy()) return;
         const ComponentList& components = go->componentList();
@@ -97,6 +98,9 @@ struct TreeWalk {
                 interactable = (g->ignoreParentGroups || interactable) && g->interactable;
             }
         }
+        for (const auto& owned : components)
+            if (Component* c = owned.get(); c->Is<UiClipMask>() && static_cast<UiClipMask*>(c)->enabled())
+                clip = static_cast<UiClipMask*>(c);
         Rect rect{};
         for (const auto& owned : components)
             if (Component* c = owned.get(); Is<RectTransform>(c))
@@ -115,9 +119,10 @@ struct TreeWalk {
             auto* g = static_cast<Graphic*>(c);
             if (!g->isActiveAndEnabled()) continue;
             auto& list = units[unit].graphics;
-            list.push_back({Ref<Graphic>(g), alpha, blocks, Ref<Canvas>(raycastCanvas), static_cast<int>(list.size())});
+            list.push_back({Ref<Graphic>(g), alpha, blocks, Ref<Canvas>(raycastCanvas), static_cast<int>(list.size()),
+                            Ref<UiClipMask>(clip)});
         }
-        for (Transform* c : t->children()) Visit(c, unit, alpha, blocks, interactable, raycastCanvas, rect, false);
+        for (Transform* c : t->children()) Visit(c, unit, alpha, blocks, interactable, raycastCanvas, rect, false, clip);
     }
 };
 }  // namespace
@@ -238,6 +243,12 @@ void UiSystem::DrawCanvas(Canvas& canvas, RenderContext& ctx) {
                 continue;
         }
         UiDrawContext dc{ctx, canvas, e.groupAlpha};
+        std::vector<ClipPlane> planes;
+        if (const UiClipMask* mask = e.clipMask.get()) {
+            planes = mask->WorldPlanes();
+            if (planes.empty()) continue;  // squashed flat: nothing shows
+            dc.clip = &planes;
+        }
         g->DrawWithEffects(dc);
     }
 }
@@ -278,6 +289,7 @@ void UiSystem::AddDrawState(DrawFingerprint& print) {
             const Graphic* graphic = g.graphic.get();
             print.Add(static_cast<const void*>(graphic), g.groupAlpha);
             if (graphic) graphic->AddDrawState(print);
+            if (const UiClipMask* mask = g.clipMask.get()) mask->AddDrawState(print);
         }
     }
 }

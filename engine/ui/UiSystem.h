@@ -27,6 +27,7 @@ class Graphic;
 class GraphicRaycaster;
 class ModalDialog;
 class RenderSystem;
+class UiClipMask;
 
 /// A graphic of a canvas in draw order, as the last walk over the canvases found it.
 struct CanvasGraphic {
@@ -39,6 +40,8 @@ struct CanvasGraphic {
     Ref<Canvas> raycastCanvas;
     /// Position in its canvas's draw order.
     int depth = 0;
+    /// The nearest enabled clip mask on it or above it, or null.
+    Ref<UiClipMask> clipMask;
 };
 
 /// The graphics one canvas draws itself (a root, or a nested canvas overriding sorting).

@@ -14,12 +14,14 @@
 #include "engine/ui/LinearLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
+#include "engine/ui/PageCurl.h"
 #include "engine/ui/PageScroller.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/UiClipMask.h"
 
 namespace engine {
 
@@ -66,6 +68,8 @@ void RegisterUiTypes() {
     RegisterComponent<ScrollRect>("ScrollRect");
     RegisterComponent<PageScroller>("PageScroller");
     RegisterComponent<EventSystem>("EventSystem");
+    RegisterComponent<UiClipMask>("UiClipMask");
+    RegisterComponent<PageCurl>("PageCurl");
 }
 
 }  // namespace engine

@@ -1,14 +1,18 @@
 // Pixels of a screen-space canvas: images in hierarchy order, a partly filled image, tinted text,
-// and canvases sorted by their order. Runs on the offscreen GL driver.
+// canvases sorted by their order, and graphics under a clip mask (a page curl's fold among
+// them). Runs on the offscreen GL driver.
 #include <memory>
 
 #include "UiFixture.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/gl/Device.h"
+#include "engine/ui/PageCurl.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiClipMask.h"
 
 namespace uitest {
 namespace {
@@ -166,6 +170,71 @@ TEST_F(CanvasPixelTest, AnImageIsShownThroughItsInvertedMask) {
     const gl::Image img = Render();
     EXPECT_TRUE(Near(At(img, 540 - 300, 960), kBlack));
     EXPECT_TRUE(Near(At(img, 540 + 300, 960), kBlue));
+}
+
+TEST_F(CanvasPixelTest, AMaskShowsItsSubtreeOnlyInsideItsRectangleAndCut) {
+    Canvas* canvas = MakeCanvas();
+    RectTransform* window = MakeRect(canvas->transform(), "Window", Vector2(0.5f), Vector2(0.5f), {0, 0}, {400, 400});
+    UiClipMask* mask = window->gameObject()->AddComponent<UiClipMask>();
+    MakeImage(window->transform(), "Big", {0, 0}, {800, 800})->color = kRed;
+    Image* outside = MakeImage(canvas->transform(), "Beside", {0, 600}, {200, 200});
+    outside->color = kGreen;
+
+    gl::Image img = Render();
+    EXPECT_TRUE(Near(At(img, 540, 960), kRed));
+    EXPECT_TRUE(Near(At(img, 540 + 180, 960 - 180), kRed));
+    EXPECT_TRUE(Near(At(img, 540 + 300, 960), kBlack)) << "the child past the mask's edge";
+    EXPECT_TRUE(Near(At(img, 540, 960 - 300), kBlack));
+    EXPECT_TRUE(Near(At(img, 540, 960 + 600), kGreen)) << "a graphic outside the mask's tree is not clipped";
+
+    mask->SetCut({-1, 0}, 0);  // keeps x <= 0 of the window
+    img = Render();
+    EXPECT_TRUE(Near(At(img, 540 - 100, 960), kRed));
+    EXPECT_TRUE(Near(At(img, 540 + 100, 960), kBlack));
+
+    window->gameObject()->transform()->SetLocalEulerAngles({0, 0, 90});  // the cut turns with it
+    img = Render();
+    EXPECT_TRUE(Near(At(img, 540, 960 - 100), kRed));
+    EXPECT_TRUE(Near(At(img, 540, 960 + 100), kBlack));
+
+    mask->SetEnabled(false);
+    img = Render();
+    EXPECT_TRUE(Near(At(img, 540 + 300, 960), kRed)) << "a switched-off mask clips nothing";
+}
+
+TEST_F(CanvasPixelTest, APulledCornerFoldsTheFrontAndMirrorsTheBackOverIt) {
+    Canvas* canvas = MakeCanvas();
+    RectTransform* book = MakeRect(canvas->transform(), "Book", Vector2(0.5f), Vector2(0.5f), {0, 0}, {400, 400});
+    PageCurl* curl = book->gameObject()->AddComponent<PageCurl>();
+    Image* front = MakeFullImage(book->transform(), "Front");
+    front->color = kRed;
+    Image* back = MakeFullImage(book->transform(), "Back");
+    back->color = kGreen;
+    curl->fronts = {Ref<GameObject>(front->gameObject())};
+    curl->backs = {Ref<GameObject>(back->gameObject())};
+
+    gl::Image img = Render();
+    EXPECT_TRUE(Near(At(img, 540 + 150, 960 - 150), kRed)) << "flat: the front whole, the back hidden";
+
+    curl->PullTo({0, -200});  // the bottom-right corner halfway left: the fold at x = 100
+    img = Render();
+    EXPECT_TRUE(Near(At(img, 540 - 100, 960), kRed));
+    EXPECT_TRUE(Near(At(img, 540 + 50, 960), kGreen)) << "the flap lies mirrored left of the fold";
+    EXPECT_TRUE(Near(At(img, 540 + 150, 960), kBlack)) << "what the flap lifted shows what is beneath";
+    EXPECT_NEAR(curl->progress(), 0.25f, 1e-4f);
+}
+
+TEST_F(CanvasPixelTest, ClippedQuadsStayInOneBatch) {
+    Canvas* canvas = MakeCanvas();
+    RectTransform* window = MakeRect(canvas->transform(), "Window", Vector2(0.5f), Vector2(0.5f), {0, 0}, {400, 400});
+    UiClipMask* mask = window->gameObject()->AddComponent<UiClipMask>();
+    mask->SetCut({-1, -1}, -100);
+    for (int i = 0; i < 6; ++i) MakeImage(window->transform(), "Tile", {i * 60.0f - 150, 0}, {100, 600})->color = kRed;
+    Render();
+    const int clipped = RenderSystem::current()->lastFrameStats().drawCalls;
+    mask->SetEnabled(false);
+    Render();
+    EXPECT_EQ(clipped, RenderSystem::current()->lastFrameStats().drawCalls) << "clipping adds no draw call";
 }
 
 }  // namespace

@@ -72,6 +72,8 @@ const FamilyCase kCases[] = {
     {"GrassCut", {-4.5f, -7.5f, 0.0f}},
     {"CatHairBrush", {-4.5f, -7.5f, 0.0f}},
     {"BagZipOpen", {-4.5f, -7.5f, 0.0f}},
+    {"JamWrapper", {-4.5f, -7.5f, 0.0f}},
+    {"PhoneFlip", {-4.5f, -7.5f, 0.0f}},
 };
 
 std::vector<FamilyCase> ListedCases() {
