@@ -6,6 +6,10 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Renderer.h"
 #include "engine/tween/Tweens.h"
+#include "framework/sound/AudioSources.h"
+#include "framework/sound/ServiceSounds.h"
+#include "framework/sound/SoundManager.h"
+#include "levels/rub/scissors/ScissorDrag.h"
 
 namespace Velmora::Trickset::Scissors {
 
@@ -29,6 +33,11 @@ std::optional<bool> CrossRadius(bool& isPlacable, float distance, float radius) 
     const bool crossed = isPlacable;
     isPlacable = false;
     return crossed ? std::optional<bool>(false) : std::nullopt;
+}
+
+void PlayCuttingLoop(const char* clip) {
+    if (Velmora::Core::SoundManager* sound = ServiceSounds())
+        sound->PlaySound(Velmora::Core::AudioSources::gameplaySounds, "Sounds/Gameplay/", clip, true);
 }
 
 void TurnBlade(engine::Transform* blade, engine::Vector3 worldAngles) {
