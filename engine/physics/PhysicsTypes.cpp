@@ -10,6 +10,7 @@
 #include "engine/physics/PhysicsEnums.h"
 #include "engine/physics/PhysicsMaterial2D.h"
 #include "engine/physics/PolygonCollider2D.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/physics/SpringJoint2D.h"
 #include "engine/physics/WheelJoint2D.h"
@@ -52,6 +53,7 @@ void RegisterPhysicsTypes() {
     RegisterComponent<WheelJoint2D>("WheelJoint2D");
     RegisterComponent<SpringJoint2D>("SpringJoint2D");
     RegisterComponent<BoxCollider>("BoxCollider");
+    RegisterComponent<Rigidbody>("Rigidbody");
 }
 
 }  // namespace engine

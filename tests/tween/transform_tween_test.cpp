@@ -72,6 +72,21 @@ TEST_F(TweenTransform, QuaternionRotationAndIncrementalEulerLoops) {
     EXPECT_NEAR(spin->localEulerAngles().z, 270, 1e-3f);
 }
 
+TEST_F(TweenTransform, AnEndlessIncrementalSpinKeepsTurningLoopAfterLoop) {
+    Transform* blades = Make("Blades");
+    tweens::LocalRotate(blades, {0, 0, -180}, 0.25f, RotateMode::FullDifference)
+        .SetEase(Ease::Linear)
+        .SetLoops(-1, LoopType::Incremental);
+    for (int loop = 1; loop <= 200; ++loop) {  // 50 s of half turns
+        engine.Step(0.25f);
+        const float expected = std::remainder(-180.0f * static_cast<float>(loop), 360.0f);
+        EXPECT_NEAR(std::remainder(blades->localEulerAngles().z - expected, 360.0f), 0.0f, 0.05f) << loop;
+    }
+    engine.Step(0.125f);
+    EXPECT_NEAR(std::remainder(blades->localEulerAngles().z - 270.0f, 360.0f), 0.0f, 0.05f) << "halfway through a loop: a quarter turn on";
+    EXPECT_TRUE(tweens::IsTweening(blades));
+}
+
 // ---- punch and shake end where they started ----
 
 using Factory = TweenHandle (*)(Transform*);

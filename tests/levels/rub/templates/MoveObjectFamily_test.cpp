@@ -74,6 +74,7 @@ const FamilyCase kCases[] = {
     {"BagZipOpen", {-4.5f, -7.5f, 0.0f}},
     {"JamWrapper", {-4.5f, -7.5f, 0.0f}},
     {"PhoneFlip", {-4.5f, -7.5f, 0.0f}},
+    {"CleaningGame", {-4.5f, -7.5f, 0.0f}},
 };
 
 std::vector<FamilyCase> ListedCases() {

@@ -74,6 +74,8 @@ const FamilyCase kCases[] = {
     {"HidingSheep", {-4.5f, -6.5f, 0.0f}},
     {"DogieCutting", {-4.0f, -6.5f, 0.0f}},
     {"CatHairCut", {}, true},
+    {"HairCutting", {4.0f, 4.5f, 0.0f}},
+    {"StarPaperCutting", {4.0f, -3.0f, 0.0f}},
 };
 
 std::vector<FamilyCase> ListedCases() {
