@@ -72,6 +72,7 @@ const FamilyCase kCases[] = {
     {"GrassCut", {-4.5f, -7.5f, 0.0f}},
     {"CatHairBrush", {-4.5f, -7.5f, 0.0f}},
     {"BagZipOpen", {-4.5f, -7.5f, 0.0f}},
+    {"ChipsOpening", {-4.5f, -7.5f, 0.0f}},
 };
 
 std::vector<FamilyCase> ListedCases() {
