@@ -73,6 +73,7 @@ const FamilyCase kCases[] = {
     {"CatHairBrush", {-4.5f, -7.5f, 0.0f}},
     {"BagZipOpen", {-4.5f, -7.5f, 0.0f}},
     {"ChipsOpening", {-4.5f, -7.5f, 0.0f}},
+    {"SheepWool", {-4.5f, -7.5f, 0.0f}},
 };
 
 std::vector<FamilyCase> ListedCases() {
