@@ -74,6 +74,7 @@ const FamilyCase kCases[] = {
     {"BagZipOpen", {-4.5f, -7.5f, 0.0f}},
     {"ChipsOpening", {-4.5f, -7.5f, 0.0f}},
     {"SheepWool", {-4.5f, -7.5f, 0.0f}},
+    {"MatchBox", {-4.5f, -7.5f, 0.0f}},
 };
 
 std::vector<FamilyCase> ListedCases() {
