@@ -75,6 +75,9 @@ const FamilyCase kCases[] = {
     {"JamWrapper", {-4.5f, -7.5f, 0.0f}},
     {"PhoneFlip", {-4.5f, -7.5f, 0.0f}},
     {"CleaningGame", {-4.5f, -7.5f, 0.0f}},
+    {"ChipsOpening", {-4.5f, -7.5f, 0.0f}},
+    {"SheepWool", {-4.5f, -7.5f, 0.0f}},
+    {"MatchBox", {-4.5f, -7.5f, 0.0f}},
 };
 
 std::vector<FamilyCase> ListedCases() {
