@@ -1,6 +1,7 @@
 #include "levels/tap/BearSink/BearCollision.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/data/Schema.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -12,6 +13,10 @@ namespace Velmora::Trickset::BearSink {
 void BearCollision::Describe(engine::Schema<BearCollision>& s) {
     s.Base<engine::Behaviour>();
     s.Field("controller", &BearCollision::controller);
+}
+
+void BearCollision::Start() {
+    if (!controller) engine::LogError("{}: BearCollision.controller is missing; the goal cannot complete the level", gameObject()->name);
 }
 
 void BearCollision::OnTriggerEnter2D(engine::Collider2D* other) {

@@ -19,6 +19,7 @@ public:
     static void Describe(engine::Schema<BearCollision>& s);
 
 protected:
+    void Start() override;
     void OnTriggerEnter2D(engine::Collider2D* other) override;
 };
 

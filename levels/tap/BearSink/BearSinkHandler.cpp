@@ -58,6 +58,7 @@ void BearSinkHandler::Describe(engine::Schema<BearSinkHandler>& s) {
 }
 
 void BearSinkHandler::Start() {
+    if (!rb2D) engine::LogError("{}: BearSinkHandler.rb2D is missing; the teddy cannot be pushed", gameObject()->name);
     Common::LendGameplayCamera(stepCanvas.get());
     if (bearSprite)
         bearTween = engine::tweens::LocalMoveY(bearSprite.get(), bearSprite->localPosition().y + kBobHeight, kBobSeconds)

@@ -1,30 +1,24 @@
 #include "levels/tap/CerealPour/CerealCollision.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/data/Schema.h"
 #include "engine/physics/Collider2D.h"
-#include "framework/service/ServiceManager.h"
-#include "framework/sound/SoundManager.h"
+#include "levels/common/ChannelState.h"
 #include "levels/common/GameplaySfx.h"
 #include "levels/tap/CerealPour/CerealController.h"
 
 namespace Velmora::Trickset::CerealPour {
 
-namespace {
-
-bool ChannelPlaying(Velmora::Core::AudioSources channel) {
-    Velmora::Core::ServiceManager* service = Velmora::Core::ServiceManager::instance();
-    Velmora::Core::SoundManager* sound = service ? service->soundManager.get() : nullptr;
-    return sound && sound->isAudioPlaying(channel);
-}
-
-}  // namespace
-
 void CerealCollision::Describe(engine::Schema<CerealCollision>& s) {
     s.Base<engine::Behaviour>();
     s.Field("controller", &CerealCollision::controller);
     s.Field("playSound", &CerealCollision::playSound);
+}
+
+void CerealCollision::Start() {
+    if (!controller) engine::LogError("{}: CerealCollision.controller is missing; the bowl cannot complete the level", gameObject()->name);
 }
 
 void CerealCollision::OnTriggerEnter2D(engine::Collider2D* other) {
@@ -36,7 +30,7 @@ void CerealCollision::OnTriggerEnter2D(engine::Collider2D* other) {
     // Kept with the bowl's side of the scene: the box turning back leaves it where it fell.
     if (controller) piece->transform()->SetParent(controller->transform());
     if (cereal) {
-        if (!playSound && !ChannelPlaying(Velmora::Core::AudioSources::gameplaySounds))
+        if (!playSound && !Common::GameplayChannelPlaying(Velmora::Core::AudioSources::gameplaySounds))
             Common::PlayGameplaySfx(Velmora::Core::AudioSources::gameplaySounds, "boxTap");
         return;
     }

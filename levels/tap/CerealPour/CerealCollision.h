@@ -22,6 +22,7 @@ public:
     static void Describe(engine::Schema<CerealCollision>& s);
 
 protected:
+    void Start() override;
     void OnTriggerEnter2D(engine::Collider2D* other) override;
 };
 

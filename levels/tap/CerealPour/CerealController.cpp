@@ -1,6 +1,7 @@
 #include "levels/tap/CerealPour/CerealController.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/data/Schema.h"
 #include "engine/input/Input.h"
@@ -27,6 +28,10 @@ void CerealController::Describe(engine::Schema<CerealController>& s) {
     s.Field("stick", &CerealController::stick);
     s.Field("componentsLayer", &CerealController::componentsLayer);
     s.Method("onActivityComplete", &CerealController::onActivityComplete);
+}
+
+void CerealController::Start() {
+    if (!stick) engine::LogError("{}: CerealController.stick is missing; the box cannot tip", gameObject()->name);
 }
 
 void CerealController::Update() {

@@ -37,6 +37,7 @@ public:
     static void Describe(engine::Schema<CerealController>& s);
 
 protected:
+    void Start() override;
     void Update() override;
 
 private:

@@ -7,12 +7,15 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/events/GameBase.h"
 #include "framework/state/SettingsState.h"
+#include "levels/tap/BearSink/BearCollision.h"
 #include "levels/tap/BearSink/BearSinkHandler.h"
 #include "tests/levels/common/GameplayLevelTest.h"
 
@@ -155,6 +158,16 @@ TEST_F(BearSinkTest, TheSplashOnItsOwnSourceObeysTheSoundSwitch) {
     h->Advance(0.5f);
     EXPECT_EQ(h->soundsPlayed("BearSinkSplash"), 0);
     EXPECT_EQ(h->soundsPlayed("bearTap"), 0);
+}
+
+TEST(BearSinkData, MissingReferencesAreNamed) {
+    engine::Engine engine;
+    engine::GameObject::Create("Bear")->AddComponent<BearSinkHandler>();
+    engine::GameObject::Create("Goal")->AddComponent<Velmora::Trickset::BearSink::BearCollision>();
+    engine::LogCapture capture;
+    engine.Step(0.02f);
+    EXPECT_TRUE(capture.Contains("Bear: BearSinkHandler.rb2D is missing", engine::LogLevel::Error));
+    EXPECT_TRUE(capture.Contains("Goal: BearCollision.controller is missing", engine::LogLevel::Error));
 }
 
 }  // namespace

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "framework/events/GameBase.h"
 #include "levels/tap/CerealPour/CerealCollision.h"
@@ -51,6 +53,11 @@ protected:
 };
 
 TEST_F(CerealPourTest, OnlyTheFirstTapOnTheBoxTipsIt) {
+    GameBase::isInternetPanel = true;
+    ASSERT_TRUE(h->tap(Obj("Front")));
+    GameBase::isInternetPanel = false;
+    h->Advance(0.3f);
+    EXPECT_NEAR(BoxAngle(), 0.0f, 1e-3f) << "the no-network notice holds the tap";
     struct Miss {
         const char* what;
         engine::Vector3 at;
@@ -98,6 +105,16 @@ TEST_F(CerealPourTest, ThePrizeCompletesOnce3Point5SecondsAfterItLandsAndSilence
     EXPECT_LT(static_cast<int>(patters.size()), inBowl);
     h->Advance(1.0f);
     EXPECT_EQ(completions, 1);
+}
+
+TEST(CerealPourData, MissingReferencesAreNamed) {
+    engine::Engine engine;
+    engine::GameObject::Create("Level")->AddComponent<CerealController>();
+    engine::GameObject::Create("Bowl")->AddComponent<CerealCollision>();
+    engine::LogCapture capture;
+    engine.Step(0.02f);
+    EXPECT_TRUE(capture.Contains("Level: CerealController.stick is missing", engine::LogLevel::Error));
+    EXPECT_TRUE(capture.Contains("Bowl: CerealCollision.controller is missing", engine::LogLevel::Error));
 }
 
 }  // namespace

@@ -194,6 +194,16 @@ TEST_F(EyeSightTest, MissingDataIsNamedAndNothingAnswers) {
     for (engine::Transform* t : letters) t->SetParent(nullptr);
     chart->HighlightNext();
     EXPECT_TRUE(capture.Contains("No W objects found!", engine::LogLevel::Error));
+    chart->PossibleRotations.clear();
+    chart->BuildPyramid();
+    EXPECT_TRUE(capture.Contains("EyeSightManager.PossibleRotations is empty", engine::LogLevel::Error));
+    EXPECT_EQ(chart->spawnParent->children().size(), 21u) << "the letters stay unturned";
+    for (engine::Transform* t : chart->spawnParent->children())
+        EXPECT_EQ(t->gameObject()->GetComponent<EyeSightItem>()->direction, EyeSightDirection::Left);
+    chart->letterTemplate = nullptr;
+    chart->BuildPyramid();
+    EXPECT_TRUE(capture.Contains("EyeSightManager has no letterTemplate or spawnParent", engine::LogLevel::Error));
+    EXPECT_EQ(chart->spawnParent->children().size(), 21u);
 }
 
 }  // namespace
