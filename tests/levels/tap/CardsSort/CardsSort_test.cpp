@@ -12,6 +12,8 @@
 #include "levels/tap/CardsSort/CardSortManager.h"
 #include "tests/levels/common/GameplayLevelTest.h"
 
+using Velmora::Trickset::GameBase;
+
 namespace {
 
 using Velmora::Trickset::CardsSort::CardInfo;
@@ -147,6 +149,35 @@ TEST_F(CardsSortTest, TheFourthPairCompletesOneAndAHalfSecondsLater) {
     EXPECT_NEAR(completedAt - landed, 1.5f, 0.05f);
     h->Advance(1.0f);
     EXPECT_EQ(completions, 1);
+}
+
+// The gates: while the game holds input or the no-network notice is up, a tap turns no card.
+TEST_F(CardsSortTest, AHeldGateTurnsNoCard) {
+    for (bool* gate : {&GameBase::isInputDisabled, &GameBase::isInternetPanel}) {
+        *gate = true;
+        ASSERT_TRUE(Tap(Card(0)));
+        h->Advance(0.3f);
+        EXPECT_EQ(level->firstCard.get(), nullptr);
+        EXPECT_FALSE(FaceUp(Card(0)));
+        EXPECT_EQ(h->soundsPlayed("cardFlip0"), 0);
+        *gate = false;
+    }
+    ASSERT_TRUE(Tap(Card(0)));
+    EXPECT_EQ(level->firstCard.get(), Card(0));
+}
+
+// The solver turns each card it has not seen at most once before it knows its partner: for any
+// deal, four pairs take at most four mismatches, and the level completes once.
+TEST_F(CardsSortTest, TheSolverPlaysFromMemoryForAnyDeal) {
+    for (int seed : {1, 2, 3, 8, 13}) {
+        SCOPED_TRACE(seed);
+        const int wrong = h->soundsPlayed("wrongCard"), before = completions;
+        engine::Random::InitState(seed);
+        Play("CardsSort");
+        ASSERT_TRUE(Solve("CardsSort"));
+        EXPECT_LE(h->soundsPlayed("wrongCard") - wrong, 4);
+        EXPECT_EQ(completions - before, 1);
+    }
 }
 
 }  // namespace

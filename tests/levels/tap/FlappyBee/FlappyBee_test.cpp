@@ -120,6 +120,25 @@ TEST_F(FlappyBeeTest, APushStopsTheFallAndAHeldFingerPushesOnce) {
     ASSERT_TRUE(h->release());
 }
 
+// The no-network notice holds the flight: the bee neither falls nor takes a push, the tunnel
+// stands; it all goes on when the notice goes.
+TEST_F(FlappyBeeTest, TheNoNetworkNoticeHoldsTheFlight) {
+    Start();
+    h->Advance(0.3f);
+    GameBase::isInternetPanel = true;
+    h->Step(1);
+    const float y = BeeY(), v = VelocityY(), x = handler->tunnel->position().x;
+    ASSERT_TRUE(h->tap(bee->gameObject()));
+    h->Advance(0.5f);
+    EXPECT_NEAR(BeeY(), y + v * 0.55f, 0.1f) << "no gravity added, no push";
+    EXPECT_EQ(VelocityY(), v);
+    EXPECT_EQ(handler->tunnel->position().x, x);
+    GameBase::isInternetPanel = false;
+    h->Advance(0.2f);
+    EXPECT_LT(VelocityY(), v);
+    EXPECT_LT(handler->tunnel->position().x, x);
+}
+
 struct CrashRow {
     const char* name;
     /// Seconds of flight already behind the bee at the crash; below 0: it sinks into the ground
