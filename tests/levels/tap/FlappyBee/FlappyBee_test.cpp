@@ -162,7 +162,7 @@ TEST_P(FlappyBeeCrash, ACrashReloadsTheSceneOnce) {
     EXPECT_TRUE(GameBase::isInputDisabled);
     EXPECT_FALSE(bee->inputEnabled);
     const engine::Ref<engine::GameObject> failed(h->levelObject());
-    bee->OnTriggerEnter2D(handler->tunnel->Find("Gate1/Top")->GetComponent<engine::Collider2D>());
+    bee->OnTriggerEnter2D(handler->tunnel->Find("Gate1")->GetComponent<engine::Collider2D>());
     h->Advance(0.35f);
     EXPECT_FALSE(bee->_rb) << "the body is removed";
     h->Advance(1.5f);
