@@ -50,7 +50,8 @@ void PaperInfo::Update() {
     if (!rb || GameBase::isInputDisabled) return;
     const engine::PointerState pointer = engine::Input::PrimaryPointer();
     const engine::Camera* camera = engine::Camera::main();
-    if (camera && (pointer.down || pointer.up)) {
+    // The no-network notice holds the presses too; a ball in flight is still watched.
+    if (camera && (pointer.down || pointer.up) && !GameBase::isInternetPanel) {
         const engine::Vector2 w(camera->ScreenToWorldPoint(engine::Vector3(pointer.position, 0.0f)));
         if (pointer.down && PressedOnMe(w)) {
             Common::PlayGameplaySfx(AudioSources::gameplaySounds, "paperClick");

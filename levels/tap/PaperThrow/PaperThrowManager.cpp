@@ -1,6 +1,7 @@
 #include "levels/tap/PaperThrow/PaperThrowManager.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/data/Schema.h"
 #include "engine/tween/Tweens.h"
@@ -23,6 +24,13 @@ void PaperThrowManager::Describe(engine::Schema<PaperThrowManager>& s) {
     s.Field("PaperCounter", &PaperThrowManager::PaperCounter);
     s.Field("dustBin", &PaperThrowManager::dustBin);
     s.Field("paperNotDown", &PaperThrowManager::paperNotDown);
+}
+
+void PaperThrowManager::Start() {
+    const size_t balls = GetComponentsInChildren<PaperInfo>(true).size();
+    if (balls < static_cast<size_t>(kBallsToWin))
+        engine::LogError("{}: PaperThrowManager needs {} paper balls (PaperInfo) below it, has {}; the level cannot be won",
+                         gameObject()->name, kBallsToWin, balls);
 }
 
 void PaperThrowManager::CountPaper(PaperInfo& ball) {

@@ -28,6 +28,9 @@ public:
 
     static void Describe(engine::Schema<PaperThrowManager>& s);
 
+protected:
+    void Start() override;
+
 private:
     bool completeRequested_ = false;
 };

@@ -1,7 +1,7 @@
 // Paper throw: a press beside a ball does nothing, a press and release on one point throws with
-// no impulse but still sounds and turns gravity on; the zones beside the bin set a ball behind
-// its front and hand it back; the bin counts each ball once however long it stays, and the fifth
-// completes the level 0.75 s later, once.
+// no impulse but still sounds and turns gravity on; the no-network notice holds the presses; the
+// zones beside the bin set a ball behind its front and hand it back; the bin counts each ball once
+// however long it stays, and the fifth completes the level 0.75 s later, once.
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
@@ -9,6 +9,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "framework/events/GameBase.h"
 #include "levels/tap/PaperThrow/PaperInfo.h"
 #include "levels/tap/PaperThrow/PaperThrowManager.h"
 #include "levels/tap/PaperThrow/paperCollision.h"
@@ -55,6 +56,17 @@ TEST_F(PaperThrowTest, APressBesideABallDoesNothingAndATapThrowsWithoutAnImpulse
     EXPECT_LT(glm::distance(ball->transform()->position(), at), 0.05f) << "no impulse: it stays on the floor";
 }
 
+TEST_F(PaperThrowTest, TheNoNetworkNoticeHoldsThePresses) {
+    PaperInfo* ball = Ball(1);
+    Velmora::Trickset::GameBase::isInternetPanel = true;
+    ASSERT_TRUE(h->tap(ball->gameObject()));
+    EXPECT_EQ(h->soundsPlayed("paperClick"), 0);
+    EXPECT_FLOAT_EQ(ball->rb->gravityScale(), 0.0f);
+    Velmora::Trickset::GameBase::isInternetPanel = false;
+    ASSERT_TRUE(h->tap(ball->gameObject()));
+    EXPECT_EQ(h->soundsPlayed("paperClick"), 1);
+}
+
 struct ZoneRow {
     const char* zone;
     bool throwable;   // the ball's PaperInfo after entering
@@ -94,7 +106,9 @@ TEST_F(PaperThrowTest, TheBinCountsEachBallOnceAndTheFifthCompletes) {
         EXPECT_EQ(manager->PaperCounter, n);
         h->Step();
         EXPECT_EQ(Obj("Ball" + std::to_string(n)), nullptr) << "counted and gone";
-        if (n < 5) EXPECT_LT(uiHiddenAt, 0.0f);
+        if (n < 5) {
+            EXPECT_LT(uiHiddenAt, 0.0f);
+        }
     }
     const float fifth = Now();
     EXPECT_EQ(h->soundsPlayed("paperPlace"), 5);
