@@ -374,7 +374,7 @@ TEST(LevelCheckArguments, ReadsLevelShotsAndScreenAndRefusesTheRest) {
 }  // namespace
 
 namespace Velmora::Trickset::CheckerSounds {
-TRICKSET_ENUM(SFX, None = 0, shoeDrop, nailDrop, noSuchClip)
+TRICKSET_ENUM(SFX, None = 0, none, shoeDrop, nailDrop, noSuchClip)
 }  // namespace Velmora::Trickset::CheckerSounds
 
 namespace {
@@ -492,7 +492,7 @@ TEST_F(LevelLintTest, TheFamilyTableNamesWhatEachRowLacks) {
     EXPECT_EQ(missing, -1);
 }
 
-// Each member of a level's sound enumeration names a clip: "None" none, a numbered member its first
+// Each member of a level's sound enumeration names a clip: "None" (or "none") none, a numbered member its first
 // clip (nailDrop0); a member without any is one line.
 TEST_F(LevelLintTest, EverySoundOfTheLevelNeedsItsClip) {
     engine::RegisterTypes(engine::TypeList<Velmora::Trickset::CheckerSounds::SFX>{});

@@ -376,13 +376,13 @@ int Lint(const LintOptions& options, std::ostream& out) {
                 report(e, "grid picture", "no picture at '" + record->WidgetsPath + "'");
         }
         if (!levels::Find(e.name, e.family)) report(e, "solution", "no solution is registered under '" + e.name + "'");
-        // Every member of the level's sound enumeration names a clip ("None" names none; a member
-        // the level numbers, such as nailDrop0.., counts by its first clip).
+        // Every member of the level's sound enumeration names a clip ("None" or "none" names none; a
+        // member the level numbers, such as nailDrop0.., counts by its first clip).
         // One level calls its enumeration SoundFx.
         for (const char* enumeration : {".SFX", ".SoundFx"})
             if (const auto* sounds = engine::detail::FindEnumTableNamed("Velmora.Trickset." + e.name + enumeration))
                 for (const auto& [clip, value] : sounds->entries)
-                    if (clip != "None" && !ClipExists(clip) && !ClipExists(clip + "0"))
+                    if (clip != "None" && clip != "none" && !ClipExists(clip) && !ClipExists(clip + "0"))
                         report(e, "clips", "no clip for the sound '" + clip + "' under Sounds/Gameplay/");
     }
     for (const auto& record : service->levelsData)
