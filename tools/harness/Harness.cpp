@@ -551,6 +551,18 @@ bool Harness::touchUp(int finger) {
 
 const std::vector<engine::HapticPulse>& Harness::haptics() const { return engine::Haptics::history(); }
 
+int Harness::LogCount(std::string_view text) const {
+    int n = 0;
+    for (const auto& line : logs()) n += line.text == text;
+    return n;
+}
+
+int Harness::HapticCount(engine::HapticType type) const {
+    int n = 0;
+    for (const auto& pulse : haptics()) n += pulse.type == type;
+    return n;
+}
+
 bool Harness::Screenshot(const std::filesystem::path& png) {
     // Headless runs have no GL device: nothing to capture, and not an error of the level.
     if (!engine::gl::Device::current()) return false;

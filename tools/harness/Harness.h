@@ -205,6 +205,10 @@ public:
     const std::vector<engine::HapticPulse>& haptics() const;
     /// Every log line, in order.
     const std::vector<engine::LogCapture::Line>& logs() const { return recorder_->logs(); }
+    /// Captured log lines whose text is exactly `text`.
+    int LogCount(std::string_view text) const;
+    /// Haptic pulses of `type` played so far.
+    int HapticCount(engine::HapticType type) const;
     /// The error lines, in order.
     std::vector<std::string> errors() const { return recorder_->Lines(engine::LogLevel::Error); }
     /// The warning lines, in order.

@@ -52,9 +52,7 @@ protected:
         return h->AdvanceUntil([&] { return process->isGameOver || process->throwtrueknife > before; }, 2.0f);
     }
     int Logged(const std::string& line) const {
-        int n = 0;
-        for (const auto& l : h->logs()) n += l.text == line;
-        return n;
+        return h->LogCount(line);
     }
 
     Velmora::Trickset::ThrowProcess* process = nullptr;

@@ -31,9 +31,7 @@ protected:
         h->Advance(seconds);
     }
     int Logged(const std::string& line) const {
-        int n = 0;
-        for (const auto& l : h->logs()) n += l.text == line;
-        return n;
+        return h->LogCount(line);
     }
     PaintTubeManager* manager = nullptr;
     engine::Vector3 start{0.0f};

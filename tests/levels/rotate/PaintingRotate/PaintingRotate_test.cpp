@@ -52,9 +52,7 @@ protected:
         Move(pixelsPerFrame, frames);
     }
     int HeavyPulses() const {
-        int n = 0;
-        for (const auto& pulse : engine::Haptics::history()) n += pulse.type == engine::HapticType::Heavy;
-        return n;
+        return h->HapticCount(engine::HapticType::Heavy);
     }
 
     PaintingRotateManager* manager = nullptr;

@@ -43,8 +43,7 @@ protected:
         MoveTo(to, 5);
     }
     int Pulses(engine::HapticType type) const {
-        const auto& all = engine::Haptics::history();
-        return static_cast<int>(std::count_if(all.begin(), all.end(), [&](const auto& p) { return p.type == type; }));
+        return h->HapticCount(type);
     }
     BagZipOpenHandler* zips = nullptr;
 };

@@ -52,14 +52,10 @@ protected:
         ball->_rb->SetVelocity(velocity);
     }
     int Logged(const std::string& line) const {
-        int n = 0;
-        for (const auto& l : h->logs()) n += l.text == line;
-        return n;
+        return h->LogCount(line);
     }
     int MediumPulses() const {
-        int n = 0;
-        for (const auto& p : h->haptics()) n += p.type == engine::HapticType::Medium;
-        return n;
+        return h->HapticCount(engine::HapticType::Medium);
     }
     /// Drops the ball onto the kicker's top and steps until it has bounced.
     void Land() {

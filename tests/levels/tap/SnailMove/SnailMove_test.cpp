@@ -49,14 +49,10 @@ protected:
     }
     void Tap() { ASSERT_TRUE(h->tap("Track")); }
     int Logged(const std::string& line) const {
-        int n = 0;
-        for (const auto& l : h->logs()) n += l.text == line;
-        return n;
+        return h->LogCount(line);
     }
     int MediumPulses() const {
-        int n = 0;
-        for (const auto& p : h->haptics()) n += p.type == engine::HapticType::Medium;
-        return n;
+        return h->HapticCount(engine::HapticType::Medium);
     }
     /// Starts the race and lets it run untouched until the opponent arrives.
     void LoseTheRace() {
