@@ -10,6 +10,14 @@
 
 namespace engine {
 
+/// How a LazyAssetRef<T> checks the path it reads and loads it: as Resources does by default; a
+/// type whose fields take other spellings too (a sprite's art ids) specialises it.
+template <typename T>
+struct LazyAssetLoad {
+    static bool Accepts(const std::string& path, std::string* reason) { return Resources::IsSafePath(path, reason); }
+    static AssetRef<T> Load(const std::string& path) { return Resources::Load<T>(path); }
+};
+
 /// An asset named by resource path and loaded on first use, not when the data holding it is read:
 /// a data record can name a whole prefab (a level and its art) that only one screen instantiates,
 /// and the others that read the record make none of it. Main thread only.
@@ -26,8 +34,13 @@ public:
     T* get() const {
         if (T* asset = asset_.get()) return asset;
         if (path_.empty()) return nullptr;
-        asset_ = Resources::Load<T>(path_);  // logs why it failed
+        asset_ = LazyAssetLoad<T>::Load(path_);  // logs why it failed
         return asset_.get();
+    }
+    /// The asset as a shared reference, loaded as get() loads it (empty when get() is null).
+    const AssetRef<T>& ref() const {
+        get();
+        return asset_;
     }
     /// True once the asset has been loaded (and is still alive).
     bool loaded() const { return asset_.get() != nullptr; }
@@ -52,7 +65,7 @@ struct ValueOps<LazyAssetRef<T>> : PlainValueOps {
         if (!path) return;
         std::string reason;
         if (path->empty()) v.reset();
-        else if (Resources::IsSafePath(*path, &reason)) v = LazyAssetRef<T>(*path);
+        else if (LazyAssetLoad<T>::Accepts(*path, &reason)) v = LazyAssetRef<T>(*path);
         else ctx.Error(reason);
     }
     static void Write(const LazyAssetRef<T>& v, Json& out, WriteContext&) {

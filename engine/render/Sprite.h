@@ -19,6 +19,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/data/AssetRef.h"
+#include "engine/data/LazyAssetRef.h"
 #include "engine/data/ValueOps.h"
 #include "engine/core/Bounds.h"
 #include "engine/render/gl/SpriteFrame.h"
@@ -80,6 +81,16 @@ public:
 
 private:
     gl::SpriteFrame frame_;
+};
+
+/// LazyAssetRef<Sprite> fields take what AssetRef<Sprite> fields take (art ids are checked when
+/// made).
+template <>
+struct LazyAssetLoad<Sprite> {
+    static bool Accepts(const std::string& path, std::string* reason) {
+        return Sprite::IsArtId(path) || Resources::IsSafePath(path, reason);
+    }
+    static AssetRef<Sprite> Load(const std::string& path) { return Sprite::Load(path); }
 };
 
 /// AssetRef<Sprite> fields read a resource path or an art id, and write back what they read.

@@ -115,7 +115,7 @@ std::shared_ptr<Sprite> SpriteLibrary::GetSized(std::string_view artId, int widt
         if (disk && raster.errors.empty() && !raster.placeholder) disk->Store(key, raster.image);
         picture = std::move(raster.image);
     }
-    return std::make_shared<Sprite>(art_.Add(key, *picture), std::string(artId));
+    return std::make_shared<Sprite>(art_.Add(key, *picture, {}, false), std::string(artId));
 }
 
 void SpriteLibrary::ReleaseSized(std::string_view artId, int width, int height) {

@@ -37,7 +37,9 @@ public:
     /// images); 100 pixels per unit of the picture, centre pivot. Read from `disk` when it holds
     /// the picture, else made and stored there (null `disk`: always made). It shares the atlas
     /// but is not one of the library's sprites: each call counts one user, and ReleaseSized gives
-    /// one back (the last frees its room). Null, with one error, for a path that leaves assets/.
+    /// one back (the last frees its room). The picture lives on the GPU only (no pixel reads);
+    /// after a context loss (gl::Device::generation() changes) its user asks for it again. Null,
+    /// with one error, for a path that leaves assets/.
     std::shared_ptr<Sprite> GetSized(std::string_view artId, int width, int height, PictureDiskCache* disk);
     /// One user of GetSized(artId, width, height) is done with it.
     void ReleaseSized(std::string_view artId, int width, int height);

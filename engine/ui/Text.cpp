@@ -16,19 +16,38 @@
 
 namespace engine {
 
+namespace {
+
+// Rasterised at the screen's pixel size, in steps of 1/8 so small scale jitter costs nothing.
+float PixelScale(float canvasScale) { return std::clamp(std::round(canvasScale * 8.0f) / 8.0f, 0.125f, 8.0f); }
+
+int PixelSize(int fontSize, float pixelScale) {
+    return std::max(1, static_cast<int>(std::lround(static_cast<float>(fontSize) * pixelScale)));
+}
+
+std::string PixelArtId(const std::string& words, int px, UiFontStyle style) {
+    gl::ArtDescriptor desc;
+    desc.kind = gl::ArtKind::Text;
+    desc.text.text = words;
+    desc.text.size = px;
+    desc.text.color = Color::white();  // tinted when drawn, so colour changes cost nothing
+    desc.text.bold = style == UiFontStyle::Bold;
+    return gl::CanonicalArtId(desc);
+}
+
+}  // namespace
+
+std::string Text::ArtId(const std::string& words, int fontSize, UiFontStyle style, float canvasScale) {
+    return PixelArtId(words, PixelSize(fontSize, PixelScale(canvasScale)), style);
+}
+
 const gl::SpriteFrame* Text::Raster(float pixelScale) {
-    const int px = std::max(1, static_cast<int>(std::lround(static_cast<float>(fontSize) * pixelScale)));
+    const int px = PixelSize(fontSize, pixelScale);
     rasterScale_ = static_cast<float>(px) / static_cast<float>(std::max(fontSize, 1));
     if (raster_ && rasterText_ == text && rasterSize_ == px && rasterStyle_ == fontStyle) return &raster_->frame();
     SpriteLibrary* lib = SpriteLibrary::current();
     if (!lib) return nullptr;
-    gl::ArtDescriptor desc;
-    desc.kind = gl::ArtKind::Text;
-    desc.text.text = text;
-    desc.text.size = px;
-    desc.text.color = Color::white();  // tinted when drawn, so colour changes cost nothing
-    desc.text.bold = fontStyle == UiFontStyle::Bold;
-    raster_ = lib->Get(gl::CanonicalArtId(desc));
+    raster_ = lib->Get(PixelArtId(text, px, fontStyle));
     rasterText_ = text;
     rasterSize_ = px;
     rasterStyle_ = fontStyle;
@@ -41,10 +60,8 @@ void Text::Draw(UiDrawContext& dc) {
     if (!rt || text.empty() || fontSize <= 0) return;
     const Color c = DrawColor(dc.groupAlpha);
     if (c.a <= 0.0f) return;
-    // Rasterise at the screen's pixel size, in steps of 1/8 so small scale jitter costs nothing.
     const Canvas* root = dc.canvas.rootCanvas();
-    const float scale = std::clamp(std::round((root ? root->scaleFactor() : 1.0f) * 8.0f) / 8.0f, 0.125f, 8.0f);
-    const gl::SpriteFrame* frame = Raster(scale);
+    const gl::SpriteFrame* frame = Raster(PixelScale(root ? root->scaleFactor() : 1.0f));
     if (!frame || !frame->valid()) return;
     const Vector2 size = frame->pixelSize() / rasterScale_;
     const Rect r = rt->rect();

@@ -36,6 +36,10 @@ public:
     /// How many times this text was rasterised (or looked up in the art cache) so far.
     int rasterisations() const { return rasterisations_; }
 
+    /// The art id a text of `fontSize` canvas units in `style` is drawn from on a root canvas of
+    /// scale `canvasScale` (so its art can be made ahead of the screen that shows it).
+    static std::string ArtId(const std::string& words, int fontSize, UiFontStyle style, float canvasScale);
+
     void Draw(UiDrawContext& dc) override;
     void AddDrawState(DrawFingerprint& print) const override;
 

@@ -9,6 +9,7 @@
 #include "engine/data/Json.h"
 #include "engine/data/Resources.h"
 #include "engine/render/SpritePrefetch.h"
+#include "engine/ui/Text.h"
 #include "framework/catalog/LevelCatalog.h"
 #include "framework/service/ServiceManager.h"
 
@@ -30,6 +31,7 @@ struct Found {
     std::vector<std::string> references;  // "Prefabs/..." and "Data/..." paths
     bool spritePaths = false;             // "Sprites/..." values count whatever their field
     bool followReferences = false;
+    float textScale = 0.0f;  // > 0: texts count too, as a root canvas of this scale draws them
 };
 
 void Collect(const engine::Json& j, Found& out) {
@@ -44,6 +46,16 @@ void Collect(const engine::Json& j, Found& out) {
         return;
     }
     if (!j.is_object()) return;
+    if (out.textScale > 0.0f && j.value("type", std::string()) == "Text") {
+        const engine::Json words = j.value("text", engine::Json());
+        const engine::Json size = j.value("fontSize", engine::Json());
+        const engine::Json style = j.value("fontStyle", engine::Json());
+        if (words.is_string() && !words.get_ref<const std::string&>().empty())
+            out.sprites.push_back(engine::Text::ArtId(
+                words.get<std::string>(), size.is_number_integer() ? size.get<int>() : engine::Text().fontSize,
+                style.is_string() && style.get<std::string>() == "Bold" ? engine::UiFontStyle::Bold : engine::UiFontStyle::Normal,
+                out.textScale));
+    }
     for (auto it = j.begin(); it != j.end(); ++it) {
         const engine::Json& v = it.value();
         if (NamesSprite(it.key())) {
@@ -74,9 +86,10 @@ std::vector<std::string> LevelSpriteIds(std::string_view levelObjectPath) {
     return found.sprites;
 }
 
-std::vector<std::string> SceneSpriteIds(std::string_view scenePath) {
+std::vector<std::string> SceneSpriteIds(std::string_view scenePath, float textScale) {
     Found scene;
     scene.followReferences = true;
+    scene.textScale = textScale;
     if (!CollectFile(std::string(scenePath), scene)) return {};
     std::vector<std::string> ids = std::move(scene.sprites);
     std::vector<std::string> seen, queue = std::move(scene.references);
@@ -85,11 +98,13 @@ std::vector<std::string> SceneSpriteIds(std::string_view scenePath) {
         queue.pop_back();
         if (std::find(seen.begin(), seen.end(), path) != seen.end()) continue;
         seen.push_back(path);
+        const bool dataAsset = StartsWith(path, "Data/");
         Found asset;
-        asset.spritePaths = asset.followReferences = true;
+        asset.followReferences = true;
+        asset.textScale = textScale;
+        asset.spritePaths = !dataAsset;  // a data record's pictures are loaded when shown
         CollectFile(path, asset);  // a missing asset is its real user's to report
         ids.insert(ids.end(), asset.sprites.begin(), asset.sprites.end());
-        const bool dataAsset = StartsWith(path, "Data/");
         for (std::string& ref : asset.references)
             if (!dataAsset || !StartsWith(ref, "Prefabs/")) queue.push_back(std::move(ref));
     }
@@ -113,8 +128,9 @@ void PrefetchLevelArt(int levelNumber) {
         }
 }
 
-void PrefetchSceneArt(std::string_view scenePath) {
-    if (engine::SpritePrefetch* prefetch = engine::SpritePrefetch::current()) prefetch->Request(SceneSpriteIds(scenePath));
+void PrefetchSceneArt(std::string_view scenePath, float textScale) {
+    if (engine::SpritePrefetch* prefetch = engine::SpritePrefetch::current())
+        prefetch->Request(SceneSpriteIds(scenePath, textScale));
 }
 
 bool LevelArtPending() {

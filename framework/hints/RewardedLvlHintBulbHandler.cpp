@@ -46,7 +46,7 @@ engine::AssetRef<engine::Sprite> RewardedLvlHintBulbHandler::HintPicture() {
     GameManagerRewardedLevel* gm = GameManagerRewardedLevel::instance.get();
     const RewardedLevelManager* spawner = gm ? gm->rewardedlevelManager.get() : nullptr;
     const RewardedLevelData* entry = spawner ? spawner->currentRewardLevel() : nullptr;
-    if (entry && entry->hint) return entry->hint;
+    if (entry && entry->hint.get()) return entry->hint.ref();
     engine::LogError("Hint sprite not found for reward level {0}.", spawner ? spawner->currentRewardLevelIndex : -1);
     return {};
 }

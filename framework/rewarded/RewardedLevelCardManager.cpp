@@ -38,7 +38,7 @@ void RewardedLevelCardManager::OnEnable() {
         engine::Log::Error(kMissingSet);
         return;
     }
-    if (engine::Image* image = cardImage.get()) image->sprite = set->rewardedLevels[level].cardImg;
+    if (engine::Image* image = cardImage.get()) image->sprite = set->rewardedLevels[level].cardImg.ref();
 }
 
 void RewardedLevelCardManager::OnClickCard() {

@@ -16,13 +16,14 @@ namespace Velmora::Trickset {
 struct RewardedLevelData {
     /// Used in the reward level's event names.
     std::string name;
-    /// Picture of the offer card.
-    engine::AssetRef<engine::Sprite> cardImg;
+    /// Picture of the offer card, loaded when the card shows it (the gameplay scene reads the
+    /// whole set, and six pictures held through every level would be made for one).
+    engine::LazyAssetRef<engine::Sprite> cardImg;
     /// The reward level's object template, loaded when the reward scene spawns it: the gameplay
     /// scene reads this set for its offer cards and must not make six levels' art.
     engine::LazyAssetRef<engine::GameObject> rewardLvlTemplate;
-    /// Its hint picture.
-    engine::AssetRef<engine::Sprite> hint;
+    /// Its hint picture, loaded when the reward level's hint shows it.
+    engine::LazyAssetRef<engine::Sprite> hint;
 
     /// Data fields: name, cardImg, rewardLvlTemplate, hint (asset paths).
     static void Describe(engine::Schema<RewardedLevelData>& s);

@@ -10,6 +10,7 @@
 #include "engine/platform/Paths.h"
 #include "engine/render/PictureDiskCache.h"
 #include "engine/render/SpriteLibrary.h"
+#include "engine/render/gl/Device.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/selection/WidgetInfo.h"
 
@@ -89,8 +90,11 @@ void GridPictures::Show(Tile& tile) {
 
 void GridPictures::Update(int centrePage, double budgetMs) {
     centre_ = centrePage;
+    const std::uint64_t context = engine::gl::Device::generation();
+    const bool lost = context != context_;  // the pictures' texels went with the old context
+    context_ = context;
     for (Tile& t : tiles_)
-        if (t.shown && !Wanted(t)) Release(t);
+        if (t.shown && (lost || !Wanted(t))) Release(t);
     const double start = engine::ThreadCpuMs();
     // Nearest page first: the page shown, then its neighbours.
     for (int distance = 0; distance <= kReach; ++distance) {

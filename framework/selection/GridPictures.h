@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@ class WidgetInfo;
 /// stands on or moves to, nearest page first, a few a frame within a CPU budget; a page that
 /// falls out of reach gives its pictures back (the widgets show their hidden picture again).
 /// Made pictures are kept on disk, in the data folder's "GridPictures", and read back there.
+/// They live on the GPU only, so a new GL context has them made again.
 class GridPictures {
 public:
     /// Pages on each side of the centre page that hold pictures.
@@ -35,8 +37,9 @@ public:
     void Add(WidgetInfo* widget, int page);
     /// Gives every picture back and forgets the widgets.
     void Clear();
-    /// One frame: releases the pictures of pages out of reach of `centrePage`, then makes wanted
-    /// ones until `budgetMs` of this thread's CPU time is spent.
+    /// One frame: releases the pictures of pages out of reach of `centrePage` (all of them after
+    /// the GL context changed), then makes wanted ones until `budgetMs` of this thread's CPU time
+    /// is spent.
     void Update(int centrePage, double budgetMs = kFrameBudgetMs);
 
     /// The pages that hold at least one picture now, ascending.
@@ -55,6 +58,7 @@ private:
     std::vector<Tile> tiles_;
     std::unique_ptr<engine::PictureDiskCache> disk_;
     int centre_ = 0;
+    std::uint64_t context_ = 0;  // the GL context the held pictures were uploaded to
 };
 
 }  // namespace Velmora::Trickset

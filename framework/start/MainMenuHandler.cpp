@@ -10,6 +10,7 @@
 #include "engine/platform/SystemInfo.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Slider.h"
 #include "framework/catalog/LevelArtPrefetch.h"
 #include "framework/selection/LevelSelectionHandler.h"
@@ -168,8 +169,11 @@ void MainMenuHandler::LoadScene() {
 }
 
 engine::Routine MainMenuHandler::LoadSceneSteps() {
-    // The grid's art is made while the start screen waits, so the grid's first frame is short.
-    Velmora::Core::PrefetchSceneArt("Scenes/LevelSelection");
+    // The grid's art is made while the start screen waits, so the grid's first frame is short;
+    // its canvas scales like this screen's, so its texts are made at this canvas's scale.
+    const engine::Canvas* canvas = uiSlider ? uiSlider->GetComponentInParent<engine::Canvas>() : nullptr;
+    const engine::Canvas* root = canvas ? canvas->rootCanvas() : nullptr;
+    Velmora::Core::PrefetchSceneArt("Scenes/LevelSelection", root ? root->scaleFactor() : 1.0f);
     co_await engine::WaitForSeconds(kLoadWaitSeconds);
     using Velmora::Trickset::PlayerPrefsManager;
     using Harbourgate::MeticaAnalytics::HGMeticaAnalytics;

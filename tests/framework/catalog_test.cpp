@@ -2,6 +2,7 @@
 // last-page index, loading from data, and the records' cached resources.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <filesystem>
 #include <fstream>
@@ -14,6 +15,7 @@
 #include "engine/data/ObjectWriter.h"
 #include "engine/data/Resources.h"
 #include "engine/render/RenderTypes.h"
+#include "engine/ui/Text.h"
 #include "framework/catalog/CatalogTypes.h"
 #include "framework/catalog/LevelArtPrefetch.h"
 #include "framework/catalog/LevelCatalog.h"
@@ -364,28 +366,35 @@ TEST(LevelArtPrefetchTest, CollectsTheSpritesALevelObjectNames) {
     engine::Resources::SetRoot({});
 }
 
-// The gameplay scene's own art: what the scene names, and what the assets it refers to hold, under
-// any field name in those assets (a reward card is a "cardImg"), each file read once even when
-// two refer to each other; a referred asset that is missing adds nothing. A prefab the scene names
-// itself is followed; one a data record names (a reward level) is loaded on use, so its art is not.
+// The gameplay scene's own art: what the scene names, and what the prefabs it refers to hold,
+// each file read once even when two refer to each other; a referred asset that is missing adds
+// nothing. A prefab the scene names itself is followed; what a data record names (a reward level,
+// its card and hint pictures) is loaded on use, so its art is not.
 TEST(LevelArtPrefetchTest, FollowsTheAssetsASceneRefersTo) {
     testutil::TempDir dir;
     for (const char* folder : {"Scenes", "Data", "Prefabs/Rewarded"}) std::filesystem::create_directories(dir.path() / folder);
     std::ofstream(dir.path() / "Scenes/Play.json") << R"({"objects": [{"components": [
         {"type": "Image", "sprite": "emoji:💡@160"},
+        {"type": "Text", "text": "Play", "fontSize": 40, "fontStyle": "Bold"}, {"type": "Text", "text": ""},
         {"type": "RewardedLevelManager", "rewardedLevelData": "Data/Rewards", "spare": "Data/Missing"},
         {"type": "Spawner", "prefab": "Prefabs/Bubble"}]}]})";
     std::ofstream(dir.path() / "Prefabs/Bubble.json") << R"({"name": "Bubble", "components": [
-        {"type": "SpriteRenderer", "sprite": "Sprites/Bubble"}, {"type": "Pool", "table": "Data/Rewards"}]})";
+        {"type": "SpriteRenderer", "sprite": "Sprites/Bubble"}, {"type": "Pool", "table": "Data/Rewards"},
+        {"type": "Text", "text": "pop"}]})";
     std::ofstream(dir.path() / "Data/Rewards.json") << R"({"rewardedLevels": [{"name": "Wash",
         "cardImg": "Sprites/Rewarded/WashCard", "rewardLvlTemplate": "Prefabs/Rewarded/Wash", "hint": "Sprites/Rewarded/WashHint"}]})";
     std::ofstream(dir.path() / "Prefabs/Rewarded/Wash.json") << R"({"name": "Wash", "components": [
         {"type": "SpriteRenderer", "sprite": "shape:rect;size=10x10"},
         {"type": "Washer", "dirtSprite": "Sprites/Wash/Dirt", "back": "Data/Rewards"}]})";
     engine::Resources::SetRoot(dir.path());
-    const std::vector<std::string> expected = {"Sprites/Bubble", "Sprites/Rewarded/WashCard", "Sprites/Rewarded/WashHint",
-                                               "emoji:💡@160"};
+    const std::vector<std::string> expected = {"Sprites/Bubble", "emoji:💡@160"};
     EXPECT_EQ(Velmora::Core::SceneSpriteIds("Scenes/Play"), expected);
+    // Texts count when a canvas scale is given, each as a text of that size draws it there.
+    std::vector<std::string> withTexts = expected;
+    withTexts.push_back(engine::Text::ArtId("Play", 40, engine::UiFontStyle::Bold, 1.5f));
+    withTexts.push_back(engine::Text::ArtId("pop", engine::Text().fontSize, engine::UiFontStyle::Normal, 1.5f));
+    std::sort(withTexts.begin(), withTexts.end());
+    EXPECT_EQ(Velmora::Core::SceneSpriteIds("Scenes/Play", 1.5f), withTexts);
     EXPECT_TRUE(Velmora::Core::SceneSpriteIds("Scenes/Missing").empty());
     engine::Resources::SetRoot({});
 }

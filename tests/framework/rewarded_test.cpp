@@ -180,8 +180,18 @@ TEST_F(RewardedTest, CardOffersTheStoredEntryAndItsVideoOpensTheRewardScene) {
     harness::TestAds* ads = h.InstallAds();
     PlayerPrefsManager::SetRewardLevelPrefs(2);
     ASSERT_TRUE(h.PlayLevel(4));
+    const auto picturesMade = [&] {
+        std::vector<bool> made;
+        for (const auto& entry : set->rewardedLevels) made.insert(made.end(), {entry.cardImg.loaded(), entry.hint.loaded()});
+        return made;
+    };
+    const std::size_t entries = set->rewardedLevels.size();
+    EXPECT_EQ(picturesMade(), std::vector<bool>(2 * entries, false));  // a level makes none of the set's pictures
     RewardedLevelCardManager* card = PlaceCard();
     ASSERT_NE(card, nullptr);
+    std::vector<bool> cardOnly(2 * entries, false);
+    cardOnly[4] = true;  // the offered entry's card, and nothing else
+    EXPECT_EQ(picturesMade(), cardOnly);
     EXPECT_EQ(card->level, 2);
     EXPECT_EQ(card->currentLevel, 4);
     ASSERT_NE(card->cardImage.get(), nullptr);

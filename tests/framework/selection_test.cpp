@@ -772,6 +772,27 @@ TEST_F(PhonePictureTest, PrivacyPopupThenTheGridThenThePanels) {
     ASSERT_TRUE(Shot("phone_rate_us"));
 }
 
+// The tiles' pictures live on the GPU only: a new GL context has them made again, not left blank.
+TEST_F(PhonePictureTest, TilesAreMadeAgainInANewGlContext) {
+    SetLevels(20, SomePictures());
+    OpenSelection();
+    TapUi("Canvas/PrivacyPopup/Card/Accept");
+    h.Advance(0.5f);
+    // A point on the first tile's pink panel, beside its emoji.
+    engine::Vector3 c[4];
+    Widget(1)->GetComponent<engine::RectTransform>()->GetWorldCorners(c);
+    const int x = static_cast<int>(c[0].x + (c[2].x - c[0].x) * 370.0f / 432.0f);
+    const int y = static_cast<int>(c[0].y + (c[2].y - c[0].y) * 290.0f / 472.0f);
+    const engine::Color pink{1.0f, 214.0f / 255.0f, 224.0f / 255.0f, 1.0f};
+    ASSERT_TRUE(Near(Pixel(x, y), pink));
+    device.reset();  // every GL name is gone
+    device = engine::gl::Device::CreateHeadless(1080, 1920);
+    ASSERT_NE(device, nullptr);
+    h.Advance(0.5f);
+    EXPECT_TRUE(Near(Pixel(x, y), pink));
+    EXPECT_EQ(pages()->pictures().pendingCount(), 0);
+}
+
 TEST_F(TabletPictureTest, PrivacyPopupGridAndSettingsOnATablet) {
     SetLevels(35, SomePictures());
     PlayerPrefsManager::SetPageCount(2);

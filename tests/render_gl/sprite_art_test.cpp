@@ -4,7 +4,12 @@
 #include <filesystem>
 #include <fstream>
 
+#include <malloc.h>
+
 #include <SDL2/SDL.h>
+#if defined(__SANITIZE_ADDRESS__)
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();  // the sanitizer's allocator
+#endif
 
 #include "GlFixture.h"
 #include "engine/core/Log.h"
@@ -600,6 +605,29 @@ TEST(SpriteArtTest, EmojiIsColourfulWithTransparentCorners) {
     EXPECT_GT(std::max({c.r, c.g, c.b}) - std::min({c.r, c.g, c.b}), 0.2f);  // not grey: a colour glyph
 }
 
+// Heap bytes in use now, from the sanitizer's allocator when it has replaced malloc.
+std::size_t HeapBytesInUse() {
+#if defined(__SANITIZE_ADDRESS__)
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    const struct mallinfo2 m = mallinfo2();
+    return m.uordblks + m.hblkhd;
+#endif
+}
+
+TEST(SpriteArtTest, EmojiRendersLeaveNothingBehindInTheFont) {
+    SpriteArt art;
+    ASSERT_TRUE(art.Emoji("🐱", 96).errors.empty());  // the font is open
+    const std::size_t before = HeapBytesInUse();
+    for (char32_t cp = 0x1F600; cp < 0x1F600 + 40; ++cp) {
+        const char utf8[] = {static_cast<char>(0xF0 | (cp >> 18)), static_cast<char>(0x80 | ((cp >> 12) & 0x3F)),
+                             static_cast<char>(0x80 | ((cp >> 6) & 0x3F)), static_cast<char>(0x80 | (cp & 0x3F)), 0};
+        EXPECT_TRUE(art.Emoji(utf8, 64).errors.empty()) << std::hex << static_cast<unsigned>(cp);
+    }
+    // Kept by the font, forty strike-sized glyphs would hold about 2 MB.
+    EXPECT_LT(HeapBytesInUse(), before + (256u << 10));
+}
+
 TEST(SpriteArtTest, MissingEmojiGivesPlaceholderAndOneError) {
     SpriteArtCache cache(TestCacheOptions());
     LogCapture log;
@@ -844,7 +872,21 @@ TEST(SpriteArtCompact, SmallerPicturesKeepTheArtsWorldSizeAndLook) {
         EXPECT_TRUE(Near(bg.GetPixel(80, y), reference.GetStraightPixel(800, y * 10 + 5), 0.01f)) << "row " << y;
 }
 
-using ArtOnGpuTest = GlTest;
+class ArtOnGpuTest : public GlTest {
+protected:
+    // The screen cleared blue with `left` drawn over its left half and `right` over its right half.
+    Image DrawHalves(SpriteFrame left, SpriteFrame right) {
+        left.pixelsPerUnit = right.pixelsPerUnit = 1.0f;
+        left.pivot = right.pivot = {0, 0};
+        device->screen().Clear(kBlue);
+        SpriteBatch b;
+        b.Begin(device->screen(), PixelSpace());
+        b.Draw(left, At(0, 0, 32, 64));
+        b.Draw(right, At(32, 0, 32, 64));
+        b.End();
+        return device->screen().ReadPixels();
+    }
+};
 
 TEST_F(ArtOnGpuTest, CachedArtDrawsFromItsAtlasPage) {
     SpriteArtCache cache(TestCacheOptions());
@@ -876,17 +918,7 @@ TEST_F(ArtOnGpuTest, PagesComeBackAfterAContextLoss) {
     SpriteFrame green = cache.Get("shape:circle;size=16;fill=#00ff00");
     ASSERT_TRUE(red.texture->paged());
     ASSERT_EQ(red.texture, green.texture);
-    const auto draw = [&] {
-        red.pixelsPerUnit = green.pixelsPerUnit = 1.0f;
-        red.pivot = green.pivot = {0, 0};
-        device->screen().Clear(kBlue);
-        SpriteBatch b;
-        b.Begin(device->screen(), PixelSpace());
-        b.Draw(red, At(0, 0, 32, 64));
-        b.Draw(green, At(32, 0, 32, 64));
-        b.End();
-        return device->screen().ReadPixels();
-    };
+    const auto draw = [&] { return DrawHalves(red, green); };
     EXPECT_TRUE(PixelIs(draw(), 16, 32, kRed));
     batch.reset();
     device.reset();  // every GL name is gone
@@ -896,6 +928,26 @@ TEST_F(ArtOnGpuTest, PagesComeBackAfterAContextLoss) {
     const Image img = draw();
     EXPECT_TRUE(PixelIs(img, 16, 32, kRed));
     EXPECT_TRUE(PixelIs(img, 48, 32, {0, 1, 0, 1}));
+}
+
+// A picture kept on the GPU only (no CPU copy) draws like any other, reads as having no pixels,
+// and a context loss brings its page's kept pictures back around the room it leaves undefined.
+TEST_F(ArtOnGpuTest, APictureKeptOnTheGpuOnlyDrawsAndSurvivesAContextLossOfItsPage) {
+    SpriteArtCache cache(TestCacheOptions());
+    Image tile(16, 16, PixelFormat::RGBA8);
+    tile.Fill(kRed);
+    SpriteFrame red = cache.Add("tile", tile, {}, false);
+    SpriteFrame green = cache.Get("shape:circle;size=16;fill=#00ff00");
+    ASSERT_EQ(red.texture, green.texture);
+    EXPECT_FALSE(red.hasPixels());
+    EXPECT_TRUE(green.hasPixels());
+    const auto draw = [&] { return DrawHalves(red, green); };
+    EXPECT_TRUE(PixelIs(draw(), 16, 32, kRed));  // uploaded when the page was first drawn
+    batch.reset();
+    device.reset();
+    device = Device::CreateHeadless(kWidth, kHeight);
+    ASSERT_NE(device, nullptr);
+    EXPECT_TRUE(PixelIs(draw(), 48, 32, {0, 1, 0, 1}));
 }
 
 // A rectangle kept smaller draws the gradient the full-size picture would have.

@@ -57,6 +57,11 @@ Image FontLibrary::Render(TTF_Font* font, const std::string& utf8, Color color, 
     return img;
 }
 
+void FontLibrary::ForgetRenderedGlyphs(TTF_Font* font) {
+    // SDL_ttf empties a font's glyph cache whenever its hinting is set, even to the same value.
+    if (font) TTF_SetFontHinting(font, TTF_GetFontHinting(font));
+}
+
 namespace {
 
 // Byte length of the first `count` code points of a UTF-8 line (continuation bytes are 10xxxxxx).

@@ -29,6 +29,9 @@ public:
     static std::string CutToWidth(TTF_Font* font, const std::string& utf8, int maxWidthPx, bool* cut);
     /// True when the font has a glyph for the code point.
     static bool HasGlyph(TTF_Font* font, char32_t codePoint);
+    /// Lets go of the glyphs SDL_ttf keeps from the font's renders (up to 256 a font; a colour
+    /// emoji at its strike is about 50 KB), for fonts whose renders are kept as art anyway.
+    static void ForgetRenderedGlyphs(TTF_Font* font);
 
 private:
     bool ready_ = false;

@@ -197,6 +197,8 @@ ArtRaster SpriteArt::EmojiAt(const std::string& utf8, int size, bool atStrike, f
                     size, size);
     }
     Image glyph = fonts_.Render(font, utf8, Color::white(), &error);
+    // Each emoji is rendered once and kept as art; SDL_ttf's copy of it would only pile up.
+    FontLibrary::ForgetRenderedGlyphs(font);
     if (glyph.empty()) return Fail(error, size, size);
     const RectInt bounds = glyph.OpaqueBounds();
     if (bounds.empty()) return Fail(fmt::format("emoji '{}' renders blank", utf8), size, size);

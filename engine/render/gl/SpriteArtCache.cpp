@@ -20,7 +20,7 @@ std::string Join(const std::vector<std::string>& lines) {
 SpriteArtCache::SpriteArtCache(SpriteArtCacheOptions options)
     : art_(std::move(options.art)), atlas_(options.pageSize, options.padding) {}
 
-SpriteArtCache::Entry SpriteArtCache::MakeEntry(Image picture, const SpriteSettings& s) {
+SpriteArtCache::Entry SpriteArtCache::MakeEntry(Image picture, const SpriteSettings& s, bool keepPixels) {
     picture.Premultiply();
     const WrapMode wrap = s.wrap.value_or(WrapMode::Clamp);
     const FilterMode filter = s.filter.value_or(FilterMode::Linear);
@@ -30,7 +30,7 @@ SpriteArtCache::Entry SpriteArtCache::MakeEntry(Image picture, const SpriteSetti
         e.placement.rect = {0, 0, picture.width(), picture.height()};
         e.placement.texture = Texture::FromImage(std::move(picture), {filter, wrap});
     } else {
-        e.placement = atlas_.Add(std::move(picture));
+        e.placement = atlas_.Add(std::move(picture), keepPixels);
     }
     e.frame = SpriteFrame::FromTexture(e.placement.texture, e.placement.rect, s.pivot.value_or(Vector2(0.5f)),
                                        s.pixelsPerUnit.value_or(100.0f), s.border.value_or(Vector4(0.0f)));
@@ -138,12 +138,13 @@ const SpriteFrame& SpriteArtCache::Insert(const std::string& canonical, const st
     return it->second.frame;
 }
 
-const SpriteFrame& SpriteArtCache::Add(const std::string& key, const Image& picture, const SpriteSettings& settings) {
+const SpriteFrame& SpriteArtCache::Add(const std::string& key, const Image& picture, const SpriteSettings& settings,
+                                       bool keepPixels) {
     if (auto it = byId_.find(key); it != byId_.end()) {
         ++it->second->users;
         return it->second->frame;
     }
-    return Insert("added:" + key, key, MakeEntry(picture, settings));
+    return Insert("added:" + key, key, MakeEntry(picture, settings, keepPixels));
 }
 
 }  // namespace engine::gl

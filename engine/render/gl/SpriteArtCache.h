@@ -26,7 +26,7 @@ struct SpriteArtCacheOptions {
 /// into atlas pages; later requests for the same id (or another spelling of the same art) return
 /// the cached frame. Art that cannot be made gives a visible placeholder and one logged error per
 /// id. Each picture keeps its CPU pixels (not the whole page), so GetPixel works and pages rebuild
-/// after a context loss.
+/// after a context loss; only pictures added without them (Add) live on the GPU alone.
 ///
 /// Every Get counts one user of the art and every Release gives one back; art whose last user
 /// is gone leaves the cache and its atlas room (a page left empty is dropped), and is made again
@@ -52,8 +52,11 @@ public:
     const SpriteFrame& White() { return Get("white"); }
 
     /// Adds a picture made elsewhere under `key` (an existing key keeps its frame). Straight RGBA
-    /// is premultiplied first; R8 pictures get a texture of their own.
-    const SpriteFrame& Add(const std::string& key, const Image& picture, const SpriteSettings& settings = {});
+    /// is premultiplied first; R8 pictures get a texture of their own. With `keepPixels` false a
+    /// picture on an atlas page keeps no CPU copy (see TextureAtlas::Add): for pictures nothing
+    /// reads, whose owner makes them again after a context loss.
+    const SpriteFrame& Add(const std::string& key, const Image& picture, const SpriteSettings& settings = {},
+                           bool keepPixels = true);
 
     /// The art of `id` made elsewhere (a composite composed over several frames with art()) put
     /// in the cache as Get would have made it; one more user. An id already held keeps its art.
@@ -77,7 +80,7 @@ private:
         std::vector<std::string> ids;  // the spellings that lead here
         std::string canonical;
     };
-    Entry MakeEntry(Image picture, const SpriteSettings& settings);
+    Entry MakeEntry(Image picture, const SpriteSettings& settings, bool keepPixels = true);
     const SpriteFrame& Insert(const std::string& canonical, const std::string& id, Entry entry);
     // What a lookup that missed learnt about the id.
     struct Lookup {

@@ -63,9 +63,12 @@ void Texture::CreateGlObject() {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, GL_RED);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
     }
-    for (const Placed& p : placed_)
+    for (Placed& p : placed_) {
+        if (!p.picture) continue;
         glTexSubImage2D(GL_TEXTURE_2D, 0, p.area.x, p.area.y, p.area.width, p.area.height, DataFormat(format_),
                         GL_UNSIGNED_BYTE, p.picture->data());
+        if (!p.keep) p.picture.reset();
+    }
     ApplySampling();
     CheckError("creating a texture");
 }
@@ -129,7 +132,7 @@ bool Texture::Upload(RectInt area, const Image& src) {
     return true;
 }
 
-bool Texture::Place(RectInt area, std::shared_ptr<const Image> picture) {
+bool Texture::Place(RectInt area, std::shared_ptr<const Image> picture, bool keep) {
     if (!paged_ || !picture) {
         LogError("texture place: {}", paged_ ? "no picture" : "the texture is not paged");
         return false;
@@ -147,8 +150,9 @@ bool Texture::Place(RectInt area, std::shared_ptr<const Image> picture) {
         glTexSubImage2D(GL_TEXTURE_2D, 0, area.x, area.y, area.width, area.height, DataFormat(format_),
                         GL_UNSIGNED_BYTE, picture->data());
         CheckError("uploading texture pixels");
+        if (!keep) picture.reset();
     }
-    placed_.push_back({area, std::move(picture)});
+    placed_.push_back({area, std::move(picture), keep});
     FrameChanges::MarkCurrent();
     return true;
 }

@@ -63,9 +63,11 @@ public:
     bool Upload(const Image& src) { return Upload({0, 0, width_, height_}, src); }
 
     /// Paged textures: puts `picture` (the texture's format) at `area`, which it must fill, and
-    /// keeps it; uploaded at once when the GL object exists, else when it is made. Logs one error
-    /// and returns false on a mismatch, an area outside the texture or a texture that is not paged.
-    bool Place(RectInt area, std::shared_ptr<const Image> picture);
+    /// keeps it; uploaded at once when the GL object exists, else when it is made. With `keep`
+    /// false the picture is let go once uploaded: its texels cannot be read, and after a context
+    /// loss they are undefined until its owner places it again. Logs one error and returns false
+    /// on a mismatch, an area outside the texture or a texture that is not paged.
+    bool Place(RectInt area, std::shared_ptr<const Image> picture, bool keep = true);
     /// Paged textures: forgets the picture placed at exactly `area` (its texels become undefined).
     void Unplace(RectInt area);
     /// Paged textures: how many pictures are placed.
@@ -105,7 +107,8 @@ private:
     Image cpu_;
     struct Placed {
         RectInt area;
-        std::shared_ptr<const Image> picture;
+        std::shared_ptr<const Image> picture;  // null once uploaded when not kept
+        bool keep = true;
     };
     std::vector<Placed> placed_;  // paged textures: what the GPU copy holds
     GLuint id_ = 0;

@@ -39,15 +39,16 @@ int TextureAtlas::pageCount() const {
     return n;
 }
 
-TextureAtlas::Placement TextureAtlas::Add(Image&& art) {
-    if (art.empty() || art.format() != PixelFormat::RGBA8 || FitsAPage(art)) return Add(static_cast<const Image&>(art));
+TextureAtlas::Placement TextureAtlas::Add(Image&& art, bool keepPixels) {
+    if (art.empty() || art.format() != PixelFormat::RGBA8 || FitsAPage(art))
+        return Add(static_cast<const Image&>(art), keepPixels);
     Placement out;
     out.rect = {0, 0, art.width(), art.height()};
     out.texture = Texture::FromImage(std::move(art));
     return out;
 }
 
-TextureAtlas::Placement TextureAtlas::Add(const Image& art) {
+TextureAtlas::Placement TextureAtlas::Add(const Image& art, bool keepPixels) {
     Placement out;
     if (art.empty() || art.format() != PixelFormat::RGBA8) {
         LogError("texture atlas: only non-empty RGBA8 pictures are packed");
@@ -88,11 +89,11 @@ TextureAtlas::Placement TextureAtlas::Add(const Image& art) {
     const int extrude = std::min(half, 1);
     auto padded = std::make_shared<const Image>(extrude > 0 ? Extrude(art, extrude) : art);
     out.area = {cell->x + half - extrude, cell->y + half - extrude, padded->width(), padded->height()};
-    pages_[page].texture->Place(out.area, padded);
+    pages_[page].texture->Place(out.area, padded, keepPixels);
     out.texture = pages_[page].texture;
     out.rect = {cell->x + half, cell->y + half, art.width(), art.height()};
     out.page = static_cast<int>(page);
-    out.picture = std::move(padded);
+    if (keepPixels) out.picture = std::move(padded);
     out.pictureOrigin = {extrude, extrude};
     return out;
 }

@@ -27,17 +27,19 @@ public:
         RectInt rect;
         /// Page index, or -1 for a picture too large for a page (it gets a texture of its own).
         int page = -1;
-        /// The CPU picture holding the texels (the padded copy on a page) and where `rect`'s
-        /// bottom-left texel sits in it.
+        /// The CPU picture holding the texels (the padded copy on a page; null when not kept) and
+        /// where `rect`'s bottom-left texel sits in it.
         std::shared_ptr<const Image> picture;
         glm::ivec2 pictureOrigin{0, 0};
         /// The texels the picture covers on its page, padding included.
         RectInt area;
     };
-    /// Packs a picture into the first page with room (a new page when none has).
-    Placement Add(const Image& art);
+    /// Packs a picture into the first page with room (a new page when none has). With
+    /// `keepPixels` false a picture on a page keeps no CPU copy once uploaded (Texture::Place):
+    /// no `picture` in the placement, and its owner makes it again after a context loss.
+    Placement Add(const Image& art, bool keepPixels = true);
     /// The same; a picture too large for a page becomes its texture's pixels without a copy.
-    Placement Add(Image&& art);
+    Placement Add(Image&& art, bool keepPixels = true);
 
     /// Gives back a placement Add returned (once); a page left with none is dropped.
     void Release(const Placement& placement);

@@ -197,7 +197,7 @@ protected:
     /// The offered entry's card picture, as the reward set gives it.
     static engine::AssetRef<engine::Sprite> reward_set_card() {
         auto set = engine::Resources::Load<Velmora::Trickset::RewardedLevelSet>("Data/RewardedLevelSet");
-        return set && !set->rewardedLevels.empty() ? set->rewardedLevels[0].cardImg : engine::AssetRef<engine::Sprite>{};
+        return set && !set->rewardedLevels.empty() ? set->rewardedLevels[0].cardImg.ref() : engine::AssetRef<engine::Sprite>{};
     }
 };
 
