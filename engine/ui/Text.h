@@ -28,8 +28,10 @@ public:
 
     /// The words (UTF-8; '\n' starts a line).
     std::string text;
+    /// Font size of a text whose data gives none (canvas units).
+    static constexpr int kDefaultFontSize = 14;
     /// Font size in canvas units.
-    int fontSize = 14;
+    int fontSize = kDefaultFontSize;
     UiFontStyle fontStyle = UiFontStyle::Normal;
     UiAnchor alignment = UiAnchor::UpperLeft;
 

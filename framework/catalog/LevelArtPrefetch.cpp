@@ -52,7 +52,7 @@ void Collect(const engine::Json& j, Found& out) {
         const engine::Json style = j.value("fontStyle", engine::Json());
         if (words.is_string() && !words.get_ref<const std::string&>().empty())
             out.sprites.push_back(engine::Text::ArtId(
-                words.get<std::string>(), size.is_number_integer() ? size.get<int>() : engine::Text().fontSize,
+                words.get<std::string>(), size.is_number_integer() ? size.get<int>() : engine::Text::kDefaultFontSize,
                 style.is_string() && style.get<std::string>() == "Bold" ? engine::UiFontStyle::Bold : engine::UiFontStyle::Normal,
                 out.textScale));
     }
