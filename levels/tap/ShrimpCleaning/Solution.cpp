@@ -1,5 +1,6 @@
 // Peels both batches: once a batch's shrimps stand at their places, presses every shell piece
-// of each (a head twice); the completion comes 2.3 s after the last piece's 0.5 s flight.
+// of each (a head twice), each once no piece is in flight; the completion comes 2.3 s after the
+// last piece's 0.5 s flight.
 #include <cmath>
 #include <vector>
 
@@ -15,6 +16,18 @@
 #include "tools/harness/LevelSolutions.h"
 
 namespace levels::solutions {
+
+namespace {
+using Velmora::Trickset::ShrimpCleaning::Shrimp;
+
+bool AnyPieceInFlight(const std::vector<engine::Ref<Shrimp>>& shrimps) {
+    for (const auto& shrimp : shrimps)
+        if (shrimp)
+            for (const auto& shell : shrimp->_shells)
+                if (shell && shell->IsLeaving() && shell->gameObject()->activeSelf()) return true;
+    return false;
+}
+}  // namespace
 
 bool ShrimpCleaning(harness::Harness& h) {
     using namespace Velmora::Trickset::ShrimpCleaning;
@@ -47,10 +60,12 @@ bool ShrimpCleaning(harness::Harness& h) {
             for (const auto& shell : shrimp->_shells) {
                 const int presses = shell->shellType == ShellType::Head ? 2 : 1;
                 for (int p = 0; p < presses; ++p) {
-                    // Wait out the shrimp's shake and the head's nudge, so the piece is pressed where it rests.
-                    auto resting = [shrimp, shell] {
+                    // Wait out the shrimp's shake and the head's nudge, so the piece is pressed where it rests,
+                    // and every flight of the batch: a flying piece keeps its collider and takes a press
+                    // meant for what it passes over.
+                    auto resting = [&shrimps, shrimp, shell] {
                         return !engine::tweens::IsTweening(shrimp->transform()) &&
-                               !engine::tweens::IsTweening(shell->transform());
+                               !engine::tweens::IsTweening(shell->transform()) && !AnyPieceInFlight(shrimps);
                     };
                     if (!h.tapWhen(shell->gameObject(), resting, 2.0f)) return false;
                     lastTap = h.frame() - 1;

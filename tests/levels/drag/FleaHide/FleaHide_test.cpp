@@ -122,6 +122,9 @@ TEST_F(FleaHideTest, ACatchBlocksUntilTheNextFlea) {
 // hunt goes on, without the lens leaving it first.
 TEST_F(FleaHideTest, AFleaAlreadyUnderTheLensIsCaughtWhenTheHuntGoesOn) {
     HeadInfo* flea = handler->activeHeads.front().get();
+    // The other flea out may have spawned within the lens's reach and be caught first.
+    for (const auto& other : handler->activeHeads)
+        if (other.get() != flea) other->gameObject()->SetActive(false);
     TakeGlass();
     handler->isInputBlockedForCaughtSequence = true;
     const engine::Vector3 reach = Pos("Glass/Lens") - (Pos("Glass") - Grip());

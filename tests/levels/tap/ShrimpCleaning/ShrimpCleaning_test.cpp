@@ -47,10 +47,19 @@ protected:
             if (shell->shellType == type) return shell.get();
         return nullptr;
     }
+    bool AnyPieceInFlight() const {
+        for (const auto& s : level->_spawnedShrimps)
+            for (const auto& shell : s->_shells)
+                if (shell->IsLeaving() && shell->gameObject()->activeSelf()) return true;
+        return false;
+    }
+    /// Presses a piece at rest once no piece flies: one in flight keeps its collider and can take
+    /// the press.
     void Press(Shell* shell) {
         Shrimp* s = shell->_parentShrimp.get();
         ASSERT_TRUE(h->AdvanceUntil([&] {
-            return !engine::tweens::IsTweening(s->transform()) && !engine::tweens::IsTweening(shell->transform());
+            return !engine::tweens::IsTweening(s->transform()) && !engine::tweens::IsTweening(shell->transform()) &&
+                   !AnyPieceInFlight();
         }, 2.0f));
         ASSERT_TRUE(h->tap(shell->gameObject()));
     }
