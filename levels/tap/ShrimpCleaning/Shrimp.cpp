@@ -48,6 +48,12 @@ bool Shrimp::AllShellsRemoved() const {
     return true;
 }
 
+bool Shrimp::AnyShellInFlight() const {
+    for (const auto& shell : _shells)
+        if (shell && shell->IsLeaving() && shell->gameObject()->activeSelf()) return true;
+    return false;
+}
+
 void Shrimp::OnShellRemoved(Shell* /*shell*/) {
     // Reported once: the batch counts each shrimp a single time.
     if (reported_ || !AllShellsRemoved()) return;

@@ -31,6 +31,9 @@ public:
     void Shake();
     /// True when no piece of `_shells` is active any more.
     bool AllShellsRemoved() const;
+    /// True while one of its pieces flies off (left, not yet hidden); it still takes presses
+    /// where it passes.
+    bool AnyShellInFlight() const;
 
     static void Describe(engine::Schema<Shrimp>& s);
 

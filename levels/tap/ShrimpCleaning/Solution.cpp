@@ -1,6 +1,7 @@
 // Peels both batches: once a batch's shrimps stand at their places, presses every shell piece
 // of each (a head twice), each once no piece is in flight; the completion comes 2.3 s after the
 // last piece's 0.5 s flight.
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -16,18 +17,6 @@
 #include "tools/harness/LevelSolutions.h"
 
 namespace levels::solutions {
-
-namespace {
-using Velmora::Trickset::ShrimpCleaning::Shrimp;
-
-bool AnyPieceInFlight(const std::vector<engine::Ref<Shrimp>>& shrimps) {
-    for (const auto& shrimp : shrimps)
-        if (shrimp)
-            for (const auto& shell : shrimp->_shells)
-                if (shell && shell->IsLeaving() && shell->gameObject()->activeSelf()) return true;
-    return false;
-}
-}  // namespace
 
 bool ShrimpCleaning(harness::Harness& h) {
     using namespace Velmora::Trickset::ShrimpCleaning;
@@ -65,7 +54,8 @@ bool ShrimpCleaning(harness::Harness& h) {
                     // meant for what it passes over.
                     auto resting = [&shrimps, shrimp, shell] {
                         return !engine::tweens::IsTweening(shrimp->transform()) &&
-                               !engine::tweens::IsTweening(shell->transform()) && !AnyPieceInFlight(shrimps);
+                               !engine::tweens::IsTweening(shell->transform()) &&
+                               std::ranges::none_of(shrimps, [](const auto& s) { return s && s->AnyShellInFlight(); });
                     };
                     if (!h.tapWhen(shell->gameObject(), resting, 2.0f)) return false;
                     lastTap = h.frame() - 1;

@@ -2,6 +2,7 @@
 // the others one; a piece already flying off takes no more presses, so a shrimp counts once; a
 // shrimp still sliding in can be peeled; a batch ends when its last flight lands, the next comes
 // 1 s later, and after the second the dish comes and the level completes on its timings, once.
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -48,10 +49,7 @@ protected:
         return nullptr;
     }
     bool AnyPieceInFlight() const {
-        for (const auto& s : level->_spawnedShrimps)
-            for (const auto& shell : s->_shells)
-                if (shell->IsLeaving() && shell->gameObject()->activeSelf()) return true;
-        return false;
+        return std::ranges::any_of(level->_spawnedShrimps, [](const auto& s) { return s->AnyShellInFlight(); });
     }
     /// Presses a piece at rest once no piece flies: one in flight keeps its collider and can take
     /// the press.
