@@ -14,6 +14,7 @@
 #include "engine/platform/Settings.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteColliderShape.h"
+#include "engine/ui/ModalDialog.h"
 #include "framework/events/SessionState.h"
 #include "framework/service/ServiceManager.h"
 
@@ -54,7 +55,8 @@ void StartServiceObject() {
 void BootGame(engine::Engine& engine, const BootOptions& options) {
     RegisterGameTypes();
     Velmora::Trickset::ResetSessionState();  // a run starts with every static at its first value
-    engine::ColliderPointer::Install(engine);
+    // The simulated ads and consent form stand for the system's own screens, which no touch passes.
+    engine::ColliderPointer::Install(engine).SetPressGate(&engine::ModalDialog::AnyShowing);
     engine::InstallSpriteColliderShapes();
     engine::ProjectSettings::Load();  // also sets the build list
     engine::SceneLoader::Install();

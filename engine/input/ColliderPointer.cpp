@@ -71,7 +71,7 @@ void ColliderPointer::EarlyUpdate() {
         return;
     }
 
-    if (!p.down) return;
+    if (!p.down || (pressGate_ && pressGate_())) return;
     const Camera* cam = camera();
     if (!cam) return;
     Collider2D* hit = Pick(*cam, p.position);

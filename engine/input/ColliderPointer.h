@@ -30,7 +30,8 @@ public:
 /// colliders on the ignore-ray-cast layer or outside the camera's culling mask never) is pressed
 /// and its object gets OnMouseDown. While held the pressed object gets OnMouseDrag each frame; on
 /// release it gets OnMouseUp, then OnMouseUpAsButton if the pointer is still over that collider.
-/// A pressed object that is destroyed meanwhile gets nothing more.
+/// A pressed object that is destroyed meanwhile gets nothing more. While the press gate holds, a
+/// press picks nothing (a held press goes on to its release).
 class ColliderPointer : public EngineSystem {
 public:
     /// Adds the system to `engine` (once), behind the input system so it sees this frame's
@@ -44,6 +45,9 @@ public:
     Camera* camera() const;
     /// The collider pressed now, or null.
     Collider2D* pressed() const { return pressed_.get(); }
+    /// While `held` returns true a press reaches no collider: a dialog over the whole game (an ad,
+    /// a consent form) takes every touch, as the system's own do. Null: presses always pick.
+    void SetPressGate(bool (*held)()) { pressGate_ = held; }
 
 private:
     Collider2D* Pick(const Camera& camera, Vector2 screen) const;
@@ -53,6 +57,7 @@ private:
     Ref<Collider2D> pressed_;
     Ref<GameObject> pressedObject_;
     bool holding_ = false;
+    bool (*pressGate_)() = nullptr;
 };
 
 }  // namespace engine

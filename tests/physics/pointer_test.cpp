@@ -126,6 +126,24 @@ TEST_F(PhysicsPointerTest, PressedObjectDestroyedWhileHeldGetsNothingMore) {
     EXPECT_EQ(log, (std::vector<std::string>{"down Item", "drag Item"}));
 }
 
+bool gateHeld = false;
+
+TEST_F(PhysicsPointerTest, PressesPickNothingWhileTheGateHoldsAndAHeldPressGoesOn) {
+    Piece("Held", {0, 0, 0});
+    Piece("Other", {3, 0, 0});
+    engine.GetSystem<ColliderPointer>().SetPressGate([] { return gateHeld; });
+    InputInjector finger(engine, InputInjector::Device::Touch);
+    finger.Press(*camera, {0, 0, 0});
+    gateHeld = true;  // a dialog comes up over a piece already held
+    finger.MoveTo(*camera, {1, 0, 0});
+    finger.Release();
+    finger.Tap(*camera, {3, 0, 0});
+    gateHeld = false;
+    finger.Tap(*camera, {3, 0, 0});
+    EXPECT_EQ(log, (std::vector<std::string>{"down Held", "drag Held", "up Held", "down Other", "up Other",
+                                             "button Other"}));
+}
+
 TEST_F(PhysicsPointerTest, ANewPressPicksAgain) {
     Piece("A", {0, 0, 0});
     Piece("B", {3, 0, 0});

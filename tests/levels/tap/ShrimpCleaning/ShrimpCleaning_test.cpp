@@ -11,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/ModalDialog.h"
 #include "framework/events/GameBase.h"
 #include "levels/tap/ShrimpCleaning/Shell.h"
 #include "levels/tap/ShrimpCleaning/Shrimp.h"
@@ -170,6 +171,20 @@ TEST_F(ShrimpCleaningTest, LeavingMidBatchStopsTheCycle) {
     engine::Destroy(h->levelObject());
     h->Advance(4.0f);
     EXPECT_EQ(completions, 0);
+}
+
+// A dialog over the game (an ad's card, whose Close may lie over a shrimp) takes the press.
+TEST_F(ShrimpCleaningTest, APressOnADialogOverTheLevelPeelsNothing) {
+    Shell* body = Piece(S(1), ShellType::Body);
+    engine::GameObject* dialog = engine::GameObject::Create("Dialog");
+    dialog->AddComponent<engine::ModalDialog>();
+    ASSERT_TRUE(h->tap(body->gameObject()));
+    EXPECT_FALSE(body->IsLeaving());
+    EXPECT_EQ(Clips(), 0);
+    engine::Destroy(dialog);
+    h->Step();
+    ASSERT_TRUE(h->tap(body->gameObject()));
+    EXPECT_TRUE(body->IsLeaving());
 }
 
 TEST_F(ShrimpCleaningTest, TheSolutionPeelsBothBatches) {
